@@ -52,5 +52,12 @@ if(WIN32)
 else()
     set(TEMPELLO_PICTURES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/tempello)
 endif()
+# The program finds an install's pictures relative to its own folder.
+file(RELATIVE_PATH _tempello_data_from_bindir
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tempello)
+cmake_path(SET _tempello_pictures_source NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src/assets/pictures.cpp)
+set_property(SOURCE ${_tempello_pictures_source} APPEND PROPERTY
+    COMPILE_DEFINITIONS TEMPELLO_DATA_FROM_BINDIR="${_tempello_data_from_bindir}")
+
 install(FILES ${TEMPELLO_PICTURE_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR})
 install(FILES ${TEMPELLO_ICON_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR}/icons)

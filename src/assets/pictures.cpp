@@ -1,0 +1,221 @@
+#include "assets/pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSize>
+
+#include <utility>
+
+// Where an installed program finds its pictures, relative to its own folder;
+// the build passes the value that matches its install layout.
+#ifndef TEMPELLO_DATA_FROM_BINDIR
+#define TEMPELLO_DATA_FROM_BINDIR "../share/tempello"
+#endif
+
+namespace {
+
+// Holds one picture for the life of the process. Filled only by a load that
+// yields a picture; a load that throws leaves it as it was.
+class PictureSlot
+{
+public:
+    template <typename Load>
+    QPixmap get(Load load)
+    {
+        if (m_picture.isNull())
+            m_picture = load();
+        return m_picture;
+    }
+
+    void clear() { m_picture = QPixmap(); }
+
+private:
+    QPixmap m_picture;
+};
+
+// The nine slots, built on first use (after the application object exists).
+struct PictureSlots
+{
+    PictureSlot tempello;
+    PictureSlot dot;
+    PictureSlot dob;
+    PictureSlot age;
+    PictureSlot year;
+    PictureSlot month;
+    PictureSlot day;
+    PictureSlot tempello2;
+    PictureSlot icon64;
+};
+
+PictureSlots &pictureSlots()
+{
+    static PictureSlots all;
+    return all;
+}
+
+pictures::ByNameLoader &byNameLoaderOverride()
+{
+    static pictures::ByNameLoader loader;
+    return loader;
+}
+
+pictures::SetLoader &setLoaderOverride()
+{
+    static pictures::SetLoader loader;
+    return loader;
+}
+
+QPixmap loadNamed(const QString &fileName)
+{
+    const pictures::ByNameLoader &loader = byNameLoaderOverride();
+    return loader ? loader(fileName) : pictures::loadByName(fileName);
+}
+
+QPixmap loadFromSet(const QStringList &fileNames)
+{
+    const pictures::SetLoader &loader = setLoaderOverride();
+    return loader ? loader(fileNames) : pictures::loadSet(fileNames);
+}
+
+// "DOT.png" -> "DOT@2x.png": the twice-as-large drawing for 200 % displays.
+QString doubleSizeName(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
+}
+
+QPixmap readPicture(const QString &path, qreal devicePixelRatio)
+{
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QPixmap();
+    // Set here rather than left to the reader's "@2x" name rule, which an
+    // environment variable can switch off.
+    image.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(image));
+}
+
+bool isHighResolutionDisplay()
+{
+    return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
+}
+
+} // namespace
+
+namespace pictures {
+
+QString resourcesDir()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    // The build tree and Windows installs keep the pictures beside the program.
+    if (programDir.exists(QStringLiteral("resources")))
+        return programDir.filePath(QStringLiteral("resources"));
+    return QDir::cleanPath(programDir.filePath(QStringLiteral(TEMPELLO_DATA_FROM_BINDIR)));
+}
+
+QPixmap loadByName(const QString &fileName)
+{
+    const QDir dir(resourcesDir());
+    if (isHighResolutionDisplay()) {
+        const QString doubleSizePath = dir.filePath(doubleSizeName(fileName));
+        if (QFileInfo::exists(doubleSizePath)) {
+            QPixmap picture = readPicture(doubleSizePath, 2.0);
+            if (!picture.isNull())
+                return picture;
+        }
+    }
+    return readPicture(dir.filePath(fileName), 1.0);
+}
+
+// The list names one picture's files in order of preference; the first that
+// loads is the picture.
+QPixmap loadSet(const QStringList &fileNames)
+{
+    for (const QString &fileName : fileNames) {
+        QPixmap picture = loadByName(fileName);
+        if (!picture.isNull())
+            return picture;
+    }
+    return QPixmap();
+}
+
+QIcon applicationIcon()
+{
+    const QString themeName = QStringLiteral("tempello");
+    if (QIcon::hasThemeIcon(themeName))
+        return QIcon::fromTheme(themeName);
+
+    // QIcon reads each file only when that size is first drawn.
+    const QDir iconDir(resourcesDir() + QStringLiteral("/icons"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(iconDir.filePath(QStringLiteral("tempello-%1.png").arg(size)), QSize(size, size));
+    return icon;
+}
+
+void setLoadersForTesting(ByNameLoader byName, SetLoader set)
+{
+    byNameLoaderOverride() = std::move(byName);
+    setLoaderOverride() = std::move(set);
+    clearCacheForTesting();
+}
+
+void clearCacheForTesting()
+{
+    PictureSlots &all = pictureSlots();
+    for (PictureSlot *slot : {&all.tempello, &all.dot, &all.dob, &all.age, &all.year, &all.month,
+                              &all.day, &all.tempello2, &all.icon64})
+        slot->clear();
+}
+
+} // namespace pictures
+
+QPixmap x_Tempello::Tempello()
+{
+    return pictureSlots().tempello.get([] { return loadNamed(QStringLiteral("Tempello.png")); });
+}
+
+QPixmap x_DOT::DOT()
+{
+    return pictureSlots().dot.get([] { return loadNamed(QStringLiteral("DOT.png")); });
+}
+
+QPixmap x_DOB::DOB()
+{
+    return pictureSlots().dob.get([] { return loadNamed(QStringLiteral("DOB.png")); });
+}
+
+QPixmap x_Age::Age()
+{
+    return pictureSlots().age.get([] { return loadNamed(QStringLiteral("Age.png")); });
+}
+
+QPixmap x_Year::Year()
+{
+    return pictureSlots().year.get([] { return loadNamed(QStringLiteral("Year.png")); });
+}
+
+QPixmap x_Month::Month()
+{
+    return pictureSlots().month.get([] { return loadNamed(QStringLiteral("Month.png")); });
+}
+
+QPixmap x_day::day()
+{
+    return pictureSlots().day.get([] { return loadNamed(QStringLiteral("day.png")); });
+}
+
+QPixmap x_Tempello2::Tempello2()
+{
+    return pictureSlots().tempello2.get([] { return loadNamed(QStringLiteral("Tempello2.png")); });
+}
+
+QPixmap x_Icon64::Icon64()
+{
+    return pictureSlots().icon64.get([] { return loadFromSet(QStringList{QStringLiteral("Icon64.png")}); });
+}
