@@ -1,0 +1,103 @@
+#include "age/agerule.h"
+
+namespace age {
+
+namespace {
+
+bool isLeapYear(std::int64_t year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+Failure failure(std::string message, Field field)
+{
+    return Failure{std::move(message), field};
+}
+
+} // namespace
+
+std::int64_t monthLength(std::int64_t year, std::int64_t month)
+{
+    switch (month) {
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+        return 30;
+    case 2:
+        return isLeapYear(year) ? 29 : 28;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+        return 31;
+    default:
+        return 0;
+    }
+}
+
+Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
+{
+    const std::int64_t birthYear = readField(Field::DOBy);
+    if (birthYear < 1900 || birthYear > currentYear)
+        return failure("DOB year must range from 1900 to " + std::to_string(currentYear), Field::DOBy);
+
+    const std::int64_t birthMonth = readField(Field::DOBm);
+    if (birthMonth < 1 || birthMonth > 12)
+        return failure("DOB month must range from 1 to 12", Field::DOBm);
+
+    std::int64_t length = monthLength(birthYear, birthMonth);
+    const std::int64_t birthDay = readField(Field::DOBd);
+    if (birthDay < 1 || birthDay > length)
+        return failure("DOB day must range from 1 to " + std::to_string(length), Field::DOBd);
+
+    // The test year has no range of its own: a year before the birth year is
+    // caught by the order check below.
+    std::int64_t testYear = readField(Field::DOTy);
+
+    std::int64_t testMonth = readField(Field::DOTm);
+    if (testMonth < 1 || testMonth > 12)
+        return failure("Test month must range from 1 to 12", Field::DOTm);
+
+    length = monthLength(testYear, testMonth);
+    std::int64_t testDay = readField(Field::DOTd);
+    if (testDay < 1 || testDay > length)
+        return failure("Test day must range from 1 to " + std::to_string(length), Field::DOTd);
+
+    if (testDay < birthDay) {
+        testDay += 30;
+        testMonth -= 1;
+    }
+    if (testMonth < birthMonth) {
+        testMonth += 12;
+        // The test year may be anything a field can hold; comparing before
+        // subtracting keeps the arithmetic inside the 64-bit range.
+        if (testYear <= birthYear)
+            return failure("Date of Test must be later than Date of Birth", Field::DOTy);
+        testYear -= 1;
+    }
+    if (testYear < birthYear)
+        return failure("Date of Test must be later than Date of Birth", Field::DOTy);
+
+    return Age{testYear - birthYear, testMonth - birthMonth, testDay - birthDay};
+}
+
+Outcome computeAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test)
+{
+    return computeAge(currentYear, [&](Field field) -> std::int64_t {
+        switch (field) {
+        case Field::DOBy: return birth.year;
+        case Field::DOBm: return birth.month;
+        case Field::DOBd: return birth.day;
+        case Field::DOTy: return test.year;
+        case Field::DOTm: return test.month;
+        case Field::DOTd: return test.day;
+        }
+        return 0;
+    });
+}
+
+} // namespace age

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gui {
+class ControlWnd;
+}
+
+namespace age {
+
+// The Calculate command: reads the date of birth and the date of testing,
+// refuses the first bad entry with a message and the focus in its field, or
+// writes the age into the three result fields.
+void calculate(gui::ControlWnd &window);
+
+} // namespace age

@@ -1,0 +1,66 @@
+#include "app/startup.h"
+
+#include "app/tempello.h"
+#include "assets/pictures.h"
+#include "menu/menu.h"
+#include "windows/about/aboutwnd.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace startup {
+
+namespace {
+
+// Without a display Qt would abort with a core dump; say plainly what is
+// wrong instead.
+bool hasDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+} // namespace
+
+void declareHighDpiSupport()
+{
+    // Draw at the screen's own scale (150 % stays 150 %), with sharp pictures
+    // from their high-resolution twins.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv)
+{
+    auto app = std::make_unique<Tempello>(argc, argv);
+    app->setVersionData();
+    app->setWindowIcon(pictures::applicationIcon());
+    app->setMenuBar(Menu());
+    return app;
+}
+
+void makeDefaultView()
+{
+    AboutWnd();
+}
+
+int run(int &argc, char **argv)
+{
+    if (!hasDisplay()) {
+        std::fputs("Tempello needs a graphical desktop, but no display was found "
+                   "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "Start it from a desktop session.\n",
+                   stderr);
+        return 1;
+    }
+    declareHighDpiSupport();
+    const std::unique_ptr<Tempello> app = newAppInstance(argc, argv);
+    makeDefaultView();
+    return Tempello::exec();
+}
+
+} // namespace startup

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+class Tempello;
+
+// Start-up, in the order it runs: declare high-resolution support, create the
+// application object with its version data and menu bar, then open the About
+// window as the first window and run the event loop.
+namespace startup {
+
+void declareHighDpiSupport();
+std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv);
+void makeDefaultView();
+
+// The whole program; returns its exit status.
+int run(int &argc, char **argv);
+
+} // namespace startup

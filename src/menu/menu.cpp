@@ -1,0 +1,229 @@
+#include "menu/menu.h"
+
+#include "app/tempello.h"
+#include "windows/main/controlwnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace gui {
+
+namespace {
+
+const char *const kAutoEnableProperty = "autoEnable";
+const char *const kKindProperty = "entryKind";
+
+} // namespace
+
+Menu::Menu()
+{
+    setObjectName(QStringLiteral("Menu"));
+    Untitled0();
+    Untitled1();
+    Untitled2();
+    Untitled3();
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        watchFocusedField(now);
+        refreshEnabling();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::refreshEnabling);
+    refreshEnabling();
+}
+
+void Menu::Untitled0()
+{
+    addTopLevel(QStringLiteral("UntitledMenu3"), QString());
+}
+
+void Menu::Untitled1()
+{
+    addTopLevel(QStringLiteral("UntitledMenu2"), QStringLiteral("File"));
+    addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePrint"), false, QStringLiteral("Print"), QString());
+    QAction *quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), true,
+                            QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"), Kind::Quit);
+    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("UntitledMenu7"), false, QString(), QString());
+}
+
+void Menu::Untitled2()
+{
+    const QString edit = QStringLiteral("UntitledMenu0");
+    addTopLevel(edit, QStringLiteral("Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), false, QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"));
+    addItem(edit, QStringLiteral("UntitledMenu1"), false, QStringLiteral("-"), QString());
+    addItem(edit, QStringLiteral("EditCut"), false, QStringLiteral("Cut"), QStringLiteral("Ctrl+X"));
+    addItem(edit, QStringLiteral("EditCopy"), false, QStringLiteral("Copy"), QStringLiteral("Ctrl+C"));
+    addItem(edit, QStringLiteral("EditPaste"), false, QStringLiteral("Paste"), QStringLiteral("Ctrl+V"));
+    addItem(edit, QStringLiteral("EditClear"), false, QString(), QString());
+    addItem(edit, QStringLiteral("UntitledMenu6"), false, QString(), QString());
+    addItem(edit, QStringLiteral("AboutTempello"), false, QStringLiteral("About Tempello"), QString(),
+            Kind::ApplicationMenu);
+    addItem(edit, QStringLiteral("UntitledMenu5"), false, QString(), QString(), Kind::ApplicationMenu);
+
+    bindEditCommand(QStringLiteral("EditUndo"), [](QLineEdit *field) { field->undo(); });
+    bindEditCommand(QStringLiteral("EditCut"), [](QLineEdit *field) { field->cut(); });
+    bindEditCommand(QStringLiteral("EditCopy"), [](QLineEdit *field) { field->copy(); });
+    bindEditCommand(QStringLiteral("EditPaste"), [](QLineEdit *field) { field->paste(); });
+    bindEditCommand(QStringLiteral("EditClear"), [](QLineEdit *field) { field->del(); });
+}
+
+void Menu::Untitled3()
+{
+    addTopLevel(QStringLiteral("UntitledMenu4"), QString());
+}
+
+QMenu *Menu::addTopLevel(const QString &name, const QString &caption)
+{
+    auto *menu = new QMenu(caption, this);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    connect(menu, &QMenu::aboutToShow, this, &Menu::refreshEnabling);
+    m_topLevel.append(menu->menuAction());
+    m_items.insert(name, {});
+    m_menus.insert(name, menu);
+    // A menu without a caption would be a blank title: it stays in the tree
+    // but is not drawn.
+    if (!caption.isEmpty())
+        addMenu(menu);
+    return menu;
+}
+
+QAction *Menu::addItem(const QString &topLevelName, const QString &name, bool autoEnable, const QString &caption,
+                       const QString &shortcut, Kind kind)
+{
+    QMenu *menu = m_menus.value(topLevelName);
+    auto *item = new QAction(menu);
+    item->setObjectName(name);
+    item->setProperty(kAutoEnableProperty, autoEnable);
+    item->setProperty(kKindProperty, static_cast<int>(kind));
+    item->setText(caption);
+    item->setVisible(true);
+    if (!shortcut.isEmpty())
+        item->setShortcut(QKeySequence(shortcut));
+    // Where the desktop has an application menu, Quit and About go there.
+    if (kind == Kind::Quit)
+        item->setMenuRole(QAction::QuitRole);
+    else if (name == QLatin1String("AboutTempello"))
+        item->setMenuRole(QAction::AboutRole);
+    else if (kind == Kind::ApplicationMenu)
+        item->setMenuRole(QAction::ApplicationSpecificRole);
+    else
+        item->setMenuRole(QAction::NoRole);
+    item->setSeparator(caption == QLatin1String("-"));
+    item->setEnabled(autoEnable);
+
+    m_items[topLevelName].append(item);
+    // An item without a caption would be a blank row: kept, not drawn.
+    if (!caption.isEmpty())
+        menu->addAction(item);
+    return item;
+}
+
+QAction *Menu::entry(const QString &name) const
+{
+    for (QAction *top : m_topLevel) {
+        if (top->objectName() == name)
+            return top;
+        for (QAction *item : m_items.value(top->objectName())) {
+            if (item->objectName() == name)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+QMenuBar *Menu::barForWindow(QWidget *window)
+{
+#ifdef Q_OS_MACOS
+    Q_UNUSED(window);
+    return nullptr;
+#else
+    auto *bar = new QMenuBar(window);
+    for (QAction *top : m_topLevel) {
+        if (!top->text().isEmpty())
+            bar->addMenu(m_menus.value(top->objectName()));
+    }
+    return bar;
+#endif
+}
+
+void Menu::addHandler(const QString &entryName, QObject *context, std::function<bool()> handler)
+{
+    if (QAction *item = entry(entryName))
+        connect(item, &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
+}
+
+Menu::Kind Menu::kindOf(const QAction *entry)
+{
+    return static_cast<Kind>(entry->property(kKindProperty).toInt());
+}
+
+bool Menu::enablesAutomatically(const QAction *entry)
+{
+    return entry->property(kAutoEnableProperty).toBool();
+}
+
+void Menu::refreshEnabling()
+{
+    for (const QList<QAction *> &items : std::as_const(m_items)) {
+        for (QAction *item : items)
+            item->setEnabled(enablesAutomatically(item));
+    }
+    if (auto *main = qobject_cast<ControlWnd *>(QApplication::activeWindow()))
+        main->Event_EnableMenuItems();
+    refreshEditItems(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+}
+
+void Menu::bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command)
+{
+    connect(entry(name), &QAction::triggered, this, [this, command = std::move(command)] {
+        if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+            command(field);
+        refreshEnabling();
+    });
+}
+
+void Menu::refreshEditItems(QLineEdit *field)
+{
+    const bool editable = field && !field->isReadOnly();
+    const bool selection = field && field->hasSelectedText();
+    const QString clip = QGuiApplication::clipboard()->text();
+    entry(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
+    entry(QStringLiteral("EditCut"))->setEnabled(editable && selection);
+    entry(QStringLiteral("EditCopy"))->setEnabled(selection);
+    entry(QStringLiteral("EditPaste"))->setEnabled(editable && !clip.isEmpty());
+    entry(QStringLiteral("EditClear"))->setEnabled(editable && selection);
+}
+
+// The editing items follow the focused field's selection, text and undo state
+// as they change, so that their shortcuts and the open menu are always right.
+void Menu::watchFocusedField(QWidget *focused)
+{
+    for (const auto &connection : std::as_const(m_fieldConnections))
+        disconnect(connection);
+    m_fieldConnections.clear();
+    m_watchedField = qobject_cast<QLineEdit *>(focused);
+    if (!m_watchedField)
+        return;
+    m_fieldConnections << connect(m_watchedField, &QLineEdit::selectionChanged, this, &Menu::refreshEnabling)
+                       << connect(m_watchedField, &QLineEdit::textChanged, this, &Menu::refreshEnabling);
+}
+
+} // namespace gui
+
+gui::Menu *Menu()
+{
+    static QPointer<gui::Menu> instance;
+    if (!instance)
+        instance = new gui::Menu;
+    return instance;
+}
+
+QAction *AboutTempello()
+{
+    return App()->menuBar()->entry(QStringLiteral("AboutTempello"));
+}

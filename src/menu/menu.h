@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+
+namespace gui {
+
+// The program's one menu bar: File and Edit, built once at start-up.
+//
+// Every entry, top-level menu or item, is a QAction named after the entry and
+// is found by that name. Entries without a caption stay in the tree but are
+// not drawn. This object is the application's menu bar; on macOS it is the
+// global bar, elsewhere each window that wants a bar gets one showing the same
+// menus (barForWindow).
+class Menu : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Plain, Quit, ApplicationMenu };
+
+    Menu();
+
+    // The entry of this name anywhere in the tree, or null.
+    QAction *entry(const QString &name) const;
+
+    // The top-level entries, and the items of one of them, in tree order.
+    QList<QAction *> topLevelEntries() const { return m_topLevel; }
+    QList<QAction *> itemsOf(const QString &topLevelName) const { return m_items.value(topLevelName); }
+
+    // A bar for a window's own menu line, showing these menus; null where the
+    // application's bar is global and no window carries one.
+    QMenuBar *barForWindow(QWidget *window);
+
+    // Registers the command handler of an entry, living as long as context.
+    void addHandler(const QString &entryName, QObject *context, std::function<bool()> handler);
+
+    // Brings every item's enabled state up to date: items without automatic
+    // enabling start disabled, the active window's pass enables what it
+    // handles, and the editing items follow the focused text field.
+    void refreshEnabling();
+
+    static Kind kindOf(const QAction *entry);
+    static bool enablesAutomatically(const QAction *entry);
+
+private:
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+
+    QMenu *addTopLevel(const QString &name, const QString &caption);
+    QAction *addItem(const QString &topLevelName, const QString &name, bool autoEnable, const QString &caption,
+                     const QString &shortcut, Kind kind = Kind::Plain);
+
+    void bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command);
+    void refreshEditItems(QLineEdit *field);
+    void watchFocusedField(QWidget *focused);
+
+    QList<QAction *> m_topLevel;
+    QHash<QString, QList<QAction *>> m_items;
+    QHash<QString, QMenu *> m_menus;
+    QPointer<QLineEdit> m_watchedField;
+    QList<QMetaObject::Connection> m_fieldConnections;
+};
+
+} // namespace gui
+
+// The menu bar's single instance, created and built on first call.
+gui::Menu *Menu();
+
+// The "About Tempello" item, found by name in the application's menu bar.
+QAction *AboutTempello();

@@ -1,0 +1,173 @@
+#include "windows/about/aboutwnd.h"
+
+#include "app/versioninfo.h"
+#include "assets/pictures.h"
+#include "windows/canvas.h"
+#include "windows/main/controlwnd.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace gui {
+
+namespace {
+
+constexpr int kSplashMilliseconds = 4000;
+
+int &splashInterval()
+{
+    static int interval = kSplashMilliseconds;
+    return interval;
+}
+
+QPointer<AboutWnd> &liveInstance()
+{
+    static QPointer<AboutWnd> instance;
+    return instance;
+}
+
+} // namespace
+
+AboutWnd::AboutWnd()
+{
+    // Closed from outside, the window is gone and the accessor builds anew.
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+}
+
+AboutWnd *AboutWnd::existing()
+{
+    return liveInstance();
+}
+
+void AboutWnd::Layout()
+{
+    // A dialog-style frame with no title and no buttons.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
+    setWindowTitle(QString());
+    setFixedSize(388, 202);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    // None of the controls takes the focus, so key presses come to the window.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void AboutWnd::CreateControls()
+{
+    CreateControls0();
+}
+
+void AboutWnd::CreateControls0()
+{
+    auto *title = new Canvas(this);
+    title->setObjectName(QStringLiteral("titlesplash"));
+    title->setBackdrop(x_Tempello2::Tempello2());
+    title->setGeometry(20, 28, 356, 65);
+    title->setAccessibleName(QStringLiteral(TEMPELLO_NAME));
+
+    auto *copyright = new QLabel(this);
+    copyright->setObjectName(QStringLiteral("Label1"));
+    copyright->setGeometry(20, 174, 345, 20);
+    copyright->setText(QStringLiteral(TEMPELLO_COPYRIGHT));
+    copyright->setTextFormat(Qt::PlainText);
+    QFont font = QApplication::font();
+    font.setPixelSize(10); // 10 points of 1/72 inch, as in the calculator window
+    copyright->setFont(font);
+    QPalette palette = copyright->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, QColor(0xB3, 0xB3, 0xB3));
+        palette.setColor(group, QPalette::Window, Qt::white);
+    }
+    copyright->setPalette(palette);
+    copyright->setAutoFillBackground(true);
+    copyright->setAlignment(Qt::AlignCenter);
+    copyright->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    auto *timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Timer1"));
+    timer->setSingleShot(true);
+    timer->setInterval(splashInterval());
+    connect(timer, &QTimer::timeout, this, &AboutWnd::Timer1_Action);
+    timer->start();
+
+    auto *icon = new Canvas(this);
+    icon->setObjectName(QStringLiteral("Canvas1"));
+    icon->setBackdrop(x_Icon64::Icon64());
+    icon->setGeometry(161, 96, 66, 66);
+}
+
+Canvas *AboutWnd::titlesplash() const { return findChild<Canvas *>(QStringLiteral("titlesplash")); }
+QLabel *AboutWnd::Label1() const { return findChild<QLabel *>(QStringLiteral("Label1")); }
+QTimer *AboutWnd::Timer1() const { return findChild<QTimer *>(QStringLiteral("Timer1")); }
+Canvas *AboutWnd::Canvas1() const { return findChild<Canvas *>(QStringLiteral("Canvas1")); }
+
+void AboutWnd::Timer1_Action()
+{
+    dismiss();
+}
+
+bool AboutWnd::Event_KeyDown(const QString &)
+{
+    dismiss();
+    return false;
+}
+
+bool AboutWnd::Event_MouseDown(int, int)
+{
+    dismiss();
+    return false;
+}
+
+void AboutWnd::dismiss()
+{
+    ::AboutWnd()->hide();
+    gui::ControlWnd *main = ::ControlWnd();
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
+void AboutWnd::setSplashIntervalForTesting(int milliseconds)
+{
+    splashInterval() = milliseconds;
+}
+
+void AboutWnd::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The splash takes the keyboard so that any key dismisses it.
+    activateWindow();
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void AboutWnd::keyPressEvent(QKeyEvent *event)
+{
+    Event_KeyDown(event->text());
+    QWidget::keyPressEvent(event);
+}
+
+void AboutWnd::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    Event_MouseDown(at.x(), at.y());
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace gui
+
+gui::AboutWnd *AboutWnd()
+{
+    QPointer<gui::AboutWnd> &instance = gui::liveInstance();
+    if (!instance) {
+        instance = new gui::AboutWnd;
+        instance->show();
+    }
+    return instance;
+}

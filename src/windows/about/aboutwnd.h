@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+namespace gui {
+
+class Canvas;
+
+// The About window, which is also the splash shown at start-up: the title
+// picture, the icon and the copyright line. Four seconds after it is created,
+// or at a key press or click in it, it hands over to the calculator window.
+class AboutWnd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    AboutWnd();
+
+    // The live window, or null; never creates one.
+    static AboutWnd *existing();
+
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+
+    Canvas *titlesplash() const;
+    QLabel *Label1() const;
+    QTimer *Timer1() const;
+    Canvas *Canvas1() const;
+
+    void Timer1_Action();
+    bool Event_KeyDown(const QString &key);
+    bool Event_MouseDown(int x, int y);
+
+    // Hides this window and brings up the calculator window.
+    static void dismiss();
+
+    // For tests: the splash's time-out for windows created afterwards, so
+    // that no test has to wait four seconds.
+    static void setSplashIntervalForTesting(int milliseconds);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+} // namespace gui
+
+// The About window's single instance, created and shown on first call.
+gui::AboutWnd *AboutWnd();

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gui {
+
+class Canvas;
+
+// The calculator window: the date of testing, the date of birth and the age,
+// each as year, month and day fields, with Calculate, Help and Clear.
+class ControlWnd : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    ControlWnd();
+
+    // The live window, or null; unlike the global ControlWnd() accessor this
+    // never creates one.
+    static ControlWnd *existing();
+
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+
+    QLabel *Purpose() const;
+    QPushButton *CalcBtn() const;
+    QPushButton *ClearBtn() const;
+    Canvas *Title() const;
+    QLineEdit *DOTyFld() const;
+    QLineEdit *DOTmFld() const;
+    QLineEdit *DOTdFld() const;
+    QLineEdit *DOByFld() const;
+    QLineEdit *DOBmFld() const;
+    QLineEdit *DOBdFld() const;
+    QLineEdit *AgeYFld() const;
+    QLineEdit *AgeMfld() const;
+    QLineEdit *AgeDFld() const;
+    QPushButton *HelpBtn() const;
+    Canvas *Canvas1() const;
+    Canvas *Canvas2() const;
+    Canvas *Canvas3() const;
+    Canvas *Canvas4() const;
+    Canvas *Canvas5() const;
+    Canvas *Canvas6() const;
+    QLabel *Label1() const;
+
+    void CalcBtn_Action();
+    void ClearBtn_Action();
+    void Title_MouseExit();
+    void Title_MouseEnter();
+    void HelpBtn_Action();
+
+    void AddMenuHandlers();
+    bool Event_KeyDown(const QString &key);
+    void Event_Close();
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseExit();
+    void Event_Activate();
+    void Event_EnableMenuItems();
+    void Event_Open();
+    bool AboutTempello_Action();
+
+    // Whether the window handles the window event of this name ("Open",
+    // "KeyDown", ...).
+    static bool IsEventImplemented(const QString &eventName);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    template<typename Control>
+    Control *control(const char *name) const;
+    void watchControls();
+};
+
+} // namespace gui
+
+// The calculator window's single instance, created and shown on first call.
+gui::ControlWnd *ControlWnd();

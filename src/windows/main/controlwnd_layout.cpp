@@ -1,0 +1,218 @@
+// The calculator window's look: window settings and its 21 controls, created
+// in a fixed order with fixed places, fonts and colours.
+
+#include "windows/main/controlwnd.h"
+
+#include "app/versioninfo.h"
+#include "assets/pictures.h"
+#include "menu/menu.h"
+#include "windows/canvas.h"
+#include "windows/datefield.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace gui {
+
+namespace {
+
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kEntryText(0x80, 0x3F, 0x02);
+const QColor kResultText(0x00, 0x00, 0x00);
+const QColor kPurposeColour(0x80, 0x00, 0x00);
+const QColor kCreditColour(0x80, 0x00, 0x02);
+
+const QString kPurposeText = QStringLiteral(
+    "Following the rules of many standardized tests, this program calculates age once given the "
+    "birth date and current date. Enter years, months, and days in xxxx/xx/xx format. " TEMPELLO_COPYRIGHT);
+
+// The layout was drawn with type sizes in points of 1/72 inch against a
+// 72-pixel inch, so a size of n points is n pixels here; that keeps each text
+// inside the box drawn for it on any screen.
+QFont systemFont(int size, bool bold = false)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    widget->setPalette(palette);
+}
+
+void setOpaqueWhite(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, kWhite);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+template<typename Control>
+Control *addNamed(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
+                  const QColor &colour)
+{
+    auto *label = addNamed(new QLabel(parent), name, geometry);
+    label->setText(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(systemFont(10));
+    setTextColour(label, colour, QPalette::WindowText);
+    setOpaqueWhite(label);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
+                        const QFont &font, const QString &accessibleName)
+{
+    auto *button = addNamed(new QPushButton(caption, parent), name, geometry);
+    button->setFont(font);
+    // Enter presses the focused button; elsewhere in the window it presses
+    // Calculate (see ControlWnd::keyPressEvent).
+    button->setAutoDefault(true);
+    button->setAccessibleName(accessibleName);
+    return button;
+}
+
+Canvas *makeCanvas(QWidget *parent, const char *name, const QRect &geometry, const QPixmap &picture,
+                   const QString &accessibleName)
+{
+    auto *canvas = new Canvas(parent);
+    canvas->setObjectName(QLatin1String(name));
+    // The picture goes on before the other settings.
+    canvas->setBackdrop(picture);
+    canvas->setGeometry(geometry);
+    canvas->setAccessibleName(accessibleName);
+    return canvas;
+}
+
+void styleField(QLineEdit *field, const QColor &colour, const QString &accessibleName)
+{
+    field->setFont(systemFont(14, true));
+    field->setAlignment(Qt::AlignCenter);
+    field->setFrame(true);
+    QPalette palette = field->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, colour);
+        palette.setColor(group, QPalette::Base, kWhite);
+    }
+    field->setPalette(palette);
+    field->setAccessibleName(accessibleName);
+    field->setFocusPolicy(Qt::StrongFocus);
+}
+
+QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
+                     const QString &accessibleName)
+{
+    auto *field = addNamed(new EntryField(digits, parent), name, geometry);
+    styleField(field, kEntryText, accessibleName);
+    return field;
+}
+
+QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
+{
+    auto *field = addNamed(new ResultField(parent), name, geometry);
+    styleField(field, kResultText, accessibleName);
+    return field;
+}
+
+} // namespace
+
+void ControlWnd::Layout()
+{
+    setWindowTitle(QStringLiteral(TEMPELLO_NAME));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto *content = new QWidget(this);
+    content->setObjectName(QStringLiteral("content"));
+    content->setFixedSize(500, 400);
+    setOpaqueWhite(content);
+    setCentralWidget(content);
+
+    if (QMenuBar *bar = ::Menu()->barForWindow(this))
+        setMenuBar(bar);
+
+    // The content stays 500 x 400 below the menu bar and the user cannot
+    // resize the window.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ControlWnd::CreateControls()
+{
+    CreateControls0();
+}
+
+void ControlWnd::CreateControls0()
+{
+    QWidget *content = centralWidget();
+
+    auto *purpose = makeLabel(content, "Purpose", {35, 86, 430, 44}, kPurposeText, kPurposeColour);
+    purpose->setWordWrap(true);
+    purpose->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    purpose->setVisible(false);
+    purpose->setEnabled(false);
+
+    makeButton(content, "CalcBtn", {21, 360, 80, 30}, QStringLiteral("Calculate"), systemFont(12),
+               QStringLiteral("Calculate"))
+        ->setDefault(true);
+    connect(CalcBtn(), &QPushButton::clicked, this, &ControlWnd::CalcBtn_Action);
+
+    makeButton(content, "ClearBtn", {401, 360, 80, 30}, QStringLiteral("Clear"), systemFont(12),
+               QStringLiteral("Clear"));
+    connect(ClearBtn(), &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
+
+    makeCanvas(content, "Title", {20, 0, 461, 62}, x_Tempello::Tempello(), QStringLiteral(TEMPELLO_NAME));
+    connect(Title(), &Canvas::mouseExited, this, &ControlWnd::Title_MouseExit);
+    connect(Title(), &Canvas::mouseEntered, this, &ControlWnd::Title_MouseEnter);
+
+    makeEntry(content, "DOTyFld", {223, 191, 55, 22}, 4, QStringLiteral("Date of testing, year"));
+    makeEntry(content, "DOTmFld", {315, 191, 40, 22}, 2, QStringLiteral("Date of testing, month"));
+    makeEntry(content, "DOTdFld", {402, 191, 40, 22}, 2, QStringLiteral("Date of testing, day"));
+    makeEntry(content, "DOByFld", {223, 235, 55, 22}, 4, QStringLiteral("Date of birth, year"));
+    makeEntry(content, "DOBmFld", {315, 235, 40, 22}, 2, QStringLiteral("Date of birth, month"));
+    makeEntry(content, "DOBdFld", {402, 235, 40, 22}, 2, QStringLiteral("Date of birth, day"));
+    makeResult(content, "AgeYFld", {230, 278, 40, 22}, QStringLiteral("Age in years"));
+    makeResult(content, "AgeMfld", {315, 278, 40, 22}, QStringLiteral("Age in months"));
+    makeResult(content, "AgeDFld", {402, 278, 40, 22}, QStringLiteral("Age in days"));
+
+    makeButton(content, "HelpBtn", {223, 363, 80, 24}, QStringLiteral("?"), systemFont(18, true),
+               QStringLiteral("Help"));
+    connect(HelpBtn(), &QPushButton::clicked, this, &ControlWnd::HelpBtn_Action);
+
+    makeCanvas(content, "Canvas1", {35, 185, 186, 31}, x_DOT::DOT(), QStringLiteral("Date of Testing"));
+    makeCanvas(content, "Canvas2", {35, 230, 186, 31}, x_DOB::DOB(), QStringLiteral("Date of Birth"));
+    makeCanvas(content, "Canvas3", {158, 270, 66, 35}, x_Age::Age(), QStringLiteral("Age"));
+    makeCanvas(content, "Canvas4", {214, 156, 73, 35}, x_Year::Year(), QStringLiteral("Year"));
+    makeCanvas(content, "Canvas5", {299, 156, 90, 35}, x_Month::Month(), QStringLiteral("Month"));
+    makeCanvas(content, "Canvas6", {401, 156, 63, 35}, x_day::day(), QStringLiteral("Day"));
+
+    auto *credit = makeLabel(content, "Label1", {20, 56, 445, 20}, QStringLiteral(TEMPELLO_AUTHOR_CREDIT),
+                             kCreditColour);
+    credit->setAlignment(Qt::AlignCenter);
+
+    // Tab moves through the buttons first, then the fields row by row, and
+    // from the last result field to Help.
+    const QList<QWidget *> tabOrder = {CalcBtn(), ClearBtn(), DOTyFld(), DOTmFld(), DOTdFld(), DOByFld(),
+                                       DOBmFld(), DOBdFld(),  AgeYFld(), AgeMfld(), AgeDFld(), HelpBtn()};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+} // namespace gui

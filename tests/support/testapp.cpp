@@ -1,0 +1,51 @@
+#include "support/testapp.h"
+
+#include "age/today.h"
+#include "app/startup.h"
+#include "app/tempello.h"
+#include "windows/about/aboutwnd.h"
+#include "windows/main/controlwnd.h"
+
+#include <QTest>
+
+namespace testapp {
+
+namespace {
+
+QDate &today()
+{
+    static QDate date(2025, 3, 7);
+    return date;
+}
+
+} // namespace
+
+int run(QObject *testObject, int argc, char **argv)
+{
+    startup::declareHighDpiSupport();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const auto app = startup::newAppInstance(argc, argv);
+    age::setTodayForTesting([] { return today(); });
+    // The splash waits an hour here; tests that want the time-out set it.
+    gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
+    return QTest::qExec(testObject, argc, argv);
+}
+
+void discardWindows()
+{
+    delete gui::ControlWnd::existing();
+    delete gui::AboutWnd::existing();
+    QCoreApplication::processEvents();
+}
+
+QDate fixedToday()
+{
+    return today();
+}
+
+void setToday(const QDate &date)
+{
+    today() = date;
+}
+
+} // namespace testapp

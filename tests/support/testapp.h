@@ -1,0 +1,28 @@
+#pragma once
+
+// Runs a Qt Test class inside the program's real application object, with its
+// version data and menu bar, as start-up builds them.
+
+#include <QDate>
+#include <QObject>
+
+namespace testapp {
+
+int run(QObject *testObject, int argc, char **argv);
+
+// Deletes both windows, if they exist, so that the next request builds them
+// anew (deleting does not run the close handler, which would quit).
+void discardWindows();
+
+// Today's date as the program sees it: 2025-03-07 unless a test changes it.
+QDate fixedToday();
+void setToday(const QDate &date);
+
+} // namespace testapp
+
+#define TEMPELLO_TEST_MAIN(TestClass)                                                                       \
+    int main(int argc, char **argv)                                                                         \
+    {                                                                                                       \
+        TestClass testObject;                                                                               \
+        return testapp::run(&testObject, argc, argv);                                                       \
+    }

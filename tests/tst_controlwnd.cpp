@@ -1,0 +1,484 @@
+// The calculator window: its layout, the help text, and the menu bar.
+
+#include "menu/menu.h"
+#include "support/testapp.h"
+#include "windows/about/aboutwnd.h"
+#include "windows/canvas.h"
+#include "windows/main/controlwnd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+gui::ControlWnd *window()
+{
+    return gui::ControlWnd::existing();
+}
+
+QAction *entry(const char *name)
+{
+    return Menu()->entry(QLatin1String(name));
+}
+
+} // namespace
+
+class tst_ControlWnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Layout
+    void windowSettings();
+    void controls_data();
+    void controls();
+    void controlsInCreationOrder();
+    void tabOrder();
+    void accessibleNames();
+    void resultShowsFocusWithoutRing();
+
+    // Help text
+    void helpShowsAndStays();
+    void helpHides_data();
+    void helpHides();
+    void keyStillReachesItsField();
+    void clickStillReachesItsButton();
+    void windowEvents();
+
+    // Menu bar
+    void menuTree_data();
+    void menuTree();
+    void menuDrawsNoBlankEntries();
+    void quitEndsTheEventLoop();
+    void editCommandsOnTheFocusedField();
+    void editItemsFollowTheField();
+    void aboutItemFollowsTheActiveWindow();
+    void aboutFromTheMenu();
+};
+
+void tst_ControlWnd::init()
+{
+    AboutWnd();
+    gui::AboutWnd::dismiss();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+}
+
+void tst_ControlWnd::cleanup()
+{
+    testapp::discardWindows();
+}
+
+void tst_ControlWnd::windowSettings()
+{
+    gui::ControlWnd *w = window();
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tempello"));
+    QCOMPARE(w->centralWidget()->size(), QSize(500, 400));
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    QVERIFY(w->menuBar()->isVisible());
+    QCOMPARE(w->size().height(), 400 + w->menuBar()->height());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(!w->Purpose()->isVisible());
+    QVERIFY(!w->Purpose()->isEnabled());
+}
+
+void tst_ControlWnd::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("colour");
+
+    const QString none;
+    QTest::newRow("Purpose") << "Purpose" << "QLabel" << QRect(35, 86, 430, 44) << 10 << false << "#800000";
+    QTest::newRow("CalcBtn") << "CalcBtn" << "QPushButton" << QRect(21, 360, 80, 30) << 12 << false << none;
+    QTest::newRow("ClearBtn") << "ClearBtn" << "QPushButton" << QRect(401, 360, 80, 30) << 12 << false << none;
+    QTest::newRow("Title") << "Title" << "gui::Canvas" << QRect(20, 0, 461, 62) << 0 << false << none;
+    QTest::newRow("DOTyFld") << "DOTyFld" << "gui::EntryField" << QRect(223, 191, 55, 22) << 14 << true << "#803f02";
+    QTest::newRow("DOTmFld") << "DOTmFld" << "gui::EntryField" << QRect(315, 191, 40, 22) << 14 << true << "#803f02";
+    QTest::newRow("DOTdFld") << "DOTdFld" << "gui::EntryField" << QRect(402, 191, 40, 22) << 14 << true << "#803f02";
+    QTest::newRow("DOByFld") << "DOByFld" << "gui::EntryField" << QRect(223, 235, 55, 22) << 14 << true << "#803f02";
+    QTest::newRow("DOBmFld") << "DOBmFld" << "gui::EntryField" << QRect(315, 235, 40, 22) << 14 << true << "#803f02";
+    QTest::newRow("DOBdFld") << "DOBdFld" << "gui::EntryField" << QRect(402, 235, 40, 22) << 14 << true << "#803f02";
+    QTest::newRow("AgeYFld") << "AgeYFld" << "gui::ResultField" << QRect(230, 278, 40, 22) << 14 << true << "#000000";
+    QTest::newRow("AgeMfld") << "AgeMfld" << "gui::ResultField" << QRect(315, 278, 40, 22) << 14 << true << "#000000";
+    QTest::newRow("AgeDFld") << "AgeDFld" << "gui::ResultField" << QRect(402, 278, 40, 22) << 14 << true << "#000000";
+    QTest::newRow("HelpBtn") << "HelpBtn" << "QPushButton" << QRect(223, 363, 80, 24) << 18 << true << none;
+    QTest::newRow("Canvas1") << "Canvas1" << "gui::Canvas" << QRect(35, 185, 186, 31) << 0 << false << none;
+    QTest::newRow("Canvas2") << "Canvas2" << "gui::Canvas" << QRect(35, 230, 186, 31) << 0 << false << none;
+    QTest::newRow("Canvas3") << "Canvas3" << "gui::Canvas" << QRect(158, 270, 66, 35) << 0 << false << none;
+    QTest::newRow("Canvas4") << "Canvas4" << "gui::Canvas" << QRect(214, 156, 73, 35) << 0 << false << none;
+    QTest::newRow("Canvas5") << "Canvas5" << "gui::Canvas" << QRect(299, 156, 90, 35) << 0 << false << none;
+    QTest::newRow("Canvas6") << "Canvas6" << "gui::Canvas" << QRect(401, 156, 63, 35) << 0 << false << none;
+    QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(20, 56, 445, 20) << 10 << false << "#800002";
+}
+
+void tst_ControlWnd::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(int, fontSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, colour);
+
+    auto *control = window()->centralWidget()->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    QCOMPARE(control->geometry(), geometry);
+    if (fontSize) {
+        QCOMPARE(control->font().pixelSize(), fontSize);
+        QCOMPARE(control->font().bold(), bold);
+        QVERIFY(!control->font().italic());
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(field->palette().color(QPalette::Text).name(), colour);
+        QCOMPARE(field->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(field->alignment(), Qt::AlignCenter);
+        QVERIFY(field->hasFrame());
+        QVERIFY(field->placeholderText().isEmpty());
+        QCOMPARE(field->isReadOnly(), name.startsWith(QLatin1String("Age")));
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText).name(), colour);
+        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText).name(), colour);
+        QVERIFY(label->autoFillBackground());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (qobject_cast<gui::Canvas *>(control)) {
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+    }
+    QVERIFY(control->toolTip().isEmpty());
+}
+
+void tst_ControlWnd::controlsInCreationOrder()
+{
+    QStringList names;
+    for (QObject *child : window()->centralWidget()->children()) {
+        if (child->isWidgetType())
+            names << child->objectName();
+    }
+    QCOMPARE(names, QStringList({"Purpose", "CalcBtn", "ClearBtn", "Title", "DOTyFld", "DOTmFld", "DOTdFld",
+                                 "DOByFld", "DOBmFld", "DOBdFld", "AgeYFld", "AgeMfld", "AgeDFld", "HelpBtn",
+                                 "Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5", "Canvas6", "Label1"}));
+    // The accessors find the controls by name.
+    QCOMPARE(window()->AgeMfld()->objectName(), QStringLiteral("AgeMfld"));
+    QCOMPARE(window()->Canvas6()->objectName(), QStringLiteral("Canvas6"));
+}
+
+void tst_ControlWnd::tabOrder()
+{
+    gui::ControlWnd *w = window();
+    const QList<QWidget *> expected = {w->CalcBtn(), w->ClearBtn(), w->DOTyFld(), w->DOTmFld(),
+                                       w->DOTdFld(), w->DOByFld(),  w->DOBmFld(), w->DOBdFld(),
+                                       w->AgeYFld(), w->AgeMfld(),  w->AgeDFld(), w->HelpBtn()};
+    w->CalcBtn()->setFocus();
+    for (int i = 1; i <= expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i % expected.size()]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w->HelpBtn());
+}
+
+void tst_ControlWnd::accessibleNames()
+{
+    gui::ControlWnd *w = window();
+    QCOMPARE(w->DOByFld()->accessibleName(), QStringLiteral("Date of birth, year"));
+    QCOMPARE(w->DOTdFld()->accessibleName(), QStringLiteral("Date of testing, day"));
+    QCOMPARE(w->AgeMfld()->accessibleName(), QStringLiteral("Age in months"));
+    QCOMPARE(w->HelpBtn()->accessibleName(), QStringLiteral("Help"));
+}
+
+void tst_ControlWnd::resultShowsFocusWithoutRing()
+{
+    gui::ControlWnd *w = window();
+    w->AgeYFld()->setFocus();
+    QVERIFY(w->AgeYFld()->hasFocus());
+    const QImage focused = w->AgeYFld()->grab().toImage();
+    w->CalcBtn()->setFocus();
+    const QImage unfocused = w->AgeYFld()->grab().toImage();
+    QCOMPARE(focused, unfocused);
+}
+
+void tst_ControlWnd::helpShowsAndStays()
+{
+    gui::ControlWnd *w = window();
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    QVERIFY(w->Purpose()->isVisible());
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    QVERIFY(w->Purpose()->isVisible());
+    QVERIFY(w->Purpose()->text().startsWith(QLatin1String("Following the rules of many standardized tests")));
+}
+
+void tst_ControlWnd::helpHides_data()
+{
+    QTest::addColumn<QString>("activity");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("pointer enters the title") << "enter title" << true;
+    QTest::newRow("pointer leaves the title") << "leave title" << false;
+    QTest::newRow("key in a field") << "key" << true;
+    QTest::newRow("click on the background") << "click background" << true;
+    QTest::newRow("click on a canvas") << "click canvas" << true;
+    QTest::newRow("pointer leaves the window") << "leave window" << true;
+    QTest::newRow("Clear") << "clear" << true;
+    QTest::newRow("Calculate") << "calculate" << false;
+}
+
+void tst_ControlWnd::helpHides()
+{
+    QFETCH(QString, activity);
+    QFETCH(bool, hides);
+
+    gui::ControlWnd *w = window();
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    QVERIFY(w->Purpose()->isVisible());
+
+    if (activity == QLatin1String("enter title")) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(w->Title(), &enter);
+    } else if (activity == QLatin1String("leave title")) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->Title(), &leave);
+    } else if (activity == QLatin1String("key")) {
+        QTest::keyClick(w->DOByFld(), Qt::Key_1);
+    } else if (activity == QLatin1String("click background")) {
+        QTest::mouseClick(w->centralWidget(), Qt::LeftButton, {}, QPoint(5, 150));
+    } else if (activity == QLatin1String("click canvas")) {
+        QTest::mouseClick(w->Canvas4(), Qt::LeftButton, {}, QPoint(5, 5));
+    } else if (activity == QLatin1String("leave window")) {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w, &leave);
+    } else if (activity == QLatin1String("clear")) {
+        QTest::mouseClick(w->ClearBtn(), Qt::LeftButton);
+    } else if (activity == QLatin1String("calculate")) {
+        // A valid calculation shows no message and leaves the help alone.
+        QTest::keyClicks(w->DOByFld(), QStringLiteral("2000"));
+        QTest::keyClicks(w->DOBmFld(), QStringLiteral("1"));
+        QTest::keyClicks(w->DOBdFld(), QStringLiteral("1"));
+        QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+        w->CalcBtn()->click();
+        QCOMPARE(w->AgeYFld()->text(), QStringLiteral("25"));
+    }
+    QCOMPARE(w->Purpose()->isVisible(), !hides);
+}
+
+void tst_ControlWnd::keyStillReachesItsField()
+{
+    gui::ControlWnd *w = window();
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    w->DOBmFld()->setFocus();
+    QTest::keyClick(w->DOBmFld(), Qt::Key_7);
+    QVERIFY(!w->Purpose()->isVisible());
+    QCOMPARE(w->DOBmFld()->text(), QStringLiteral("7"));
+}
+
+void tst_ControlWnd::clickStillReachesItsButton()
+{
+    gui::ControlWnd *w = window();
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    QSignalSpy cleared(w->ClearBtn(), &QPushButton::clicked);
+    QTest::mouseClick(w->ClearBtn(), Qt::LeftButton);
+    QCOMPARE(cleared.count(), 1);
+    QTest::mouseClick(w->HelpBtn(), Qt::LeftButton);
+    QTest::mouseClick(w->DOBdFld(), Qt::LeftButton);
+    QVERIFY(!w->Purpose()->isVisible());
+    QVERIFY(w->DOBdFld()->hasFocus());
+}
+
+void tst_ControlWnd::windowEvents()
+{
+    const QStringList handled = {"Open", "Activate", "EnableMenuItems", "Close", "KeyDown", "MouseDown",
+                                 "MouseExit"};
+    for (const QString &name : handled)
+        QVERIFY2(gui::ControlWnd::IsEventImplemented(name), qPrintable(name));
+    for (const char *name : {"Deactivate", "MouseMove", "Paint", "Resized", "keydown", ""})
+        QVERIFY2(!gui::ControlWnd::IsEventImplemented(QLatin1String(name)), name);
+}
+
+void tst_ControlWnd::menuTree_data()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("shortcuts");
+    QTest::addColumn<QString>("kinds"); // P plain, Q quit, A application-menu entry
+
+    QTest::newRow("top level") << QString() << QStringList{"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4"}
+                               << QStringList{"", "File", "Edit", ""} << QStringList{"", "", "", ""} << "PPPP";
+    QTest::newRow("File") << "UntitledMenu2" << QStringList{"FilePrint", "FileQuit", "UntitledMenu7"}
+                          << QStringList{"Print", "Quit", ""} << QStringList{"", "Ctrl+Q", ""} << "PQP";
+    QTest::newRow("Edit") << "UntitledMenu0"
+                          << QStringList{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste",
+                                         "EditClear", "UntitledMenu6", "AboutTempello", "UntitledMenu5"}
+                          << QStringList{"Undo", "-", "Cut", "Copy", "Paste", "", "", "About Tempello", ""}
+                          << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "", ""}
+                          << "PPPPPPPAA";
+    QTest::newRow("empty menus hold nothing") << "UntitledMenu3" << QStringList() << QStringList()
+                                              << QStringList() << "";
+}
+
+void tst_ControlWnd::menuTree()
+{
+    QFETCH(QString, parent);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, shortcuts);
+    QFETCH(QString, kinds);
+
+    const QList<QAction *> entries = parent.isEmpty() ? Menu()->topLevelEntries() : Menu()->itemsOf(parent);
+    QCOMPARE(entries.size(), names.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        QAction *e = entries[i];
+        QCOMPARE(e->objectName(), names[i]);
+        QCOMPARE(e->text(), captions[i]);
+        QCOMPARE(e->shortcut(), QKeySequence(shortcuts[i]));
+        QVERIFY(e->isVisible());
+        QCOMPARE(Menu()->entry(names[i]), e);
+        const char kind = gui::Menu::kindOf(e) == gui::Menu::Kind::Quit ? 'Q'
+                          : gui::Menu::kindOf(e) == gui::Menu::Kind::ApplicationMenu ? 'A'
+                                                                                 : 'P';
+        QCOMPARE(kind, kinds.at(i).toLatin1());
+        QCOMPARE(e->isSeparator(), captions[i] == QLatin1String("-"));
+    }
+    QCOMPARE(AboutTempello(), Menu()->entry(QStringLiteral("AboutTempello")));
+    QVERIFY(gui::Menu::enablesAutomatically(entry("FileQuit")));
+    QVERIFY(!gui::Menu::enablesAutomatically(entry("FilePrint")));
+    QVERIFY(!entry("FilePrint")->isEnabled());
+    QVERIFY(entry("FileQuit")->isEnabled());
+    QCOMPARE(entry("FileQuit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(entry("AboutTempello")->menuRole(), QAction::AboutRole);
+}
+
+void tst_ControlWnd::menuDrawsNoBlankEntries()
+{
+    QMenuBar *bar = window()->menuBar();
+    QStringList titles;
+    for (QAction *top : bar->actions())
+        titles << top->text();
+    QCOMPARE(titles, QStringList({"File", "Edit"}));
+    for (QAction *top : bar->actions()) {
+        for (QAction *item : top->menu()->actions())
+            QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+    }
+    QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 2); // Print, Quit
+    QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 6); // Undo - Cut Copy Paste About
+}
+
+void tst_ControlWnd::quitEndsTheEventLoop()
+{
+    QTimer::singleShot(0, window(), [] { QTest::keyClick(window(), Qt::Key_Q, Qt::ControlModifier); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void tst_ControlWnd::editCommandsOnTheFocusedField()
+{
+    gui::ControlWnd *w = window();
+    QLineEdit *year = w->DOByFld();
+    year->setFocus();
+    QTest::keyClicks(year, QStringLiteral("2010"));
+    year->selectAll();
+
+    entry("EditCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2010"));
+    entry("EditCut")->trigger();
+    QVERIFY(year->text().isEmpty());
+
+    w->DOBmFld()->setFocus();
+    w->DOBmFld()->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("12"));
+    entry("EditPaste")->trigger();
+    QCOMPARE(w->DOBmFld()->text(), QStringLiteral("12"));
+    entry("EditUndo")->trigger();
+    QVERIFY(w->DOBmFld()->text().isEmpty());
+
+    // The result fields can be copied from but not edited.
+    w->AgeYFld()->setText(QStringLiteral("9"));
+    w->AgeYFld()->setFocus();
+    w->AgeYFld()->selectAll();
+    Menu()->refreshEnabling();
+    QVERIFY(entry("EditCopy")->isEnabled());
+    QVERIFY(!entry("EditCut")->isEnabled());
+    QVERIFY(!entry("EditPaste")->isEnabled());
+}
+
+void tst_ControlWnd::editItemsFollowTheField()
+{
+    gui::ControlWnd *w = window();
+    QGuiApplication::clipboard()->clear();
+    w->CalcBtn()->setFocus();
+    Menu()->refreshEnabling();
+    for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        QVERIFY2(!entry(name)->isEnabled(), name);
+
+    w->DOBdFld()->setFocus();
+    QTest::keyClicks(w->DOBdFld(), QStringLiteral("15"));
+    QVERIFY(entry("EditUndo")->isEnabled());
+    QVERIFY(!entry("EditCopy")->isEnabled());
+    QTest::keyClick(w->DOBdFld(), Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(entry("EditCopy")->isEnabled());
+    QVERIFY(entry("EditCut")->isEnabled());
+    QVERIFY(!entry("EditPaste")->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    QVERIFY(entry("EditPaste")->isEnabled());
+    // The field's own shortcut acts, once, with no clash with the menu.
+    QTest::keyClick(w->DOBdFld(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->DOBdFld()->text(), QStringLiteral("3"));
+}
+
+void tst_ControlWnd::aboutItemFollowsTheActiveWindow()
+{
+    QVERIFY(window()->isActiveWindow());
+    Menu()->refreshEnabling();
+    QVERIFY(AboutTempello()->isEnabled());
+
+    gui::AboutWnd *about = AboutWnd();
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    Menu()->refreshEnabling();
+    QVERIFY(!AboutTempello()->isEnabled());
+}
+
+void tst_ControlWnd::aboutFromTheMenu()
+{
+    gui::ControlWnd *w = window();
+    QTest::keyClicks(w->DOByFld(), QStringLiteral("2001"));
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    QVERIFY(!about->isVisible());
+
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        Menu()->refreshEnabling();
+        AboutTempello()->trigger();
+        QTRY_VERIFY(about->isVisible());
+        QCOMPARE(gui::AboutWnd::existing(), about);
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(50, 50));
+        QTRY_VERIFY(!about->isVisible());
+        QCOMPARE(gui::ControlWnd::existing(), w);
+    }
+    QCOMPARE(w->DOByFld()->text(), QStringLiteral("2001"));
+    int aboutWindows = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        aboutWindows += qobject_cast<gui::AboutWnd *>(top) != nullptr;
+    QCOMPARE(aboutWindows, 1);
+}
+
+TEMPELLO_TEST_MAIN(tst_ControlWnd)
+#include "tst_controlwnd.moc"

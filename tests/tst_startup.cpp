@@ -1,0 +1,192 @@
+// Start-up and hand-over: the splash comes alone, a key, a click or its timer
+// hands over to the calculator window, and closing that window ends the program.
+
+#include "app/tempello.h"
+#include "windows/canvas.h"
+#include "menu/menu.h"
+#include "support/testapp.h"
+#include "windows/about/aboutwnd.h"
+#include "windows/main/controlwnd.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+class tst_Startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void versionData();
+    void applicationHandlesNoEvents();
+    void splashComesAlone();
+    void splashHasTheKeyboard();
+    void handOver_data();
+    void handOver();
+    void laterHandOverShowsTheSameWindow();
+    void timerFiresOnceAfterEarlyDismissal();
+    void closedWindowIsBuiltAnew();
+    void closingTheMainWindowEndsTheEventLoop();
+};
+
+void tst_Startup::init()
+{
+    gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
+    AboutWnd(); // the default window, as start-up opens it
+    QVERIFY(QTest::qWaitForWindowExposed(gui::AboutWnd::existing()));
+}
+
+void tst_Startup::cleanup()
+{
+    testapp::discardWindows();
+}
+
+void tst_Startup::versionData()
+{
+    Tempello *app = App();
+    QVERIFY(app);
+    QCOMPARE(app->property("MajorVersion").toInt(), 3);
+    QCOMPARE(app->property("MinorVersion").toInt(), 0);
+    QCOMPARE(app->property("BugVersion").toInt(), 0);
+    QCOMPARE(app->property("NonReleaseVersion").toInt(), 0);
+    QCOMPARE(app->property("StageCode").toInt(), 3);
+    QVERIFY(app->property("LongVersion").toString().startsWith(QLatin1String("Copyright")));
+    QCOMPARE(app->property("ShortVersion").toString(), QStringLiteral("Tempello"));
+    QCOMPARE(app->property("PackageInfo").toString(), QStringLiteral("Tempello"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tempello"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0.0.0"));
+    QCOMPARE(app->menuBar(), Menu());
+}
+
+void tst_Startup::applicationHandlesNoEvents()
+{
+    for (const char *name : {"Open", "Activate", "KeyDown", "NewDocument", ""})
+        QVERIFY(!Tempello::IsEventImplemented(QLatin1String(name)));
+}
+
+void tst_Startup::splashComesAlone()
+{
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->size(), QSize(388, 202));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!(about->windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(about->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QCOMPARE(about->Timer1()->interval(), 60 * 60 * 1000);
+    QVERIFY(about->Timer1()->isSingleShot());
+    QVERIFY(about->Timer1()->isActive());
+    QVERIFY(!gui::ControlWnd::existing());
+}
+
+void tst_Startup::splashHasTheKeyboard()
+{
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTRY_COMPARE(QApplication::focusWidget(), about);
+}
+
+void tst_Startup::handOver_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("key press") << "key";
+    QTest::newRow("mouse press") << "mouse";
+    QTest::newRow("mouse press on the icon") << "icon";
+    QTest::newRow("time-out") << "timer";
+}
+
+void tst_Startup::handOver()
+{
+    QFETCH(QString, trigger);
+    if (trigger == QLatin1String("timer")) {
+        testapp::discardWindows();
+        gui::AboutWnd::setSplashIntervalForTesting(50);
+        AboutWnd();
+    }
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+
+    if (trigger == QLatin1String("key"))
+        QTest::keyClick(about, Qt::Key_Space);
+    else if (trigger == QLatin1String("mouse"))
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(10, 10));
+    else if (trigger == QLatin1String("icon"))
+        QTest::mouseClick(about->Canvas1(), Qt::LeftButton, {}, QPoint(30, 30));
+
+    QTRY_VERIFY(gui::ControlWnd::existing());
+    gui::ControlWnd *main = gui::ControlWnd::existing();
+    QTRY_VERIFY(main->isVisible());
+    QVERIFY(!about->isVisible());
+    QCOMPARE(gui::AboutWnd::existing(), about); // hidden, not closed
+    QCOMPARE(main->DOTyFld()->text(), QStringLiteral("2025"));
+    QCOMPARE(main->DOTmFld()->text(), QStringLiteral("3"));
+    QCOMPARE(main->DOTdFld()->text(), QStringLiteral("7"));
+    for (QLineEdit *field : {main->DOByFld(), main->DOBmFld(), main->DOBdFld(), main->AgeYFld(), main->AgeMfld(),
+                             main->AgeDFld()})
+        QVERIFY(field->text().isEmpty());
+    QTRY_VERIFY(main->isActiveWindow());
+}
+
+void tst_Startup::laterHandOverShowsTheSameWindow()
+{
+    gui::AboutWnd::dismiss();
+    gui::ControlWnd *main = gui::ControlWnd::existing();
+    QVERIFY(main);
+    QTest::keyClicks(main->DOByFld(), QStringLiteral("2010"));
+
+    gui::AboutWnd *about = AboutWnd();
+    about->show();
+    QTest::keyClick(about, Qt::Key_A);
+    QTRY_VERIFY(!about->isVisible());
+    QCOMPARE(gui::ControlWnd::existing(), main);
+    QCOMPARE(main->DOByFld()->text(), QStringLiteral("2010"));
+}
+
+void tst_Startup::timerFiresOnceAfterEarlyDismissal()
+{
+    testapp::discardWindows();
+    gui::AboutWnd::setSplashIntervalForTesting(500);
+    gui::AboutWnd *about = AboutWnd();
+    QTest::keyClick(about, Qt::Key_Return);
+    QVERIFY(!about->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(gui::ControlWnd::existing()));
+    QVERIFY(about->Timer1()->isActive());
+
+    // Shown again before the time-out: the pending timer hides it.
+    about->show();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), 2000);
+    QVERIFY(!about->Timer1()->isActive());
+
+    // Shown again later: nothing hides it on its own.
+    about->show();
+    QTest::qWait(400);
+    QVERIFY(about->isVisible());
+}
+
+void tst_Startup::closedWindowIsBuiltAnew()
+{
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    about->close();
+    QTRY_VERIFY(!gui::AboutWnd::existing());
+    gui::AboutWnd *fresh = AboutWnd();
+    QVERIFY(fresh);
+    QVERIFY(fresh->isVisible());
+    QVERIFY(fresh->Timer1()->isActive());
+}
+
+void tst_Startup::closingTheMainWindowEndsTheEventLoop()
+{
+    gui::AboutWnd::dismiss();
+    QPointer<gui::ControlWnd> main = gui::ControlWnd::existing();
+    QTimer::singleShot(0, main, [main] { main->close(); });
+    // A watchdog, should the close not end the loop.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QTRY_VERIFY(!main); // closed windows are gone
+    QVERIFY(gui::AboutWnd::existing()); // the hidden About window outlives it
+}
+
+TEMPELLO_TEST_MAIN(tst_Startup)
+#include "tst_startup.moc"
