@@ -374,7 +374,7 @@ void tst_ControlWnd::menuDrawsNoBlankEntries()
     QCOMPARE(titles, QStringList({"File", "Edit"}));
     for (QAction *top : bar->actions()) {
         for (QAction *item : top->menu()->actions())
-            QVERIFY2(!item->text().isEmpty(), qPrintable(item->objectName()));
+            QVERIFY2(item->isSeparator() != !item->text().isEmpty(), qPrintable(item->objectName()));
     }
     QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 2); // Print, Quit
     QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 6); // Undo - Cut Copy Paste About

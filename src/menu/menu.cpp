@@ -117,8 +117,12 @@ QAction *Menu::addItem(const QString &topLevelName, const QString &name, bool au
     item->setEnabled(autoEnable);
 
     m_items[topLevelName].append(item);
-    // An item without a caption would be a blank row: kept, not drawn.
-    if (!caption.isEmpty())
+    // An item without a caption would be a blank row: kept, not drawn. A
+    // separator is drawn as a plain line; styles would show its "-" caption as
+    // a section title.
+    if (item->isSeparator())
+        menu->addSeparator();
+    else if (!caption.isEmpty())
         menu->addAction(item);
     return item;
 }
