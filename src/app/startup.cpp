@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace startup {
 
@@ -23,6 +24,18 @@ bool hasDisplay()
 #else
     return true;
 #endif
+}
+
+// Qt ends the process with a core dump when it cannot reach the display it
+// was given; while the application object is being created, turn that into a
+// plain message and an ordinary failure status.
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg) {
+        std::fputs("Tempello could not open its windows on this display.\n", stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
@@ -58,7 +71,9 @@ int run(int &argc, char **argv)
         return 1;
     }
     declareHighDpiSupport();
+    const QtMessageHandler previousHandler = qInstallMessageHandler(reportUnreachableDisplay);
     const std::unique_ptr<Tempello> app = newAppInstance(argc, argv);
+    qInstallMessageHandler(previousHandler);
     makeDefaultView();
     return Tempello::exec();
 }
