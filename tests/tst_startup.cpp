@@ -126,6 +126,8 @@ void tst_Startup::handOver()
                              main->AgeDFld()})
         QVERIFY(field->text().isEmpty());
     QTRY_VERIFY(main->isActiveWindow());
+    // Ready for the birth year, without a click.
+    QCOMPARE(QApplication::focusWidget(), main->DOByFld());
 }
 
 void tst_Startup::laterHandOverShowsTheSameWindow()

@@ -36,6 +36,8 @@ ControlWnd::ControlWnd()
     watchControls();
     AddMenuHandlers();
     Event_Open();
+    // The date of testing is filled in; the user's first task is the birth year.
+    DOByFld()->setFocus(Qt::OtherFocusReason);
 }
 
 ControlWnd *ControlWnd::existing()
