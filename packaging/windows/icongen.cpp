@@ -39,7 +39,7 @@ constexpr ImageSpec kImages[] = {
 
 class ByteWriter
 {
-public:
+  public:
     void u8(quint8 value) { m_bytes.append(char(value)); }
     void u16(quint16 value)
     {
@@ -54,27 +54,27 @@ public:
     void bytes(const QByteArray &data) { m_bytes.append(data); }
     const QByteArray &data() const { return m_bytes; }
 
-private:
+  private:
     QByteArray m_bytes;
 };
 
 int maskRowBytes(int width)
 {
-    return (width + 31) / 32 * 4;      // 1 bit per pixel, rows padded to 32 bits
+    return (width + 31) / 32 * 4; // 1 bit per pixel, rows padded to 32 bits
 }
 
 void writeInfoHeader(ByteWriter &out, int size, int bitsPerPixel, quint32 imageBytes)
 {
-    out.u32(40);                       // BITMAPINFOHEADER
+    out.u32(40); // BITMAPINFOHEADER
     out.u32(size);
-    out.u32(size * 2);                 // colour rows plus mask rows
-    out.u16(1);                        // planes
+    out.u32(size * 2); // colour rows plus mask rows
+    out.u16(1);        // planes
     out.u16(bitsPerPixel);
-    out.u32(0);                        // BI_RGB: uncompressed
+    out.u32(0); // BI_RGB: uncompressed
     out.u32(imageBytes);
     out.u32(0);
     out.u32(0);
-    out.u32(0);                        // colours used: 0 means all 2^bpp
+    out.u32(0); // colours used: 0 means all 2^bpp
     out.u32(0);
 }
 
@@ -113,7 +113,7 @@ QByteArray encodeTrueColour(const QImage &art)
 // box's weighted mean. With 256 colours or fewer every colour is kept exactly.
 class MedianCutPalette
 {
-public:
+  public:
     explicit MedianCutPalette(const QImage &opaque)
     {
         std::map<QRgb, int> counts;
@@ -164,17 +164,14 @@ public:
         return best;
     }
 
-private:
+  private:
     struct Entry
     {
         QRgb rgb;
         int count;
     };
 
-    static int channel(QRgb rgb, int which)
-    {
-        return which == 0 ? qRed(rgb) : which == 1 ? qGreen(rgb) : qBlue(rgb);
-    }
+    static int channel(QRgb rgb, int which) { return which == 0 ? qRed(rgb) : which == 1 ? qGreen(rgb) : qBlue(rgb); }
 
     static int range(const std::vector<Entry> &box, int which)
     {
@@ -220,8 +217,7 @@ private:
             below += box[cut].count;
             ++cut;
         }
-        return {std::vector<Entry>(box.begin(), box.begin() + cut),
-                std::vector<Entry>(box.begin() + cut, box.end())};
+        return {std::vector<Entry>(box.begin(), box.begin() + cut), std::vector<Entry>(box.begin() + cut, box.end())};
     }
 
     static QRgb weightedMean(const std::vector<Entry> &box)
@@ -277,17 +273,17 @@ QByteArray buildIcoFile(const std::vector<QByteArray> &images)
 {
     const int count = int(std::size(kImages));
     ByteWriter out;
-    out.u16(0);                        // reserved
-    out.u16(1);                        // type: icon
+    out.u16(0); // reserved
+    out.u16(1); // type: icon
     out.u16(count);
     quint32 offset = 6 + 16 * count;
     for (int i = 0; i < count; ++i) {
         const ImageSpec &spec = kImages[i];
-        out.u8(spec.size == 256 ? 0 : spec.size);   // 0 stands for 256
+        out.u8(spec.size == 256 ? 0 : spec.size); // 0 stands for 256
         out.u8(spec.size == 256 ? 0 : spec.size);
-        out.u8(0);                     // colour count: 0 for 256 colours and more
+        out.u8(0); // colour count: 0 for 256 colours and more
         out.u8(0);
-        out.u16(1);                    // planes
+        out.u16(1); // planes
         out.u16(spec.bitsPerPixel);
         out.u32(quint32(images[i].size()));
         out.u32(offset);
@@ -307,8 +303,8 @@ QImage loadArt(const QDir &folder, int size)
         return {};
     }
     if (image.width() != size || image.height() != size) {
-        std::fprintf(stderr, "%s is %dx%d, expected %dx%d\n", qPrintable(path), image.width(),
-                     image.height(), size, size);
+        std::fprintf(stderr, "%s is %dx%d, expected %dx%d\n", qPrintable(path), image.width(), image.height(), size,
+                     size);
         return {};
     }
     return image.convertToFormat(QImage::Format_ARGB32);

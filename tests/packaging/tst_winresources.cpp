@@ -54,8 +54,29 @@ QString describeElement(const QXmlStreamReader &xml)
     for (const QXmlStreamAttribute &attribute : xml.attributes())
         attributes << attribute.name().toString() + QLatin1Char('=') + attribute.value().toString();
     attributes.sort();
-    return xml.namespaceUri().toString() + QLatin1Char(' ') + xml.name().toString() + QLatin1Char(' ')
-           + attributes.join(QLatin1Char(' '));
+    return xml.namespaceUri().toString() + QLatin1Char(' ') + xml.name().toString() + QLatin1Char(' ') +
+           attributes.join(QLatin1Char(' '));
+}
+
+// The string table's entries in order, with their expected values; an empty
+// value means "present, stored without a value". LongVersion is the copyright
+// line that the application object also gets; CompanyName and LegalCopyright
+// the maker's address.
+QList<QPair<QString, QString>> expectedVersionStrings()
+{
+    return {
+        {"CompanyName", TEMPELLO_MAKER_URL},
+        {"LegalCopyright", TEMPELLO_MAKER_URL},
+        {"FileVersion", "3.0.0.0"},
+        {"FileDescription", "Tempello"},
+        {"ProductVersion", "Tempello"},
+        {"ProductName", "Tempello"},
+        {"OriginalFilename", "Tempello.exe"},
+        {"InternalName", ""},
+        {"LongVersion", TEMPELLO_COPYRIGHT},
+        {"PackageInfo", "Tempello"},
+        {"Release", "Final"},
+    };
 }
 
 const QString kAsmV1 = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
@@ -71,7 +92,7 @@ class tst_WinResources : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
 
     void resourceTable();
@@ -98,7 +119,7 @@ private slots:
     void versionString();
     void versionTranslation();
 
-private:
+  private:
     const Resource *resource(int type, int id);
     void parseManifest();
 
@@ -158,8 +179,9 @@ void tst_WinResources::resourceTable()
         const QString type = entry.type == RtIcon        ? QStringLiteral("RT_ICON")
                              : entry.type == RtGroupIcon ? QStringLiteral("RT_GROUP_ICON")
                              : entry.type == RtVersion   ? QStringLiteral("RT_VERSION")
-                             : entry.type == RtManifest  ? QStringLiteral("RT_MANIFEST")
-                                                         : QStringLiteral("type %1%2").arg(entry.type).arg(entry.typeName);
+                             : entry.type == RtManifest
+                                 ? QStringLiteral("RT_MANIFEST")
+                                 : QStringLiteral("type %1%2").arg(entry.type).arg(entry.typeName);
         actual << type + QLatin1Char(' ') + (entry.id >= 0 ? QString::number(entry.id) : entry.idName);
         QCOMPARE(entry.language, quint16(1033));
     }
@@ -183,10 +205,10 @@ void tst_WinResources::programCarriesTheSameResources()
 void tst_WinResources::programHeader()
 {
     const PeHeader &header = m_program.header;
-    QCOMPARE(header.machine, quint16(0x8664));          // x86-64
-    QCOMPARE(header.optionalMagic, quint16(0x20B));     // PE32+
-    QVERIFY(header.characteristics & 0x0002);           // an executable image
-    QCOMPARE(header.subsystem, quint16(2));             // Windows GUI: no console window
+    QCOMPARE(header.machine, quint16(0x8664));      // x86-64
+    QCOMPARE(header.optionalMagic, quint16(0x20B)); // PE32+
+    QVERIFY(header.characteristics & 0x0002);       // an executable image
+    QCOMPARE(header.subsystem, quint16(2));         // Windows GUI: no console window
     QCOMPARE(header.majorOsVersion, quint16(6));
     QCOMPARE(header.minorOsVersion, quint16(0));
     QCOMPARE(header.majorSubsystemVersion, quint16(6));
@@ -200,8 +222,8 @@ void tst_WinResources::iconGroupDirectory()
     const int count = int(std::size(kIcons));
     QCOMPARE(group->data.size(), 6 + 14 * count);
     ByteReader reader(group->data);
-    QCOMPARE(reader.u16(0), quint16(0));                // reserved
-    QCOMPARE(reader.u16(2), quint16(1));                // icons, not cursors
+    QCOMPARE(reader.u16(0), quint16(0)); // reserved
+    QCOMPARE(reader.u16(2), quint16(1)); // icons, not cursors
     QCOMPARE(reader.u16(4), quint16(count));
 }
 
@@ -209,8 +231,8 @@ void tst_WinResources::iconGroupEntry_data()
 {
     QTest::addColumn<int>("entry");
     for (int i = 0; i < int(std::size(kIcons)); ++i) {
-        const QByteArray name = QByteArray::number(i + 1) + ": " + QByteArray::number(kIcons[i].size) + " px "
-                                + QByteArray::number(kIcons[i].bitsPerPixel) + "-bit";
+        const QByteArray name = QByteArray::number(i + 1) + ": " + QByteArray::number(kIcons[i].size) + " px " +
+                                QByteArray::number(kIcons[i].bitsPerPixel) + "-bit";
         QTest::newRow(name.constData()) << i;
     }
 }
@@ -223,14 +245,14 @@ void tst_WinResources::iconGroupEntry()
     QVERIFY(group);
     ByteReader reader(group->data);
     const int at = 6 + 14 * entry;
-    const int sizeByte = spec.size == 256 ? 0 : spec.size;   // 0 stands for 256
+    const int sizeByte = spec.size == 256 ? 0 : spec.size; // 0 stands for 256
     QCOMPARE(int(reader.u8(at)), sizeByte);
     QCOMPARE(int(reader.u8(at + 1)), sizeByte);
-    QCOMPARE(int(reader.u8(at + 2)), 0);                  // colour count: 0 for 256 and more
+    QCOMPARE(int(reader.u8(at + 2)), 0); // colour count: 0 for 256 and more
     QCOMPARE(int(reader.u8(at + 3)), 0);
-    QCOMPARE(int(reader.u16(at + 4)), 1);                 // planes
+    QCOMPARE(int(reader.u16(at + 4)), 1); // planes
     QCOMPARE(int(reader.u16(at + 6)), spec.bitsPerPixel);
-    QCOMPARE(int(reader.u16(at + 12)), entry + 1);        // RT_ICON id
+    QCOMPARE(int(reader.u16(at + 12)), entry + 1); // RT_ICON id
     const Resource *image = resource(RtIcon, entry + 1);
     QVERIFY(image);
     QCOMPARE(qsizetype(reader.u32(at + 8)), image->data.size());
@@ -251,12 +273,12 @@ void tst_WinResources::iconImage()
     QCOMPARE(int(image->data.size()), iconImageBytes(spec.size, spec.bitsPerPixel));
 
     ByteReader reader(image->data);
-    QCOMPARE(reader.u32(0), quint32(40));                 // BITMAPINFOHEADER, not PNG
+    QCOMPARE(reader.u32(0), quint32(40)); // BITMAPINFOHEADER, not PNG
     QCOMPARE(int(reader.u32(4)), spec.size);
-    QCOMPARE(int(reader.u32(8)), 2 * spec.size);          // colour rows plus mask rows
+    QCOMPARE(int(reader.u32(8)), 2 * spec.size); // colour rows plus mask rows
     QCOMPARE(reader.u16(12), quint16(1));
     QCOMPARE(int(reader.u16(14)), spec.bitsPerPixel);
-    QCOMPARE(reader.u32(16), quint32(0));                 // BI_RGB: uncompressed
+    QCOMPARE(reader.u32(16), quint32(0)); // BI_RGB: uncompressed
     const quint32 coloursUsed = reader.u32(32);
     QVERIFY(coloursUsed == 0 || (spec.bitsPerPixel == 8 && coloursUsed == 256));
 
@@ -329,9 +351,9 @@ void tst_WinResources::parseManifest()
     if (!manifest)
         return;
     QXmlStreamReader xml(manifest->data);
-    QList<int> open;                                      // indexes of the open elements
+    QList<int> open; // indexes of the open elements
     QStringList texts;
-    QString lastEnded;                                    // element that ended just before
+    QString lastEnded; // element that ended just before
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -368,10 +390,10 @@ void tst_WinResources::manifestElement_data()
         kAsmV2 + " requestedExecutionLevel level=asInvoker uiAccess=False",
         kCompat + " compatibility ",
         kCompat + " application ",
-        kCompat + " supportedOS Id={35138b9a-5d96-4fbd-8e2d-a2440225f93a}",   // Windows 7
-        kCompat + " supportedOS Id={4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",   // Windows 8
-        kCompat + " supportedOS Id={1f676c76-80e1-4239-95bb-83d0f6d0da78}",   // Windows 8.1
-        kCompat + " supportedOS Id={8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",   // Windows 10
+        kCompat + " supportedOS Id={35138b9a-5d96-4fbd-8e2d-a2440225f93a}", // Windows 7
+        kCompat + " supportedOS Id={4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}", // Windows 8
+        kCompat + " supportedOS Id={1f676c76-80e1-4239-95bb-83d0f6d0da78}", // Windows 8.1
+        kCompat + " supportedOS Id={8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", // Windows 10
         kAsmV1 + " dependency ",
         kAsmV1 + " dependentAssembly ",
         kAsmV1 + " assemblyIdentity language=* name=Microsoft.Windows.Common-Controls processorArchitecture=* "
@@ -415,17 +437,9 @@ void tst_WinResources::versionBlockLayout()
 {
     // The size that the layout rules give for this content: a 40-byte root
     // header, the 52-byte fixed part, the string table and the translation.
-    const QList<QPair<QString, QString>> strings = {
-        {"CompanyName", TEMPELLO_MAKER_URL}, {"LegalCopyright", TEMPELLO_MAKER_URL},
-        {"FileVersion", "3.0.0.0"},          {"FileDescription", "Tempello"},
-        {"ProductVersion", "Tempello"},      {"ProductName", "Tempello"},
-        {"OriginalFilename", "Tempello.exe"}, {"InternalName", ""},
-        {"LongVersion", TEMPELLO_COPYRIGHT}, {"PackageInfo", "Tempello"},
-        {"Release", "Final"},
-    };
     const auto align4 = [](int n) { return (n + 3) / 4 * 4; };
-    int table = 6 + 18;                                   // "040904b0"
-    for (const auto &[key, value] : strings) {
+    int table = 6 + 18; // "040904b0"
+    for (const auto &[key, value] : expectedVersionStrings()) {
         const int keyPart = align4(6 + 2 * (int(key.size()) + 1));
         table += align4(keyPart + (value.isEmpty() ? 0 : 2 * (int(value.size()) + 1)));
     }
@@ -451,15 +465,15 @@ void tst_WinResources::versionFixedPart()
     QCOMPARE(m_version.value.size(), 52);
     const FixedFileInfo info = readFixedFileInfo(m_version.value);
     QCOMPARE(info.signature, 0xFEEF04BDu);
-    QCOMPARE(info.structVersion, 0x00010000u);            // 1.0
-    QCOMPARE(info.fileVersionMS, 0x00030000u);            // 3.0
-    QCOMPARE(info.fileVersionLS, 0x00000000u);            // .0.0
+    QCOMPARE(info.structVersion, 0x00010000u); // 1.0
+    QCOMPARE(info.fileVersionMS, 0x00030000u); // 3.0
+    QCOMPARE(info.fileVersionLS, 0x00000000u); // .0.0
     QCOMPARE(info.productVersionMS, 0x00030000u);
     QCOMPARE(info.productVersionLS, 0x00000000u);
     QCOMPARE(info.flagsMask, 0u);
     QCOMPARE(info.flags, 0u);
-    QCOMPARE(info.fileOS, 4u);                            // VOS__WINDOWS32
-    QCOMPARE(info.fileType, 1u);                          // VFT_APP
+    QCOMPARE(info.fileOS, 4u);   // VOS__WINDOWS32
+    QCOMPARE(info.fileType, 1u); // VFT_APP
     QCOMPARE(info.fileSubtype, 0u);
     QCOMPARE(info.fileDateMS, 0u);
     QCOMPARE(info.fileDateLS, 0u);
@@ -471,11 +485,11 @@ void tst_WinResources::versionStringTable()
     const VersionNode &fileInfo = m_version.children.first();
     QCOMPARE(fileInfo.type, quint16(1));
     QCOMPARE(fileInfo.valueLength, quint16(0));
-    QCOMPARE(fileInfo.children.size(), 1);                // one string table
+    QCOMPARE(fileInfo.children.size(), 1); // one string table
     const VersionNode &table = fileInfo.children.first();
-    QCOMPARE(table.key, QStringLiteral("040904b0"));      // en-US, Unicode
+    QCOMPARE(table.key, QStringLiteral("040904b0")); // en-US, Unicode
     QCOMPARE(table.valueLength, quint16(0));
-    QCOMPARE(table.children.size(), 11);
+    QCOMPARE(table.children.size(), expectedVersionStrings().size());
 }
 
 void tst_WinResources::versionString_data()
@@ -484,16 +498,7 @@ void tst_WinResources::versionString_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
-    // In table order. LongVersion is the copyright line that the application
-    // object also gets; CompanyName and LegalCopyright the maker's address.
-    const QList<QPair<QString, QString>> rows = {
-        {"CompanyName", TEMPELLO_MAKER_URL},  {"LegalCopyright", TEMPELLO_MAKER_URL},
-        {"FileVersion", "3.0.0.0"},           {"FileDescription", "Tempello"},
-        {"ProductVersion", "Tempello"},       {"ProductName", "Tempello"},
-        {"OriginalFilename", "Tempello.exe"}, {"InternalName", ""},
-        {"LongVersion", TEMPELLO_COPYRIGHT},  {"PackageInfo", "Tempello"},
-        {"Release", "Final"},
-    };
+    const QList<QPair<QString, QString>> rows = expectedVersionStrings();
     for (int i = 0; i < rows.size(); ++i)
         QTest::newRow(qPrintable(rows[i].first)) << i << rows[i].first << rows[i].second;
 }
@@ -517,7 +522,7 @@ void tst_WinResources::versionString()
         return;
     }
     QCOMPARE(entry.text(), value);
-    QCOMPARE(int(entry.valueLength), int(value.size()) + 1);   // with its NUL
+    QCOMPARE(int(entry.valueLength), int(value.size()) + 1); // with its NUL
     QVERIFY(entry.value.endsWith(QByteArray(2, '\0')));
 }
 

@@ -25,7 +25,7 @@ qsizetype align4(qsizetype offset)
 
 class VersionParser
 {
-public:
+  public:
     VersionParser(const QByteArray &data, QString *error) : m_data(data), m_reader(data), m_error(error) {}
 
     // Parses the node at offset, which must end by limit.
@@ -87,7 +87,7 @@ public:
         return node;
     }
 
-private:
+  private:
     bool isZero(qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i) {
@@ -116,9 +116,7 @@ VersionNode parseVersionBlock(const QByteArray &data, QString *error)
     VersionParser parser(data, error);
     VersionNode root = parser.parseNode(0, data.size());
     if (error->isEmpty() && root.length != data.size())
-        *error = QStringLiteral("the block says %1 bytes but the resource holds %2")
-                     .arg(root.length)
-                     .arg(data.size());
+        *error = QStringLiteral("the block says %1 bytes but the resource holds %2").arg(root.length).arg(data.size());
     return root;
 }
 
@@ -126,9 +124,10 @@ FixedFileInfo readFixedFileInfo(const QByteArray &value)
 {
     ByteReader reader(value);
     FixedFileInfo info;
-    quint32 *fields[] = {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS,
-                         &info.productVersionMS, &info.productVersionLS, &info.flagsMask, &info.flags,
-                         &info.fileOS, &info.fileType, &info.fileSubtype, &info.fileDateMS, &info.fileDateLS};
+    quint32 *fields[] = {&info.signature,        &info.structVersion,    &info.fileVersionMS, &info.fileVersionLS,
+                         &info.productVersionMS, &info.productVersionLS, &info.flagsMask,     &info.flags,
+                         &info.fileOS,           &info.fileType,         &info.fileSubtype,   &info.fileDateMS,
+                         &info.fileDateLS};
     for (int i = 0; i < 13; ++i)
         *fields[i] = reader.u32(4 * i);
     return info;

@@ -12,11 +12,11 @@ namespace winres {
 
 struct VersionNode
 {
-    quint16 length = 0;         // wLength: the node with its value and children
-    quint16 valueLength = 0;    // wValueLength: UTF-16 units for text, bytes for binary
-    quint16 type = 0;           // wType: 1 text, 0 binary
+    quint16 length = 0;      // wLength: the node with its value and children
+    quint16 valueLength = 0; // wValueLength: UTF-16 units for text, bytes for binary
+    quint16 type = 0;        // wType: 1 text, 0 binary
     QString key;
-    QByteArray value;           // raw value bytes, as stored
+    QByteArray value; // raw value bytes, as stored
     QList<VersionNode> children;
 
     // A text value without its terminating NUL.

@@ -72,7 +72,7 @@ QList<Resource> readResFile(const QByteArray &bytes, QString *error)
         qsizetype field = readResNameField(reader, offset + 8, &resource.type, &resource.typeName);
         field = readResNameField(reader, field, &resource.id, &resource.idName);
         field = align4(field);
-        resource.language = reader.u16(field + 6);   // after DataVersion and MemoryFlags
+        resource.language = reader.u16(field + 6); // after DataVersion and MemoryFlags
         resource.data = reader.slice(offset + headerSize, dataSize);
         if (reader.failed() || headerSize < 32 || field + 16 > offset + headerSize) {
             *error = QStringLiteral("malformed resource header at offset %1").arg(offset);
@@ -100,7 +100,7 @@ struct Section
 
 class PeResourceWalker
 {
-public:
+  public:
     PeResourceWalker(ByteReader &reader, const QList<Section> &sections, quint32 rootRva)
         : m_reader(reader), m_sections(sections), m_rootRva(rootRva)
     {
@@ -115,7 +115,7 @@ public:
         return walkDirectory(root, 0, Resource(), resources);
     }
 
-private:
+  private:
     qsizetype fileOffset(quint32 rva) const
     {
         for (const Section &section : m_sections) {
@@ -199,12 +199,16 @@ private:
 PeImage readPeImage(const QByteArray &bytes, QString *error)
 {
     PeImage image;
+    const auto failWith = [&](const char *message) {
+        *error = QString::fromLatin1(message);
+        return image;
+    };
     ByteReader reader(bytes);
     if (reader.u16(0) != 0x5A4D)
-        return *error = QStringLiteral("no MZ signature"), image;
+        return failWith("no MZ signature");
     const qsizetype pe = reader.u32(0x3C);
     if (reader.u32(pe) != 0x00004550)
-        return *error = QStringLiteral("no PE signature"), image;
+        return failWith("no PE signature");
 
     const qsizetype coff = pe + 4;
     image.header.machine = reader.u16(coff);
@@ -215,7 +219,7 @@ PeImage readPeImage(const QByteArray &bytes, QString *error)
     const qsizetype optional = coff + 20;
     image.header.optionalMagic = reader.u16(optional);
     if (image.header.optionalMagic != 0x20B)
-        return *error = QStringLiteral("not a PE32+ (64-bit) optional header"), image;
+        return failWith("not a PE32+ (64-bit) optional header");
     image.header.majorOsVersion = reader.u16(optional + 40);
     image.header.minorOsVersion = reader.u16(optional + 42);
     image.header.majorSubsystemVersion = reader.u16(optional + 48);
@@ -228,13 +232,13 @@ PeImage readPeImage(const QByteArray &bytes, QString *error)
     const qsizetype table = optional + optionalSize;
     for (int i = 0; i < sectionCount; ++i) {
         const qsizetype header = table + qsizetype(i) * 40;
-        sections.append({reader.u32(header + 12), reader.u32(header + 8), reader.u32(header + 20),
-                         reader.u32(header + 16)});
+        sections.append(
+            {reader.u32(header + 12), reader.u32(header + 8), reader.u32(header + 20), reader.u32(header + 16)});
     }
     if (reader.failed())
-        return *error = QStringLiteral("headers run past the end of the file"), image;
+        return failWith("headers run past the end of the file");
     if (resourceRva == 0)
-        return *error = QStringLiteral("the image has no resource directory"), image;
+        return failWith("the image has no resource directory");
 
     PeResourceWalker walker(reader, sections, resourceRva);
     walker.walk(&image.resources, error);

@@ -14,7 +14,7 @@ namespace winres {
 // marks the reader, so a parser can check once at the end.
 class ByteReader
 {
-public:
+  public:
     explicit ByteReader(const QByteArray &bytes) : m_bytes(bytes) {}
 
     quint8 u8(qsizetype offset);
@@ -24,7 +24,7 @@ public:
     bool failed() const { return m_failed; }
     qsizetype size() const { return m_bytes.size(); }
 
-private:
+  private:
     bool inRange(qsizetype offset, qsizetype length);
 
     const QByteArray &m_bytes;
@@ -41,8 +41,8 @@ enum ResourceType : quint16 {
 
 struct Resource
 {
-    int type = -1;              // -1 when the type is a name, not a number
-    int id = -1;                // -1 when the resource is named
+    int type = -1; // -1 when the type is a name, not a number
+    int id = -1;   // -1 when the resource is named
     QString typeName;
     QString idName;
     quint16 language = 0;
@@ -68,7 +68,7 @@ struct PeHeader
 struct PeImage
 {
     PeHeader header;
-    QList<Resource> resources;  // in directory order: type, then name, then language
+    QList<Resource> resources; // in directory order: type, then name, then language
 };
 
 // Parses a 64-bit (PE32+) image's headers and walks its resource directory.
