@@ -13,6 +13,13 @@ EntryField::EntryField(int maxDigits, QWidget *parent)
     // dropped whole rather than half entered.
     const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits));
     setValidator(new QRegularExpressionValidator(digits, this));
+    // QLineEdit's redo after a paste can leave the text cursor past the end of
+    // the text (Qt 6.4); the next character typed then pads the gap with a
+    // blank that the validator never sees. Keep the cursor inside the text.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (cursorPosition() > text().size())
+            setCursorPosition(int(text().size()));
+    });
 }
 
 ResultField::ResultField(QWidget *parent)
