@@ -1,0 +1,37 @@
+#!/bin/sh
+# Builds one libFuzzer target with clang (AddressSanitizer and
+# UndefinedBehaviorSanitizer on) and runs it for a bounded time, starting from
+# the committed seed corpus. A crash, a sanitizer report or a failed check
+# leaves the input in <work dir>/artifacts and fails the run.
+#
+#   run_fuzz.sh numberreader|agerule [seconds] [work dir]
+set -eu
+
+target=$1
+seconds=${2:-25}
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../../.." && pwd)
+work=${3:-${TMPDIR:-/tmp}/tempello-fuzz}
+cxx=${FUZZ_CXX:-clang++}
+
+if ! command -v "$cxx" >/dev/null 2>&1; then
+    echo "$cxx not found: install clang and libclang-rt-14-dev (see TEST_PACKAGES in dev.sh)" >&2
+    exit 1
+fi
+
+mkdir -p "$work/corpus-$target" "$work/artifacts"
+binary="$work/fuzz_$target"
+sources="$here/fuzz_$target.cpp $root/src/age/numberreader.cpp"
+[ "$target" = agerule ] && sources="$sources $root/src/age/agerule.cpp"
+
+# shellcheck disable=SC2086 # the source list is split on purpose
+"$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
+    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+    -I"$root/src" $sources -o "$binary"
+
+# New inputs go to the work corpus; the committed seeds stay as they are.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
+    "$work/corpus-$target" "$here/corpus/$target"

@@ -1,0 +1,219 @@
+#!/bin/sh
+# Runs the real program under strace on its own Xvfb display and drives it
+# from outside with xdotool, as a person would: the splash, a key press that
+# hands over, a refused entry and its message box, a calculation, the About
+# window again from the Edit menu, and Ctrl+Q. Then reads the trace:
+#   - no file is opened for writing, created, renamed, removed or linked
+#     outside /tmp and the runtime folder (the home folder counts as outside,
+#     wherever it lies), and
+#   - each of the nine pictures is read exactly once (at scale 2 its "@2x"
+#     twin instead, and the plain file not at all).
+# The home folder is new and empty, as on a first start: caches that a first
+# start writes there (fontconfig, Mesa, Qt) show up as side effects.
+#
+#   no_side_effects.sh <program> <scale 1|2> <work dir>
+set -eu
+
+program=$1
+scale=$2
+work=$3
+
+for tool in Xvfb xdotool strace; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool not found (see TEST_PACKAGES in dev.sh)" >&2
+        exit 1
+    fi
+done
+
+rm -rf "$work"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+home=$(cd "$work/home" && pwd -P)
+runtime=$(cd "$work/runtime" && pwd -P)
+trace=$work/trace
+xvfb_pid=
+program_pid=
+
+finish() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# --- a display of our own ---------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -gt 100 ] && fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+
+# --- helpers -----------------------------------------------------------------
+visible() {
+    xdotool search --onlyvisible --class tempello 2>/dev/null | sort || true
+}
+
+count_visible() {
+    visible | grep -c . || true
+}
+
+# wait_until <description> <shell condition>
+wait_until() {
+    tries=0
+    until eval "$2"; do
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $1: $(cat "$work/program.log")"
+        tries=$((tries + 1))
+        [ $tries -gt 200 ] && fail "timed out waiting for $1 (visible windows: $(visible | tr '\n' ' '))"
+        sleep 0.1
+    done
+}
+
+size_of() {
+    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+}
+
+# Without a window manager nobody gives the keyboard back to a window when
+# another one goes away; do what the window manager would.
+focus() {
+    xdotool windowfocus --sync "$1"
+}
+
+# --- the run ---------------------------------------------------------------------
+(
+    cd "$home"
+    exec env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+        HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
+        strace -f -y -qq -o "$trace" \
+        -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,utimensat,mknod,mknodat \
+        "$program"
+) >"$work/program.log" 2>&1 &
+program_pid=$!
+
+wait_until "the splash" '[ "$(count_visible)" -eq 1 ]'
+splash=$(visible)
+expected_splash="$((388 * scale))x$((202 * scale))"
+[ "$(size_of "$splash")" = "$expected_splash" ] || fail "first window is $(size_of "$splash"), not the splash"
+
+focus "$splash"
+xdotool key space
+wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible)" != "$splash" ]'
+main=$(visible)
+
+# A birth month of 13 is refused with a message box.
+focus "$main"
+xdotool type 2010
+xdotool key Tab
+xdotool type 13
+xdotool key Tab
+xdotool type 15
+xdotool key Return
+wait_until "the message box" '[ "$(count_visible)" -eq 2 ]'
+box=$(visible | grep -v "^$main\$")
+focus "$box"
+xdotool key Return
+wait_until "the message box to close" '[ "$(visible)" = "$main" ]'
+
+# The refused month is selected; 5 replaces it and Enter calculates.
+focus "$main"
+xdotool type 5
+xdotool key Return
+
+# Edit > About Tempello from the keyboard: Alt, Right to Edit, Down opens it
+# on its one enabled item.
+xdotool key alt
+xdotool key Right
+xdotool key Down
+wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
+xdotool key Return
+wait_until "the About window" '[ "$(count_visible)" -eq 2 ] && visible | grep -qx "$splash"'
+focus "$splash"
+xdotool key space
+wait_until "the About window to hide" '[ "$(visible)" = "$main" ]'
+
+focus "$main"
+xdotool key ctrl+q
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+
+# --- the trace -------------------------------------------------------------------
+# strace -y prints each path argument as given and the folder of a relative
+# one (AT_FDCWD</home/dir>). A relative path lies under the working folder,
+# which is the home folder here.
+awk -v home="$home" -v runtime="$runtime" '
+function absolute(path, line,    dir) {
+    if (substr(path, 1, 1) == "/")
+        return path
+    dir = home
+    if (match(line, /\(AT_FDCWD<[^>]*>/))
+        dir = substr(line, RSTART + 10, RLENGTH - 11)
+    else if (match(line, /\([0-9]+<[^>]*>/)) {
+        dir = substr(line, RSTART + 1, RLENGTH - 2)
+        sub(/^[0-9]+</, "", dir)
+    }
+    return dir "/" path
+}
+function allowed(path) {
+    if (path == home || index(path, home "/") == 1)
+        return 0
+    if (path == runtime || index(path, runtime "/") == 1)
+        return 1
+    if (path == "/tmp" || index(path, "/tmp/") == 1)
+        return 1
+    return path == "/dev/null"
+}
+{
+    call = $2
+    sub(/\(.*/, "", call)
+    if (call ~ /^(open|openat|openat2)$/) {
+        if ($0 !~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/)
+            next
+    } else if (call !~ /^(creat|rename|renameat2?|unlink|unlinkat|rmdir|mkdir|mkdirat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|utimensat|mknod|mknodat)$/) {
+        next # a resumed call, a signal, an exit
+    }
+    rest = $0
+    # absolute() runs match() too: take this match out of rest first.
+    while (match(rest, /"[^"]*"/)) {
+        quoted = substr(rest, RSTART + 1, RLENGTH - 2)
+        rest = substr(rest, RSTART + RLENGTH)
+        if (!allowed(absolute(quoted, $0))) {
+            print "  " $0
+            break
+        }
+    }
+}' "$trace" >"$work/writes"
+
+if [ -s "$work/writes" ]; then
+    echo "Files written outside /tmp and the runtime folder:" >&2
+    head -n 50 "$work/writes" >&2
+    fail "the program left traces on the machine (full trace: $trace)"
+fi
+
+pictures="Tempello DOT DOB Age Year Month day Tempello2 Icon64"
+problems=
+for name in $pictures; do
+    if [ "$scale" -eq 2 ]; then
+        wanted="$name@2x.png"
+        unwanted="$name.png"
+    else
+        wanted="$name.png"
+        unwanted="$name@2x.png"
+    fi
+    opened=$(grep -cE "open(at)?\(.*/resources/$wanted\"" "$trace" || true)
+    stray=$(grep -cE "open(at)?\(.*/resources/$unwanted\"" "$trace" || true)
+    [ "$opened" -eq 1 ] || problems="$problems $wanted opened $opened times;"
+    [ "$stray" -eq 0 ] || problems="$problems $unwanted opened $stray times;"
+done
+[ -z "$problems" ] || fail "pictures:$problems"
+
+echo "No file written outside /tmp and the runtime folder; each picture read once (scale $scale)."
