@@ -146,11 +146,9 @@ QPixmap loadSet(const QStringList &fileNames)
 
 QIcon applicationIcon()
 {
-    const QString themeName = QStringLiteral("tempello");
-    if (QIcon::hasThemeIcon(themeName))
-        return QIcon::fromTheme(themeName);
-
-    // QIcon reads each file only when that size is first drawn.
+    // The delivered files, not the icon theme: the installed theme icon is the
+    // same art, and looking it up walks the theme's folders before the splash
+    // can show (about a fifth of start-up). QIcon reads the files here.
     const QDir iconDir(resourcesDir() + QStringLiteral("/icons"));
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
