@@ -1,11 +1,12 @@
 #include "app/startup.h"
 
 #include "app/tempello.h"
-#include "assets/pictures.h"
 #include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
+#include "windows/main/controlwnd.h"
 
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,8 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext &, const 
     }
 }
 
+constexpr int kFontPreparationDelayMilliseconds = 150;
+
 } // namespace
 
 void declareHighDpiSupport()
@@ -51,7 +54,6 @@ std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv)
 {
     auto app = std::make_unique<Tempello>(argc, argv);
     app->setVersionData();
-    app->setWindowIcon(pictures::applicationIcon());
     app->setMenuBar(Menu());
     return app;
 }
@@ -59,6 +61,10 @@ std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv)
 void makeDefaultView()
 {
     AboutWnd();
+    // While the splash is up the program is idle: prepare the calculator
+    // window's fonts then, once the splash has been drawn, rather than at the
+    // hand-over. Nobody presses a key within this fraction of a second.
+    QTimer::singleShot(kFontPreparationDelayMilliseconds, qApp, &gui::ControlWnd::prepareFonts);
 }
 
 int run(int &argc, char **argv)

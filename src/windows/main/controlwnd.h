@@ -24,6 +24,11 @@ public:
     // never creates one.
     static ControlWnd *existing();
 
+    // Loads the window's fonts and their digits and captions ahead of time, so
+    // that the hand-over from the splash does not wait for them. Does nothing
+    // once the window exists.
+    static void prepareFonts();
+
     void Layout();
     void CreateControls();
     void CreateControls0();

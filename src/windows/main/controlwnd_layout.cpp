@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QImage>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 namespace gui {
@@ -133,6 +135,21 @@ QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, 
 }
 
 } // namespace
+
+void ControlWnd::prepareFonts()
+{
+    if (existing())
+        return;
+    // Drawing into an image of the screen's format fills the same font and
+    // glyph caches that the window's first paint will use.
+    QImage scratch(32, 32, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    const QString sample = QStringLiteral("0123456789 Calculate Clear ?");
+    for (const QFont &font : {systemFont(14, true), systemFont(12), systemFont(18, true), systemFont(10)}) {
+        painter.setFont(font);
+        painter.drawText(0, 24, sample);
+    }
+}
 
 void ControlWnd::Layout()
 {
