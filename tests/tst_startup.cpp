@@ -24,6 +24,7 @@ private slots:
     void applicationHandlesNoEvents();
     void splashComesAlone();
     void splashHasTheKeyboard();
+    void windowsGetTheApplicationIcon();
     void handOver_data();
     void handOver();
     void laterHandOverShowsTheSameWindow();
@@ -86,6 +87,18 @@ void tst_Startup::splashHasTheKeyboard()
     gui::AboutWnd *about = gui::AboutWnd::existing();
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTRY_COMPARE(QApplication::focusWidget(), about);
+}
+
+void tst_Startup::windowsGetTheApplicationIcon()
+{
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    QTRY_VERIFY(!about->windowIcon().isNull());
+    gui::AboutWnd::dismiss();
+    gui::ControlWnd *main = gui::ControlWnd::existing();
+    QTRY_VERIFY(!main->windowIcon().isNull());
+    const QList<QSize> sizes = main->windowIcon().availableSizes();
+    for (const int size : {16, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 void tst_Startup::handOver_data()

@@ -3,6 +3,7 @@
 #include "app/versioninfo.h"
 #include "assets/pictures.h"
 #include "windows/canvas.h"
+#include "windows/windowicon.h"
 #include "windows/main/controlwnd.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ AboutWnd::AboutWnd()
 {
     // Closed from outside, the window is gone and the accessor builds anew.
     setAttribute(Qt::WA_DeleteOnClose);
+    setIconOnceDrawn(this);
     Layout();
     CreateControls();
 }

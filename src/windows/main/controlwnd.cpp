@@ -5,6 +5,7 @@
 #include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
+#include "windows/windowicon.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,6 +32,7 @@ ControlWnd::ControlWnd()
 {
     // A closed window is gone; the accessor then builds a new one.
     setAttribute(Qt::WA_DeleteOnClose);
+    setIconOnceDrawn(this);
     Layout();
     CreateControls();
     watchControls();
