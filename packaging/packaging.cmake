@@ -65,7 +65,7 @@ if(UNIX AND NOT APPLE)
     install(FILES ${TEMPELLO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${TEMPELLO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-    # The program asks the icon theme for "tempello".
+    # The desktop entry names its icon "tempello", found in the hicolor theme.
     set(_tempello_icon_dir ${CMAKE_CURRENT_LIST_DIR}/../assets/icons)
     foreach(size IN ITEMS 16 32 48 256)
         install(FILES ${_tempello_icon_dir}/tempello-${size}.png
