@@ -1,9 +1,39 @@
 #include "windows/datefield.h"
 
-#include <QRegularExpressionValidator>
 #include <QStyleOptionFrame>
+#include <QValidator>
 
 namespace gui {
+
+namespace {
+
+// Accepts up to maxDigits ASCII digits and nothing else (no signs, blanks or
+// digits of other scripts, which the number reader would not read).
+class DigitsValidator : public QValidator
+{
+public:
+    DigitsValidator(int maxDigits, QObject *parent)
+        : QValidator(parent)
+        , m_maxDigits(maxDigits)
+    {
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        if (input.size() > m_maxDigits)
+            return Invalid;
+        for (const QChar c : std::as_const(input)) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_maxDigits;
+};
+
+} // namespace
 
 EntryField::EntryField(int maxDigits, QWidget *parent)
     : QLineEdit(parent)
@@ -11,8 +41,7 @@ EntryField::EntryField(int maxDigits, QWidget *parent)
     setMaxLength(maxDigits);
     // The validator refuses any text with a non-digit, so a paste of "12a" is
     // dropped whole rather than half entered.
-    const QRegularExpression digits(QStringLiteral("[0-9]{0,%1}").arg(maxDigits));
-    setValidator(new QRegularExpressionValidator(digits, this));
+    setValidator(new DigitsValidator(maxDigits, this));
     // QLineEdit's redo after a paste can leave the text cursor past the end of
     // the text (Qt 6.4); the next character typed then pads the gap with a
     // blank that the validator never sees. Keep the cursor inside the text.
