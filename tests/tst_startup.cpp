@@ -9,6 +9,7 @@
 #include "windows/main/controlwnd.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,8 @@ private slots:
     void handOver();
     void laterHandOverShowsTheSameWindow();
     void timerFiresOnceAfterEarlyDismissal();
+    void keysReachingTheHiddenSplashGoToTheCalculator();
+    void lateTimeOutLeavesAMessageBoxOnTop();
     void closedWindowIsBuiltAnew();
     void closingTheMainWindowEndsTheEventLoop();
 };
@@ -178,6 +181,39 @@ void tst_Startup::timerFiresOnceAfterEarlyDismissal()
     about->show();
     QTest::qWait(400);
     QVERIFY(about->isVisible());
+}
+
+void tst_Startup::keysReachingTheHiddenSplashGoToTheCalculator()
+{
+    gui::AboutWnd *about = gui::AboutWnd::existing();
+    QTest::keyClick(about, Qt::Key_Space);
+    gui::ControlWnd *main = gui::ControlWnd::existing();
+    QVERIFY(main);
+    QVERIFY(!about->isVisible());
+    // Typed before the window system has moved the focus over.
+    QTest::keyClicks(about, QStringLiteral("2010"));
+    QCOMPARE(main->DOByFld()->text(), QStringLiteral("2010"));
+}
+
+void tst_Startup::lateTimeOutLeavesAMessageBoxOnTop()
+{
+    gui::AboutWnd::dismiss();
+    gui::ControlWnd *main = gui::ControlWnd::existing();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QWidget *boxSeen = nullptr;
+    bool boxStillActive = false;
+    // While Calculate's message box is up, the splash's time-out comes.
+    QTimer::singleShot(50, main, [&] {
+        boxSeen = QApplication::activeModalWidget();
+        gui::AboutWnd::dismiss();
+        QCoreApplication::processEvents();
+        boxStillActive = boxSeen && QApplication::activeWindow() == boxSeen;
+        if (boxSeen)
+            boxSeen->close();
+    });
+    QTest::mouseClick(main->CalcBtn(), Qt::LeftButton); // empty birth year: refused
+    QVERIFY(boxSeen);
+    QVERIFY(boxStillActive);
 }
 
 void tst_Startup::closedWindowIsBuiltAnew()

@@ -87,6 +87,29 @@ focus() {
     xdotool windowfocus --sync "$1"
 }
 
+# press_until <window> <key> <description> <shell condition>: a window that has
+# just been mapped may not yet take keys, so the key is sent again until the
+# condition holds.
+press_until() {
+    presses=0
+    until eval "$4"; do
+        presses=$((presses + 1))
+        [ $presses -gt 20 ] && fail "timed out waiting for $3 (visible windows: $(visible | tr '\n' ' '))"
+        focus "$1"
+        xdotool key "$2"
+        wait_until_quietly "$4" 10
+    done
+}
+
+# wait_until_quietly <shell condition> <tenths of a second>
+wait_until_quietly() {
+    quiet=0
+    until eval "$1" || [ $quiet -ge "$2" ]; do
+        quiet=$((quiet + 1))
+        sleep 0.1
+    done
+}
+
 # --- the run ---------------------------------------------------------------------
 (
     cd "$home"
@@ -107,6 +130,9 @@ focus "$splash"
 xdotool key space
 wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible)" != "$splash" ]'
 main=$(visible)
+# As a person would, look at the window before typing: the window system may
+# still be moving the keyboard focus over from the splash.
+sleep 1
 
 # A birth month of 13 is refused with a message box.
 focus "$main"
@@ -118,9 +144,7 @@ xdotool type 15
 xdotool key Return
 wait_until "the message box" '[ "$(count_visible)" -eq 2 ]'
 box=$(visible | grep -v "^$main\$")
-focus "$box"
-xdotool key Return
-wait_until "the message box to close" '[ "$(visible)" = "$main" ]'
+press_until "$box" Return "the message box to close" '[ "$(visible)" = "$main" ]'
 
 # The refused month is selected; 5 replaces it and Enter calculates.
 focus "$main"
@@ -135,9 +159,7 @@ xdotool key Down
 wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
 xdotool key Return
 wait_until "the About window" '[ "$(count_visible)" -eq 2 ] && visible | grep -qx "$splash"'
-focus "$splash"
-xdotool key space
-wait_until "the About window to hide" '[ "$(visible)" = "$main" ]'
+press_until "$splash" space "the About window to hide" '[ "$(visible)" = "$main" ]'
 
 focus "$main"
 xdotool key ctrl+q

@@ -132,6 +132,10 @@ void AboutWnd::dismiss()
     ::AboutWnd()->hide();
     gui::ControlWnd *main = ::ControlWnd();
     main->show();
+    // A late dismissal (the time-out after an early key press) must not put
+    // the calculator window over its own message box.
+    if (QApplication::activeModalWidget())
+        return;
     main->raise();
     main->activateWindow();
 }
@@ -151,7 +155,18 @@ void AboutWnd::showEvent(QShowEvent *event)
 
 void AboutWnd::keyPressEvent(QKeyEvent *event)
 {
+    const bool wasShown = isVisible();
     Event_KeyDown(event->text());
+    // Right after the hand-over the window system may still send keys here
+    // while the focus moves to the calculator window; they were typed for it.
+    if (!wasShown) {
+        if (gui::ControlWnd *main = gui::ControlWnd::existing(); main && main->focusWidget()) {
+            QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
+                                event->isAutoRepeat(), event->count());
+            QCoreApplication::sendEvent(main->focusWidget(), &forwarded);
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 
