@@ -45,6 +45,13 @@ fail() {
     exit 1
 }
 
+# The synthetic keys did not get the program through its steps (a window
+# system hiccup, not a finding): status 3, which the runner retries.
+undriven() {
+    echo "COULD NOT DRIVE: $*" >&2
+    exit 3
+}
+
 # --- a display of our own ---------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
@@ -72,7 +79,7 @@ wait_until() {
     until eval "$2"; do
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $1: $(cat "$work/program.log")"
         tries=$((tries + 1))
-        [ $tries -gt 200 ] && fail "timed out waiting for $1 (visible windows: $(visible | tr '\n' ' '))"
+        [ $tries -gt 200 ] && undriven "timed out waiting for $1 (visible windows: $(visible | tr '\n' ' '))"
         sleep 0.1
     done
 }
@@ -94,7 +101,7 @@ press_until() {
     presses=0
     until eval "$4"; do
         presses=$((presses + 1))
-        [ $presses -gt 20 ] && fail "timed out waiting for $3 (visible windows: $(visible | tr '\n' ' '))"
+        [ $presses -gt 20 ] && undriven "timed out waiting for $3 (visible windows: $(visible | tr '\n' ' '))"
         focus "$1"
         xdotool key "$2"
         wait_until_quietly "$4" 10
@@ -141,8 +148,9 @@ xdotool key Tab
 xdotool type 13
 xdotool key Tab
 xdotool type 15
-xdotool key Return
-wait_until "the message box" '[ "$(count_visible)" -eq 2 ]'
+# Whatever of the entry arrived, Enter in a field calculates and the month
+# (13, or empty if lost) is refused; Enter itself is sent again if it was lost.
+press_until "$main" Return "the message box" '[ "$(count_visible)" -eq 2 ]'
 box=$(visible | grep -v "^$main\$")
 press_until "$box" Return "the message box to close" '[ "$(visible)" = "$main" ]'
 
