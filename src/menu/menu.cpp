@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 namespace gui {
 
@@ -210,11 +211,11 @@ void Menu::watchFocusedField(QWidget *focused)
     for (const auto &connection : std::as_const(m_fieldConnections))
         disconnect(connection);
     m_fieldConnections.clear();
-    m_watchedField = qobject_cast<QLineEdit *>(focused);
-    if (!m_watchedField)
+    auto *field = qobject_cast<QLineEdit *>(focused);
+    if (!field)
         return;
-    m_fieldConnections << connect(m_watchedField, &QLineEdit::selectionChanged, this, &Menu::refreshEnabling)
-                       << connect(m_watchedField, &QLineEdit::textChanged, this, &Menu::refreshEnabling);
+    m_fieldConnections << connect(field, &QLineEdit::selectionChanged, this, &Menu::refreshEnabling)
+                       << connect(field, &QLineEdit::textChanged, this, &Menu::refreshEnabling);
 }
 
 } // namespace gui

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QMenuBar>
-#include <QPointer>
 
 #include <functional>
 
@@ -68,7 +67,6 @@ private:
     QList<QAction *> m_topLevel;
     QHash<QString, QList<QAction *>> m_items;
     QHash<QString, QMenu *> m_menus;
-    QPointer<QLineEdit> m_watchedField;
     QList<QMetaObject::Connection> m_fieldConnections;
 };
 

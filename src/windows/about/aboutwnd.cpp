@@ -3,6 +3,7 @@
 #include "app/versioninfo.h"
 #include "assets/pictures.h"
 #include "windows/canvas.h"
+#include "windows/controls.h"
 #include "windows/windowicon.h"
 #include "windows/main/controlwnd.h"
 
@@ -53,10 +54,7 @@ void AboutWnd::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowTitle(QString());
     setFixedSize(388, 202);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    setOpaqueWhite(this);
     // None of the controls takes the focus, so key presses come to the window.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -68,29 +66,10 @@ void AboutWnd::CreateControls()
 
 void AboutWnd::CreateControls0()
 {
-    auto *title = new Canvas(this);
-    title->setObjectName(QStringLiteral("titlesplash"));
-    title->setBackdrop(x_Tempello2::Tempello2());
-    title->setGeometry(20, 28, 356, 65);
-    title->setAccessibleName(QStringLiteral(TEMPELLO_NAME));
+    makeCanvas(this, "titlesplash", {20, 28, 356, 65}, x_Tempello2::Tempello2(), QStringLiteral(TEMPELLO_NAME));
 
-    auto *copyright = new QLabel(this);
-    copyright->setObjectName(QStringLiteral("Label1"));
-    copyright->setGeometry(20, 174, 345, 20);
-    copyright->setText(QStringLiteral(TEMPELLO_COPYRIGHT));
-    copyright->setTextFormat(Qt::PlainText);
-    QFont font = QApplication::font();
-    font.setPixelSize(10); // 10 points of 1/72 inch, as in the calculator window
-    copyright->setFont(font);
-    QPalette palette = copyright->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, QColor(0xB3, 0xB3, 0xB3));
-        palette.setColor(group, QPalette::Window, Qt::white);
-    }
-    copyright->setPalette(palette);
-    copyright->setAutoFillBackground(true);
-    copyright->setAlignment(Qt::AlignCenter);
-    copyright->setTextInteractionFlags(Qt::NoTextInteraction);
+    makeLabel(this, "Label1", {20, 174, 345, 20}, QStringLiteral(TEMPELLO_COPYRIGHT), QColor(0xB3, 0xB3, 0xB3))
+        ->setAlignment(Qt::AlignCenter);
 
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
@@ -99,10 +78,7 @@ void AboutWnd::CreateControls0()
     connect(timer, &QTimer::timeout, this, &AboutWnd::Timer1_Action);
     timer->start();
 
-    auto *icon = new Canvas(this);
-    icon->setObjectName(QStringLiteral("Canvas1"));
-    icon->setBackdrop(x_Icon64::Icon64());
-    icon->setGeometry(161, 96, 66, 66);
+    makeCanvas(this, "Canvas1", {161, 96, 66, 66}, x_Icon64::Icon64());
 }
 
 Canvas *AboutWnd::titlesplash() const { return findChild<Canvas *>(QStringLiteral("titlesplash")); }

@@ -7,9 +7,9 @@
 #include "assets/pictures.h"
 #include "menu/menu.h"
 #include "windows/canvas.h"
+#include "windows/controls.h"
 #include "windows/datefield.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QImage>
@@ -21,7 +21,6 @@ namespace gui {
 
 namespace {
 
-const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kEntryText(0x80, 0x3F, 0x02);
 const QColor kResultText(0x00, 0x00, 0x00);
 const QColor kPurposeColour(0x80, 0x00, 0x00);
@@ -31,32 +30,12 @@ const QString kPurposeText = QStringLiteral(
     "Following the rules of many standardized tests, this program calculates age once given the "
     "birth date and current date. Enter years, months, and days in xxxx/xx/xx format. " TEMPELLO_COPYRIGHT);
 
-// The layout was drawn with type sizes in points of 1/72 inch against a
-// 72-pixel inch, so a size of n points is n pixels here; that keeps each text
-// inside the box drawn for it on any screen.
-QFont systemFont(int size, bool bold = false)
-{
-    QFont font = QApplication::font();
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
-
-void setTextColour(QWidget *widget, const QColor &colour, QPalette::ColorRole role)
-{
-    QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    widget->setPalette(palette);
-}
-
-void setOpaqueWhite(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, kWhite);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
+// The window's type: 14-point bold fields, 12-point buttons, an 18-point
+// bold "?" and 10-point labels.
+QFont fieldFont() { return systemFont(14, true); }
+QFont buttonFont() { return systemFont(12); }
+QFont helpFont() { return systemFont(18, true); }
+QFont labelFont() { return systemFont(10); }
 
 template<typename Control>
 Control *addNamed(Control *control, const char *name, const QRect &geometry)
@@ -64,20 +43,6 @@ Control *addNamed(Control *control, const char *name, const QRect &geometry)
     control->setObjectName(QLatin1String(name));
     control->setGeometry(geometry);
     return control;
-}
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QColor &colour)
-{
-    auto *label = addNamed(new QLabel(parent), name, geometry);
-    label->setText(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(systemFont(10));
-    setTextColour(label, colour, QPalette::WindowText);
-    setOpaqueWhite(label);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setFocusPolicy(Qt::NoFocus);
-    return label;
 }
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
@@ -92,27 +57,15 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     return button;
 }
 
-Canvas *makeCanvas(QWidget *parent, const char *name, const QRect &geometry, const QPixmap &picture,
-                   const QString &accessibleName)
-{
-    auto *canvas = new Canvas(parent);
-    canvas->setObjectName(QLatin1String(name));
-    // The picture goes on before the other settings.
-    canvas->setBackdrop(picture);
-    canvas->setGeometry(geometry);
-    canvas->setAccessibleName(accessibleName);
-    return canvas;
-}
-
 void styleField(QLineEdit *field, const QColor &colour, const QString &accessibleName)
 {
-    field->setFont(systemFont(14, true));
+    field->setFont(fieldFont());
     field->setAlignment(Qt::AlignCenter);
     field->setFrame(true);
     QPalette palette = field->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::Base, kWhite);
+        palette.setColor(group, QPalette::Base, Qt::white);
     }
     field->setPalette(palette);
     field->setAccessibleName(accessibleName);
@@ -145,7 +98,7 @@ void ControlWnd::prepareFonts()
     QImage scratch(32, 32, QImage::Format_RGB32);
     QPainter painter(&scratch);
     const QString sample = QStringLiteral("0123456789 Calculate Clear ?");
-    for (const QFont &font : {systemFont(14, true), systemFont(12), systemFont(18, true), systemFont(10)}) {
+    for (const QFont &font : {fieldFont(), buttonFont(), helpFont(), labelFont()}) {
         painter.setFont(font);
         painter.drawText(0, 24, sample);
     }
@@ -186,12 +139,12 @@ void ControlWnd::CreateControls0()
     purpose->setVisible(false);
     purpose->setEnabled(false);
 
-    makeButton(content, "CalcBtn", {21, 360, 80, 30}, QStringLiteral("Calculate"), systemFont(12),
+    makeButton(content, "CalcBtn", {21, 360, 80, 30}, QStringLiteral("Calculate"), buttonFont(),
                QStringLiteral("Calculate"))
         ->setDefault(true);
     connect(CalcBtn(), &QPushButton::clicked, this, &ControlWnd::CalcBtn_Action);
 
-    makeButton(content, "ClearBtn", {401, 360, 80, 30}, QStringLiteral("Clear"), systemFont(12),
+    makeButton(content, "ClearBtn", {401, 360, 80, 30}, QStringLiteral("Clear"), buttonFont(),
                QStringLiteral("Clear"));
     connect(ClearBtn(), &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
 
@@ -209,7 +162,7 @@ void ControlWnd::CreateControls0()
     makeResult(content, "AgeMfld", {315, 278, 40, 22}, QStringLiteral("Age in months"));
     makeResult(content, "AgeDFld", {402, 278, 40, 22}, QStringLiteral("Age in days"));
 
-    makeButton(content, "HelpBtn", {223, 363, 80, 24}, QStringLiteral("?"), systemFont(18, true),
+    makeButton(content, "HelpBtn", {223, 363, 80, 24}, QStringLiteral("?"), helpFont(),
                QStringLiteral("Help"));
     connect(HelpBtn(), &QPushButton::clicked, this, &ControlWnd::HelpBtn_Action);
 
