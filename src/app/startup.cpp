@@ -11,6 +11,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <sys/stat.h>
+#endif
+
 namespace startup {
 
 namespace {
@@ -41,7 +45,31 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext &, const 
 
 constexpr int kFontPreparationDelayMilliseconds = 150;
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// An address of no transport D-Bus knows: connecting fails at once, quietly.
+constexpr char kNoSessionBus[] = "disabled:";
+#endif
+
 } // namespace
+
+// Qt talks to the session bus for accessibility and desktop integration.
+// Where none runs (ssh -X, a bare X session, a build machine), D-Bus would
+// start one on that first use: a dbus-daemon that outlives the program and a
+// file in the home folder. Point D-Bus at no bus instead. A bus the desktop
+// provides, named in the environment or at the user's bus socket, is used as
+// always, so screen readers keep working.
+void useOnlyARunningSessionBus()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info = {};
+    if (!runtimeDir.isEmpty() && ::stat((runtimeDir + "/bus").constData(), &info) == 0 && S_ISSOCK(info.st_mode))
+        return; // D-Bus finds the user's bus there by itself
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
+#endif
+}
 
 void declareHighDpiSupport()
 {
@@ -76,6 +104,7 @@ int run(int &argc, char **argv)
                    stderr);
         return 1;
     }
+    useOnlyARunningSessionBus();
     declareHighDpiSupport();
     const QtMessageHandler previousHandler = qInstallMessageHandler(reportUnreachableDisplay);
     const std::unique_ptr<Tempello> app = newAppInstance(argc, argv);

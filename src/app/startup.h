@@ -9,6 +9,8 @@ class Tempello;
 // window as the first window and run the event loop.
 namespace startup {
 
+// Keeps D-Bus from starting a session bus of its own: see startup.cpp.
+void useOnlyARunningSessionBus();
 void declareHighDpiSupport();
 std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv);
 void makeDefaultView();

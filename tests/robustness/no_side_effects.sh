@@ -5,20 +5,29 @@
 # window again from the Edit menu, and Ctrl+Q. Then reads the trace:
 #   - no file is opened for writing, created, renamed, removed or linked
 #     outside /tmp and the runtime folder (the home folder counts as outside,
-#     wherever it lies), and
+#     wherever it lies),
 #   - each of the nine pictures is read exactly once (at scale 2 its "@2x"
-#     twin instead, and the plain file not at all).
+#     twin instead, and the plain file not at all), and
+#   - the session bus: with a bus of the test's own the program talks to it;
+#     with none (and dbus-launch installed, as on many desktops) it starts
+#     no bus and no other program.
 # The home folder is new and empty, as on a first start: caches that a first
 # start writes there (fontconfig, Mesa, Qt) show up as side effects.
 #
-#   no_side_effects.sh <program> <scale 1|2> <work dir>
+#   no_side_effects.sh <program> <scale 1|2> <bus: own|none> <work dir>
 set -eu
 
 program=$1
 scale=$2
-work=$3
+bus=$3
+work=$4
 
-for tool in Xvfb xdotool strace; do
+case "$bus" in
+own) tools="Xvfb xdotool strace dbus-daemon" ;;
+none) tools="Xvfb xdotool strace" ;;
+*) echo "bus must be own or none, not $bus" >&2; exit 2 ;;
+esac
+for tool in $tools; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool not found (see TEST_PACKAGES in dev.sh)" >&2
         exit 1
@@ -33,12 +42,28 @@ runtime=$(cd "$work/runtime" && pwd -P)
 trace=$work/trace
 xvfb_pid=
 program_pid=
+bus_pid=
 
+# Every process this script starts is ended here: the program (with strace
+# and anything it started) and the test's own bus by process group, Xvfb by
+# pid, and a bus that D-Bus may have launched for the program, which leaves
+# its group, by the pid it wrote into the home folder.
 finish() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$program_pid" ] && kill -KILL "-$program_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill -KILL "-$bus_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    kill_launched_buses
+}
+kill_launched_buses() {
+    for file in "$home"/.dbus/session-bus/*; do
+        [ -f "$file" ] || continue
+        pid=$(sed -n 's/^DBUS_SESSION_BUS_PID=//p' "$file")
+        [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null || true
+    done
 }
 trap finish EXIT
+# A runner that gives up on the test stops it with a signal: clean up then too.
+trap 'echo "FAIL: stopped by a signal" >&2; exit 1' HUP INT TERM
 
 fail() {
     echo "FAIL: $*" >&2
@@ -52,8 +77,29 @@ undriven() {
     exit 3
 }
 
+# --- a session bus of our own, or none --------------------------------------
+unset DBUS_SESSION_BUS_ADDRESS
+if [ "$bus" = own ]; then
+    bus_socket=$work/bus
+    setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus_socket" \
+        >"$work/bus.log" 2>&1 </dev/null &
+    bus_pid=$!
+    tries=0
+    while [ ! -S "$bus_socket" ]; do
+        tries=$((tries + 1))
+        [ $tries -gt 100 ] && fail "dbus-daemon did not start: $(cat "$work/bus.log")"
+        sleep 0.1
+    done
+    DBUS_SESSION_BUS_ADDRESS=unix:path=$bus_socket
+    export DBUS_SESSION_BUS_ADDRESS
+elif command -v dbus-launch >/dev/null 2>&1; then
+    echo "no session bus; dbus-launch is installed and must not be used"
+else
+    echo "no session bus; dbus-launch is not installed (dbus-x11), so its use is not put to the test"
+fi
+
 # --- a display of our own ---------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
 tries=0
 while [ ! -s "$work/display" ]; do
@@ -73,11 +119,18 @@ count_visible() {
     visible | grep -c . || true
 }
 
+# Whether a process runs: an ended child that the shell has not yet reaped is
+# a zombie, which kill -0 would still find.
+running() {
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
+    [ -n "$state" ] && [ "$state" != Z ]
+}
+
 # wait_until <description> <shell condition>
 wait_until() {
     tries=0
     until eval "$2"; do
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for $1: $(cat "$work/program.log")"
+        running "$program_pid" || fail "the program ended while waiting for $1: $(cat "$work/program.log")"
         tries=$((tries + 1))
         [ $tries -gt 200 ] && undriven "timed out waiting for $1 (visible windows: $(visible | tr '\n' ' '))"
         sleep 0.1
@@ -118,14 +171,15 @@ wait_until_quietly() {
 }
 
 # --- the run ---------------------------------------------------------------------
+# In a process group of its own, so that it ends with all it started.
 (
     cd "$home"
-    exec env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+    exec setsid env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
         HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
         strace -f -y -qq -o "$trace" \
-        -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,utimensat,mknod,mknodat \
+        -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,utimensat,mknod,mknodat,execve,connect \
         "$program"
-) >"$work/program.log" 2>&1 &
+) >"$work/program.log" 2>&1 </dev/null &
 program_pid=$!
 
 wait_until "the splash" '[ "$(count_visible)" -eq 1 ]'
@@ -171,10 +225,29 @@ press_until "$splash" space "the About window to hide" '[ "$(visible)" = "$main"
 
 focus "$main"
 xdotool key ctrl+q
+# strace waits for every process it follows, so a process the program leaves
+# behind keeps this from ending: give it a while, then call it a failure.
+tries=0
+while running "$program_pid"; do
+    tries=$((tries + 1))
+    [ $tries -gt 300 ] && fail "the program, or a process it started, was still running 30 s after Ctrl+Q"
+    sleep 0.1
+done
 status=0
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
+
+# --- the session bus ---------------------------------------------------------------
+if [ "$bus" = own ]; then
+    grep -qF "sun_path=\"$bus_socket\"" "$trace" ||
+        fail "the program never connected to the session bus at $bus_socket"
+else
+    launched=$(grep -E 'execve\(' "$trace" | grep -vF "execve(\"$program\"" || true)
+    [ -z "$launched" ] || fail "with no session bus the program started other programs:
+$launched"
+    [ ! -e "$home/.dbus" ] || fail "with no session bus the program launched one: $(ls -R "$home/.dbus")"
+fi
 
 # --- the trace -------------------------------------------------------------------
 # strace -y prints each path argument as given and the folder of a relative
@@ -246,4 +319,4 @@ for name in $pictures; do
 done
 [ -z "$problems" ] || fail "pictures:$problems"
 
-echo "No file written outside /tmp and the runtime folder; each picture read once (scale $scale)."
+echo "No file written outside /tmp and the runtime folder; each picture read once (scale $scale, session bus: $bus)."
