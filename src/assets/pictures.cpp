@@ -140,7 +140,7 @@ QPixmap loadSet(const QStringList &fileNames)
     return QPixmap();
 }
 
-QIcon applicationIcon()
+QIcon loadApplicationIcon()
 {
     // The delivered files, not the icon theme: the installed theme icon is the
     // same art, and looking it up walks the theme's folders before the splash
