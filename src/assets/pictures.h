@@ -16,6 +16,7 @@
 
 // The getters are named after their picture files: x_Tempello::Tempello()
 // gives "Tempello.png".
+// clang-format off
 namespace x_Tempello { QPixmap Tempello(); }
 namespace x_DOT { QPixmap DOT(); }
 namespace x_DOB { QPixmap DOB(); }
@@ -25,6 +26,7 @@ namespace x_Month { QPixmap Month(); }
 namespace x_day { QPixmap day(); }
 namespace x_Tempello2 { QPixmap Tempello2(); }
 namespace x_Icon64 { QPixmap Icon64(); }
+// clang-format on
 
 namespace pictures {
 

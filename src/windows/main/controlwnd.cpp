@@ -48,6 +48,7 @@ ControlWnd *ControlWnd::existing()
     return liveInstance();
 }
 
+// clang-format off
 QLabel *ControlWnd::Purpose() const { return findControl<QLabel>(this, "Purpose"); }
 QPushButton *ControlWnd::CalcBtn() const { return findControl<QPushButton>(this, "CalcBtn"); }
 QPushButton *ControlWnd::ClearBtn() const { return findControl<QPushButton>(this, "ClearBtn"); }
@@ -69,6 +70,7 @@ Canvas *ControlWnd::Canvas4() const { return findControl<Canvas>(this, "Canvas4"
 Canvas *ControlWnd::Canvas5() const { return findControl<Canvas>(this, "Canvas5"); }
 Canvas *ControlWnd::Canvas6() const { return findControl<Canvas>(this, "Canvas6"); }
 QLabel *ControlWnd::Label1() const { return findControl<QLabel>(this, "Label1"); }
+// clang-format on
 
 QWidget *ControlWnd::formWindow()
 {

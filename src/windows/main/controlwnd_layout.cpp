@@ -32,10 +32,12 @@ const QString kPurposeText = QStringLiteral(
 
 // The window's type: 14-point bold fields, 12-point buttons, an 18-point
 // bold "?" and 10-point labels.
+// clang-format off
 QFont fieldFont() { return systemFont(14, true); }
 QFont buttonFont() { return systemFont(12); }
 QFont helpFont() { return systemFont(18, true); }
 QFont labelFont() { return systemFont(10); }
+// clang-format on
 
 QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
                      const QString &accessibleName)
