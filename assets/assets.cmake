@@ -40,9 +40,6 @@ foreach(source IN LISTS TEMPELLO_PICTURE_FILES TEMPELLO_ICON_FILES)
 endforeach()
 
 add_custom_target(tempello_pictures ALL DEPENDS ${_tempello_copied_pictures})
-if(TARGET tempello)
-    add_dependencies(tempello tempello_pictures)
-endif()
 
 # Installed: Linux under the data directory (share/tempello), Windows in a
 # "resources" folder beside Tempello.exe. The per-size icon files go along for
@@ -52,12 +49,10 @@ if(WIN32)
 else()
     set(TEMPELLO_PICTURES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/tempello)
 endif()
-# The program finds an install's pictures relative to its own folder.
-file(RELATIVE_PATH _tempello_data_from_bindir
+# The program finds an install's pictures relative to its own folder; the
+# GUI library is built with this path (CMakeLists.txt).
+file(RELATIVE_PATH TEMPELLO_DATA_FROM_BINDIR
     ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/tempello)
-cmake_path(SET _tempello_pictures_source NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src/assets/pictures.cpp)
-set_property(SOURCE ${_tempello_pictures_source} APPEND PROPERTY
-    COMPILE_DEFINITIONS TEMPELLO_DATA_FROM_BINDIR="${_tempello_data_from_bindir}")
 
 install(FILES ${TEMPELLO_PICTURE_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR})
 install(FILES ${TEMPELLO_ICON_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR}/icons)

@@ -39,7 +39,7 @@ if(WIN32)
     # Multi-config generators put the program in bin/<config>/: the pictures
     # must sit beside it there too.
     get_property(_tempello_multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-    if(_tempello_multi_config AND TARGET tempello_pictures)
+    if(_tempello_multi_config)
         add_custom_command(TARGET tempello POST_BUILD
             COMMAND ${CMAKE_COMMAND} -E copy_directory ${TEMPELLO_RESOURCES_DIR} $<TARGET_FILE_DIR:tempello>/resources
             VERBATIM)

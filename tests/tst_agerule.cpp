@@ -13,12 +13,7 @@ Q_DECLARE_METATYPE(age::Field)
 
 namespace {
 
-struct Date
-{
-    qint64 year, month, day;
-};
-
-Date parse(const QString &text)
+age::DateEntry parse(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char('/'));
     return {parts.value(0).toLongLong(), parts.value(1).toLongLong(), parts.value(2).toLongLong()};
@@ -27,20 +22,12 @@ Date parse(const QString &text)
 age::Outcome compute(qint64 currentYear, const QString &birth, const QString &test,
                      std::vector<Field> *readOrder = nullptr)
 {
-    const Date b = parse(birth);
-    const Date t = parse(test);
-    return age::computeAge(currentYear, [&](Field field) -> std::int64_t {
+    const age::DateEntry b = parse(birth);
+    const age::DateEntry t = parse(test);
+    return age::computeAge(currentYear, [&](Field field) {
         if (readOrder)
             readOrder->push_back(field);
-        switch (field) {
-        case Field::DOBy: return b.year;
-        case Field::DOBm: return b.month;
-        case Field::DOBd: return b.day;
-        case Field::DOTy: return t.year;
-        case Field::DOTm: return t.month;
-        case Field::DOTd: return t.day;
-        }
-        return 0;
+        return age::valueOf(field, b, t);
     });
 }
 

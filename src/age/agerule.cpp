@@ -85,19 +85,22 @@ Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Fi
     return Age{testYear - birthYear, testMonth - birthMonth, testDay - birthDay};
 }
 
+std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test)
+{
+    switch (field) {
+    case Field::DOBy: return birth.year;
+    case Field::DOBm: return birth.month;
+    case Field::DOBd: return birth.day;
+    case Field::DOTy: return test.year;
+    case Field::DOTm: return test.month;
+    case Field::DOTd: return test.day;
+    }
+    return 0;
+}
+
 Outcome computeAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test)
 {
-    return computeAge(currentYear, [&](Field field) -> std::int64_t {
-        switch (field) {
-        case Field::DOBy: return birth.year;
-        case Field::DOBm: return birth.month;
-        case Field::DOBd: return birth.day;
-        case Field::DOTy: return test.year;
-        case Field::DOTm: return test.month;
-        case Field::DOTd: return test.day;
-        }
-        return 0;
-    });
+    return computeAge(currentYear, [&](Field field) { return valueOf(field, birth, test); });
 }
 
 } // namespace age

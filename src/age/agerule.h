@@ -41,12 +41,16 @@ std::int64_t monthLength(std::int64_t year, std::int64_t month);
 // day, then test year, month, day, so a failure leaves later fields unread.
 Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
 
+// A date as the user enters it: three numbers, not checked.
 struct DateEntry
 {
     std::int64_t year = 0;
     std::int64_t month = 0;
     std::int64_t day = 0;
 };
+
+// The number that a field holds when the birth and test dates are these.
+std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test);
 
 Outcome computeAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test);
 

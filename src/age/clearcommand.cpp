@@ -1,30 +1,18 @@
 #include "age/clearcommand.h"
 
-#include "age/today.h"
-#include "windows/main/controlwnd.h"
+#include "age/dateform.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 namespace age {
 
-void clear(gui::ControlWnd &window)
+void clear(DateForm &form)
 {
-    for (QLineEdit *field : {window.DOByFld(), window.DOBmFld(), window.DOBdFld(), window.DOTyFld(),
-                             window.DOTmFld(), window.DOTdFld(), window.AgeYFld(), window.AgeMfld(),
-                             window.AgeDFld()})
+    for (QLineEdit *field : {form.DOByFld(), form.DOBmFld(), form.DOBdFld(), form.DOTyFld(), form.DOTmFld(),
+                             form.DOTdFld(), form.AgeYFld(), form.AgeMfld(), form.AgeDFld()})
         field->clear();
-    window.DOTyFld()->setFocus(Qt::OtherFocusReason);
-    window.Purpose()->hide();
-    fillDateOfTesting(window);
-}
-
-void fillDateOfTesting(gui::ControlWnd &window)
-{
-    const QDate date = today();
-    window.DOTyFld()->setText(QString::number(date.year()));
-    window.DOTmFld()->setText(QString::number(date.month()));
-    window.DOTdFld()->setText(QString::number(date.day()));
+    form.DOTyFld()->setFocus(Qt::OtherFocusReason);
+    fillDateOfTesting(form);
 }
 
 } // namespace age

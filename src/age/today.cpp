@@ -1,25 +1,39 @@
 #include "age/today.h"
 
+#include <ctime>
+
 namespace age {
 
 namespace {
 
-std::function<QDate()> &todaySource()
+std::function<DateEntry()> &todaySource()
 {
-    static std::function<QDate()> source;
+    static std::function<DateEntry()> source;
     return source;
+}
+
+DateEntry clockToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return DateEntry{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 } // namespace
 
-QDate today()
+DateEntry today()
 {
     if (const auto &source = todaySource())
         return source();
-    return QDate::currentDate();
+    return clockToday();
 }
 
-void setTodayForTesting(std::function<QDate()> source)
+void setTodayForTesting(std::function<DateEntry()> source)
 {
     todaySource() = std::move(source);
 }

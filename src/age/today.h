@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QDate>
+#include "age/agerule.h"
 
 #include <functional>
 
 namespace age {
 
-// Today's date in the local calendar, read afresh from the system clock on
-// every call.
-QDate today();
+// Today's date in the local calendar, as year, month and day numbers, read
+// afresh from the system clock on every call.
+DateEntry today();
 
 // For tests: make today() answer from source instead of the clock; an empty
 // function restores the clock.
-void setTodayForTesting(std::function<QDate()> source);
+void setTodayForTesting(std::function<DateEntry()> source);
 
 } // namespace age

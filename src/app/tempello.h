@@ -26,7 +26,8 @@ public:
     void setMenuBar(gui::Menu *menu);
     gui::Menu *menuBar() const;
 
-    // The application handles no application events of its own.
+    // Whether the application handles the event of this name, as the windows
+    // answer for theirs; it handles no application events of its own.
     static bool IsEventImplemented(const QString &eventName);
 
 private:

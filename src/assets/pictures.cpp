@@ -10,12 +10,6 @@
 
 #include <utility>
 
-// Where an installed program finds its pictures, relative to its own folder;
-// the build passes the value that matches its install layout.
-#ifndef TEMPELLO_DATA_FROM_BINDIR
-#define TEMPELLO_DATA_FROM_BINDIR "../share/tempello"
-#endif
-
 namespace {
 
 // Holds one picture for the life of the process. Filled only by a load that
@@ -115,6 +109,8 @@ QString resourcesDir()
     // The build tree and Windows installs keep the pictures beside the program.
     if (programDir.exists(QStringLiteral("resources")))
         return programDir.filePath(QStringLiteral("resources"));
+    // Elsewhere they are where the build's install layout puts them
+    // (TEMPELLO_DATA_FROM_BINDIR, "../share/tempello" by default).
     return QDir::cleanPath(programDir.filePath(QStringLiteral(TEMPELLO_DATA_FROM_BINDIR)));
 }
 
@@ -144,7 +140,7 @@ QPixmap loadSet(const QStringList &fileNames)
     return QPixmap();
 }
 
-QIcon applicationIcon()
+QIcon loadApplicationIcon()
 {
     // The delivered files, not the icon theme: the installed theme icon is the
     // same art, and looking it up walks the theme's folders before the splash

@@ -14,6 +14,9 @@
 
 #include <functional>
 
+// The getters are named after their picture files: x_Tempello::Tempello()
+// gives "Tempello.png".
+// clang-format off
 namespace x_Tempello { QPixmap Tempello(); }
 namespace x_DOT { QPixmap DOT(); }
 namespace x_DOB { QPixmap DOB(); }
@@ -23,6 +26,7 @@ namespace x_Month { QPixmap Month(); }
 namespace x_day { QPixmap day(); }
 namespace x_Tempello2 { QPixmap Tempello2(); }
 namespace x_Icon64 { QPixmap Icon64(); }
+// clang-format on
 
 namespace pictures {
 
@@ -37,8 +41,9 @@ QPixmap loadByName(const QString &fileName);
 // Builds one picture from a list of file names in the resources folder.
 QPixmap loadSet(const QStringList &fileNames);
 
-// The application icon (window and taskbar), drawn for each size.
-QIcon applicationIcon();
+// Reads the application icon (window and taskbar) from its files, one
+// drawing for each size.
+QIcon loadApplicationIcon();
 
 // For tests: replace the loaders (an empty function restores the real one) and
 // empty the nine cache slots.

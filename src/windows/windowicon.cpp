@@ -18,10 +18,11 @@ class IconHolder : public QObject
 {
 public:
     using QObject::QObject;
-    QIcon icon = pictures::applicationIcon();
+    QIcon icon = pictures::loadApplicationIcon();
 };
 
-QIcon applicationIcon()
+// The application icon, read on first use and shared by every window.
+QIcon sharedApplicationIcon()
 {
     static QPointer<IconHolder> holder;
     if (!holder)
@@ -40,7 +41,7 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto *window = static_cast<QWidget *>(watched);
             // Queued: the paint is flushed to the screen first.
-            QTimer::singleShot(0, window, [window] { window->setWindowIcon(applicationIcon()); });
+            QTimer::singleShot(0, window, [window] { window->setWindowIcon(sharedApplicationIcon()); });
             window->removeEventFilter(this);
             deleteLater();
         }

@@ -139,7 +139,7 @@ void tst_PictureFiles::applicationIconHasEverySize()
     // No icon theme: the icon comes from the per-size files.
     QIcon::setThemeSearchPaths({});
     QIcon::setFallbackSearchPaths({});
-    const QIcon icon = pictures::applicationIcon();
+    const QIcon icon = pictures::loadApplicationIcon();
 
     QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
     for (const int size : {16, 32, 48, 256}) {

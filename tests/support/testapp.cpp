@@ -25,7 +25,10 @@ int run(QObject *testObject, int argc, char **argv)
     startup::declareHighDpiSupport();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     const auto app = startup::newAppInstance(argc, argv);
-    age::setTodayForTesting([] { return today(); });
+    age::setTodayForTesting([] {
+        const QDate date = today();
+        return age::DateEntry{date.year(), date.month(), date.day()};
+    });
     // The splash waits an hour here; tests that want the time-out set it.
     gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
     return QTest::qExec(testObject, argc, argv);

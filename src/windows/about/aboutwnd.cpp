@@ -81,10 +81,12 @@ void AboutWnd::CreateControls0()
     makeCanvas(this, "Canvas1", {161, 96, 66, 66}, x_Icon64::Icon64());
 }
 
-Canvas *AboutWnd::titlesplash() const { return findChild<Canvas *>(QStringLiteral("titlesplash")); }
-QLabel *AboutWnd::Label1() const { return findChild<QLabel *>(QStringLiteral("Label1")); }
-QTimer *AboutWnd::Timer1() const { return findChild<QTimer *>(QStringLiteral("Timer1")); }
-Canvas *AboutWnd::Canvas1() const { return findChild<Canvas *>(QStringLiteral("Canvas1")); }
+// clang-format off
+Canvas *AboutWnd::titlesplash() const { return findControl<Canvas>(this, "titlesplash"); }
+QLabel *AboutWnd::Label1() const { return findControl<QLabel>(this, "Label1"); }
+QTimer *AboutWnd::Timer1() const { return findControl<QTimer>(this, "Timer1"); }
+Canvas *AboutWnd::Canvas1() const { return findControl<Canvas>(this, "Canvas1"); }
+// clang-format on
 
 void AboutWnd::Timer1_Action()
 {

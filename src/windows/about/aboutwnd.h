@@ -12,6 +12,9 @@ class Canvas;
 // The About window, which is also the splash shown at start-up: the title
 // picture, the icon and the copyright line. Four seconds after it is created,
 // or at a key press or click in it, it hands over to the calculator window.
+//
+// Handlers are named after their control and event (Timer1_Action) or, for
+// the window's own events, Event_ and the event's name.
 class AboutWnd : public QWidget
 {
     Q_OBJECT
@@ -21,10 +24,6 @@ public:
 
     // The live window, or null; never creates one.
     static AboutWnd *existing();
-
-    void Layout();
-    void CreateControls();
-    void CreateControls0();
 
     Canvas *titlesplash() const;
     QLabel *Label1() const;
@@ -46,6 +45,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
 };
 
 } // namespace gui

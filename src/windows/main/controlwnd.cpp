@@ -5,6 +5,7 @@
 #include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
+#include "windows/controls.h"
 #include "windows/windowicon.h"
 
 #include <QAction>
@@ -47,33 +48,34 @@ ControlWnd *ControlWnd::existing()
     return liveInstance();
 }
 
-template<typename Control>
-Control *ControlWnd::control(const char *name) const
-{
-    return findChild<Control *>(QLatin1String(name));
-}
+// clang-format off
+QLabel *ControlWnd::Purpose() const { return findControl<QLabel>(this, "Purpose"); }
+QPushButton *ControlWnd::CalcBtn() const { return findControl<QPushButton>(this, "CalcBtn"); }
+QPushButton *ControlWnd::ClearBtn() const { return findControl<QPushButton>(this, "ClearBtn"); }
+Canvas *ControlWnd::Title() const { return findControl<Canvas>(this, "Title"); }
+QLineEdit *ControlWnd::DOTyFld() const { return findControl<QLineEdit>(this, "DOTyFld"); }
+QLineEdit *ControlWnd::DOTmFld() const { return findControl<QLineEdit>(this, "DOTmFld"); }
+QLineEdit *ControlWnd::DOTdFld() const { return findControl<QLineEdit>(this, "DOTdFld"); }
+QLineEdit *ControlWnd::DOByFld() const { return findControl<QLineEdit>(this, "DOByFld"); }
+QLineEdit *ControlWnd::DOBmFld() const { return findControl<QLineEdit>(this, "DOBmFld"); }
+QLineEdit *ControlWnd::DOBdFld() const { return findControl<QLineEdit>(this, "DOBdFld"); }
+QLineEdit *ControlWnd::AgeYFld() const { return findControl<QLineEdit>(this, "AgeYFld"); }
+QLineEdit *ControlWnd::AgeMfld() const { return findControl<QLineEdit>(this, "AgeMfld"); }
+QLineEdit *ControlWnd::AgeDFld() const { return findControl<QLineEdit>(this, "AgeDFld"); }
+QPushButton *ControlWnd::HelpBtn() const { return findControl<QPushButton>(this, "HelpBtn"); }
+Canvas *ControlWnd::Canvas1() const { return findControl<Canvas>(this, "Canvas1"); }
+Canvas *ControlWnd::Canvas2() const { return findControl<Canvas>(this, "Canvas2"); }
+Canvas *ControlWnd::Canvas3() const { return findControl<Canvas>(this, "Canvas3"); }
+Canvas *ControlWnd::Canvas4() const { return findControl<Canvas>(this, "Canvas4"); }
+Canvas *ControlWnd::Canvas5() const { return findControl<Canvas>(this, "Canvas5"); }
+Canvas *ControlWnd::Canvas6() const { return findControl<Canvas>(this, "Canvas6"); }
+QLabel *ControlWnd::Label1() const { return findControl<QLabel>(this, "Label1"); }
+// clang-format on
 
-QLabel *ControlWnd::Purpose() const { return control<QLabel>("Purpose"); }
-QPushButton *ControlWnd::CalcBtn() const { return control<QPushButton>("CalcBtn"); }
-QPushButton *ControlWnd::ClearBtn() const { return control<QPushButton>("ClearBtn"); }
-Canvas *ControlWnd::Title() const { return control<Canvas>("Title"); }
-QLineEdit *ControlWnd::DOTyFld() const { return control<QLineEdit>("DOTyFld"); }
-QLineEdit *ControlWnd::DOTmFld() const { return control<QLineEdit>("DOTmFld"); }
-QLineEdit *ControlWnd::DOTdFld() const { return control<QLineEdit>("DOTdFld"); }
-QLineEdit *ControlWnd::DOByFld() const { return control<QLineEdit>("DOByFld"); }
-QLineEdit *ControlWnd::DOBmFld() const { return control<QLineEdit>("DOBmFld"); }
-QLineEdit *ControlWnd::DOBdFld() const { return control<QLineEdit>("DOBdFld"); }
-QLineEdit *ControlWnd::AgeYFld() const { return control<QLineEdit>("AgeYFld"); }
-QLineEdit *ControlWnd::AgeMfld() const { return control<QLineEdit>("AgeMfld"); }
-QLineEdit *ControlWnd::AgeDFld() const { return control<QLineEdit>("AgeDFld"); }
-QPushButton *ControlWnd::HelpBtn() const { return control<QPushButton>("HelpBtn"); }
-Canvas *ControlWnd::Canvas1() const { return control<Canvas>("Canvas1"); }
-Canvas *ControlWnd::Canvas2() const { return control<Canvas>("Canvas2"); }
-Canvas *ControlWnd::Canvas3() const { return control<Canvas>("Canvas3"); }
-Canvas *ControlWnd::Canvas4() const { return control<Canvas>("Canvas4"); }
-Canvas *ControlWnd::Canvas5() const { return control<Canvas>("Canvas5"); }
-Canvas *ControlWnd::Canvas6() const { return control<Canvas>("Canvas6"); }
-QLabel *ControlWnd::Label1() const { return control<QLabel>("Label1"); }
+QWidget *ControlWnd::formWindow()
+{
+    return this;
+}
 
 void ControlWnd::CalcBtn_Action()
 {
@@ -83,6 +85,8 @@ void ControlWnd::CalcBtn_Action()
 void ControlWnd::ClearBtn_Action()
 {
     age::clear(*this);
+    // A fresh start hides the help text too.
+    Purpose()->hide();
 }
 
 void ControlWnd::Title_MouseExit()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "age/dateform.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -13,7 +15,12 @@ class Canvas;
 
 // The calculator window: the date of testing, the date of birth and the age,
 // each as year, month and day fields, with Calculate, Help and Clear.
-class ControlWnd : public QMainWindow
+//
+// Its methods carry the program's event vocabulary: a control's handler is
+// named after the control and its event (CalcBtn_Action), the window's own
+// handlers are Event_ and the event's name, and IsEventImplemented answers by
+// that name.
+class ControlWnd : public QMainWindow, public age::DateForm
 {
     Q_OBJECT
 
@@ -29,23 +36,19 @@ public:
     // once the window exists.
     static void prepareFonts();
 
-    void Layout();
-    void CreateControls();
-    void CreateControls0();
-
     QLabel *Purpose() const;
     QPushButton *CalcBtn() const;
     QPushButton *ClearBtn() const;
     Canvas *Title() const;
-    QLineEdit *DOTyFld() const;
-    QLineEdit *DOTmFld() const;
-    QLineEdit *DOTdFld() const;
-    QLineEdit *DOByFld() const;
-    QLineEdit *DOBmFld() const;
-    QLineEdit *DOBdFld() const;
-    QLineEdit *AgeYFld() const;
-    QLineEdit *AgeMfld() const;
-    QLineEdit *AgeDFld() const;
+    QLineEdit *DOTyFld() const override;
+    QLineEdit *DOTmFld() const override;
+    QLineEdit *DOTdFld() const override;
+    QLineEdit *DOByFld() const override;
+    QLineEdit *DOBmFld() const override;
+    QLineEdit *DOBdFld() const override;
+    QLineEdit *AgeYFld() const override;
+    QLineEdit *AgeMfld() const override;
+    QLineEdit *AgeDFld() const override;
     QPushButton *HelpBtn() const;
     Canvas *Canvas1() const;
     Canvas *Canvas2() const;
@@ -54,6 +57,8 @@ public:
     Canvas *Canvas5() const;
     Canvas *Canvas6() const;
     QLabel *Label1() const;
+
+    QWidget *formWindow() override;
 
     void CalcBtn_Action();
     void ClearBtn_Action();
@@ -83,8 +88,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    template<typename Control>
-    Control *control(const char *name) const;
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+
     void watchControls();
 };
 

@@ -8,11 +8,11 @@
 #include "menu/menu.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
-#include "windows/datefield.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
-#include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -32,59 +32,22 @@ const QString kPurposeText = QStringLiteral(
 
 // The window's type: 14-point bold fields, 12-point buttons, an 18-point
 // bold "?" and 10-point labels.
+// clang-format off
 QFont fieldFont() { return systemFont(14, true); }
 QFont buttonFont() { return systemFont(12); }
 QFont helpFont() { return systemFont(18, true); }
 QFont labelFont() { return systemFont(10); }
-
-template<typename Control>
-Control *addNamed(Control *control, const char *name, const QRect &geometry)
-{
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,
-                        const QFont &font, const QString &accessibleName)
-{
-    auto *button = addNamed(new QPushButton(caption, parent), name, geometry);
-    button->setFont(font);
-    // Enter presses the focused button; elsewhere in the window it presses
-    // Calculate (see ControlWnd::keyPressEvent).
-    button->setAutoDefault(true);
-    button->setAccessibleName(accessibleName);
-    return button;
-}
-
-void styleField(QLineEdit *field, const QColor &colour, const QString &accessibleName)
-{
-    field->setFont(fieldFont());
-    field->setAlignment(Qt::AlignCenter);
-    field->setFrame(true);
-    QPalette palette = field->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Text, colour);
-        palette.setColor(group, QPalette::Base, Qt::white);
-    }
-    field->setPalette(palette);
-    field->setAccessibleName(accessibleName);
-    field->setFocusPolicy(Qt::StrongFocus);
-}
+// clang-format on
 
 QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
                      const QString &accessibleName)
 {
-    auto *field = addNamed(new EntryField(digits, parent), name, geometry);
-    styleField(field, kEntryText, accessibleName);
-    return field;
+    return makeEntryField(parent, name, geometry, digits, fieldFont(), kEntryText, accessibleName);
 }
 
 QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
 {
-    auto *field = addNamed(new ResultField(parent), name, geometry);
-    styleField(field, kResultText, accessibleName);
-    return field;
+    return makeResultField(parent, name, geometry, fieldFont(), kResultText, accessibleName);
 }
 
 } // namespace

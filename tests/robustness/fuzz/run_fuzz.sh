@@ -1,17 +1,26 @@
 #!/bin/sh
 # Builds one libFuzzer target with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer on) and runs it for a bounded time, starting from
-# the committed seed corpus. A crash, a sanitizer report or a failed check
-# leaves the input in <work dir>/artifacts and fails the run.
+# UndefinedBehaviorSanitizer on) from the target's own file and the age
+# library's sources, and runs it for a bounded time, starting from the
+# committed seed corpus. A crash, a sanitizer report or a failed check leaves
+# the input in <work dir>/artifacts and fails the run.
 #
-#   run_fuzz.sh numberreader|agerule [seconds] [work dir]
+#   run_fuzz.sh numberreader|agerule <seconds> <work dir> <include dirs> <library sources...>
+#
+# The include folders are separated by ":". The build's tests pass the
+# library's sources and include folders as CMake knows them (ctest -R fuzz_).
 set -eu
 
+if [ $# -lt 5 ]; then
+    echo "usage: $0 numberreader|agerule <seconds> <work dir> <include dirs> <library sources...>" >&2
+    exit 2
+fi
 target=$1
-seconds=${2:-25}
+seconds=$2
+work=$3
+includes=$4
+shift 4
 here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../../.." && pwd)
-work=${3:-${TMPDIR:-/tmp}/tempello-fuzz}
 cxx=${FUZZ_CXX:-clang++}
 
 if ! command -v "$cxx" >/dev/null 2>&1; then
@@ -21,13 +30,18 @@ fi
 
 mkdir -p "$work/corpus-$target" "$work/artifacts"
 binary="$work/fuzz_$target"
-sources="$here/fuzz_$target.cpp $root/src/age/numberreader.cpp"
-[ "$target" = agerule ] && sources="$sources $root/src/age/agerule.cpp"
 
-# shellcheck disable=SC2086 # the source list is split on purpose
+# The include flags go in front of the sources, one argument each.
+old_ifs=$IFS
+IFS=:
+for dir in $includes; do
+    set -- "-I$dir" "$@"
+done
+IFS=$old_ifs
+
 "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    -I"$root/src" $sources -o "$binary"
+    "$@" "$here/fuzz_$target.cpp" -o "$binary"
 
 # New inputs go to the work corpus; the committed seeds stay as they are.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,0 +1,164 @@
+// The Calculate and Clear commands on a plain form of nine fields, with no
+// program window: what a window must provide to carry them, and all they need
+// to link.
+
+#include "age/calculatecommand.h"
+#include "age/clearcommand.h"
+#include "age/dateform.h"
+#include "age/today.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+class PlainForm : public QWidget, public age::DateForm
+{
+public:
+    PlainForm()
+    {
+        for (QLineEdit *&field : m_fields)
+            field = new QLineEdit(this);
+    }
+
+    QLineEdit *DOTyFld() const override { return m_fields[0]; }
+    QLineEdit *DOTmFld() const override { return m_fields[1]; }
+    QLineEdit *DOTdFld() const override { return m_fields[2]; }
+    QLineEdit *DOByFld() const override { return m_fields[3]; }
+    QLineEdit *DOBmFld() const override { return m_fields[4]; }
+    QLineEdit *DOBdFld() const override { return m_fields[5]; }
+    QLineEdit *AgeYFld() const override { return m_fields[6]; }
+    QLineEdit *AgeMfld() const override { return m_fields[7]; }
+    QLineEdit *AgeDFld() const override { return m_fields[8]; }
+    QWidget *formWindow() override { return this; }
+
+    void enter(const QString &birth, const QString &test)
+    {
+        const QStringList b = birth.split(QLatin1Char('/'));
+        const QStringList t = test.split(QLatin1Char('/'));
+        DOByFld()->setText(b.value(0));
+        DOBmFld()->setText(b.value(1));
+        DOBdFld()->setText(b.value(2));
+        DOTyFld()->setText(t.value(0));
+        DOTmFld()->setText(t.value(1));
+        DOTdFld()->setText(t.value(2));
+    }
+
+    QString results() const
+    {
+        return AgeYFld()->text() + QLatin1Char('/') + AgeMfld()->text() + QLatin1Char('/') + AgeDFld()->text();
+    }
+
+private:
+    QLineEdit *m_fields[9] = {};
+};
+
+// Dismisses the message box that the next command shows, and tells its text
+// and the window it was shown over.
+struct BoxWatch
+{
+    QString text;
+    QWidget *shownOver = nullptr;
+    QTimer poll;
+
+    BoxWatch()
+    {
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                text = box->text();
+                shownOver = box->parentWidget();
+                poll.stop();
+                box->accept();
+            }
+        });
+        poll.start(10);
+    }
+};
+
+} // namespace
+
+class tst_Commands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void calculateWritesTheAge();
+    void refusalGoesToTheFormAndItsField_data();
+    void refusalGoesToTheFormAndItsField();
+    void clearEmptiesAndFillsToday();
+};
+
+void tst_Commands::initTestCase()
+{
+    age::setTodayForTesting([] { return age::DateEntry{2025, 3, 7}; });
+}
+
+void tst_Commands::calculateWritesTheAge()
+{
+    PlainForm form;
+    form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
+    BoxWatch watch;
+    age::calculate(form);
+    QCOMPARE(watch.text, QString());
+    QCOMPARE(form.results(), QStringLiteral("9/11/29"));
+}
+
+void tst_Commands::refusalGoesToTheFormAndItsField_data()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+
+    // Focus: the field's place in DOTy, DOTm, DOTd, DOBy, DOBm, DOBd.
+    QTest::newRow("birth year") << "2026/1/1" << "2026/3/7" << "DOB year must range from 1900 to 2025" << 3;
+    QTest::newRow("birth month") << "2000/13/1" << "2025/3/7" << "DOB month must range from 1 to 12" << 4;
+    QTest::newRow("birth day") << "2003/2/29" << "2025/3/7" << "DOB day must range from 1 to 28" << 5;
+    QTest::newRow("test month") << "2000/5/5" << "2020/0/5" << "Test month must range from 1 to 12" << 1;
+    QTest::newRow("test day") << "2000/5/5" << "2001/6/31" << "Test day must range from 1 to 30" << 2;
+    QTest::newRow("test before birth") << "2010/5/15" << "2010/5/14"
+                                       << "Date of Test must be later than Date of Birth" << 0;
+}
+
+void tst_Commands::refusalGoesToTheFormAndItsField()
+{
+    QFETCH(QString, birth);
+    QFETCH(QString, test);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+
+    PlainForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.enter(birth, test);
+    const QList<QLineEdit *> entries = {form.DOTyFld(), form.DOTmFld(), form.DOTdFld(),
+                                        form.DOByFld(), form.DOBmFld(), form.DOBdFld()};
+
+    BoxWatch watch;
+    age::calculate(form);
+    QCOMPARE(watch.text, message);
+    QCOMPARE(watch.shownOver, &form);
+    QCOMPARE(form.focusWidget(), entries.at(focus));
+    QCOMPARE(form.results(), QStringLiteral("//"));
+}
+
+void tst_Commands::clearEmptiesAndFillsToday()
+{
+    PlainForm form;
+    form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
+    form.AgeYFld()->setText(QStringLiteral("9"));
+    age::clear(form);
+    QCOMPARE(form.DOTyFld()->text() + QLatin1Char('/') + form.DOTmFld()->text() + QLatin1Char('/')
+                 + form.DOTdFld()->text(),
+             QStringLiteral("2025/3/7"));
+    for (QLineEdit *field : {form.DOByFld(), form.DOBmFld(), form.DOBdFld(), form.AgeYFld()})
+        QVERIFY(field->text().isEmpty());
+}
+
+QTEST_MAIN(tst_Commands)
+#include "tst_commands.moc"
