@@ -121,6 +121,11 @@ void AboutWnd::setSplashIntervalForTesting(int milliseconds)
     splashInterval() = milliseconds;
 }
 
+void AboutWnd::restoreSplashIntervalForTesting()
+{
+    splashInterval() = kSplashMilliseconds;
+}
+
 void AboutWnd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
