@@ -1,7 +1,6 @@
 #include "menu/menu.h"
 
 #include "app/tempello.h"
-#include "windows/main/controlwnd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,8 +177,7 @@ void Menu::refreshEnabling()
         for (QAction *item : items)
             item->setEnabled(enablesAutomatically(item));
     }
-    if (auto *main = qobject_cast<ControlWnd *>(QApplication::activeWindow()))
-        main->Event_EnableMenuItems();
+    emit enablingPass();
     refreshEditItems(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
 }
 

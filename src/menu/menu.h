@@ -43,12 +43,18 @@ public:
     void addHandler(const QString &entryName, QObject *context, std::function<bool()> handler);
 
     // Brings every item's enabled state up to date: items without automatic
-    // enabling start disabled, the active window's pass enables what it
-    // handles, and the editing items follow the focused text field.
+    // enabling start disabled, the active window's pass (enablingPass)
+    // enables what it handles, and the editing items follow the focused text
+    // field.
     void refreshEnabling();
 
     static Kind kindOf(const QAction *entry);
     static bool enablesAutomatically(const QAction *entry);
+
+signals:
+    // Part of every enabling pass: the active window enables the items it
+    // handles.
+    void enablingPass();
 
 private:
     void Untitled0();

@@ -8,6 +8,7 @@
 #include "windows/windowicon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -103,6 +104,10 @@ void ControlWnd::HelpBtn_Action()
 void ControlWnd::AddMenuHandlers()
 {
     ::Menu()->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
+    connect(::Menu(), &gui::Menu::enablingPass, this, [this] {
+        if (QApplication::activeWindow() == this)
+            Event_EnableMenuItems();
+    });
 }
 
 bool ControlWnd::Event_KeyDown(const QString &)
