@@ -16,6 +16,13 @@ namespace {
 const char *const kAutoEnableProperty = "autoEnable";
 const char *const kKindProperty = "entryKind";
 
+// The menu bar (a window's own or this one) or an open menu: where Alt and the
+// arrow keys put the keyboard focus.
+bool isMenuWidget(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget);
+}
+
 } // namespace
 
 Menu::Menu()
@@ -26,10 +33,7 @@ Menu::Menu()
     Untitled2();
     Untitled3();
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        watchFocusedField(now);
-        refreshEnabling();
-    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::refreshEnabling);
     refreshEnabling();
 }
@@ -178,13 +182,24 @@ void Menu::refreshEnabling()
             item->setEnabled(enablesAutomatically(item));
     }
     emit enablingPass();
-    refreshEditItems(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    refreshEditItems(editedField());
+}
+
+QLineEdit *Menu::editedField() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *field = qobject_cast<QLineEdit *>(focused))
+        return field;
+    // Alt gives the keyboard focus to the menu bar, and where an open menu is
+    // a window of its own, the main window may lose the focus to it.
+    const bool inMenus = isMenuWidget(focused) || (!focused && QApplication::activePopupWidget());
+    return inMenus ? m_typingField : nullptr;
 }
 
 void Menu::bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command)
 {
     connect(entry(name), &QAction::triggered, this, [this, command = std::move(command)] {
-        if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        if (QLineEdit *field = editedField())
             command(field);
         refreshEnabling();
     });
@@ -202,14 +217,23 @@ void Menu::refreshEditItems(QLineEdit *field)
     entry(QStringLiteral("EditClear"))->setEnabled(editable && selection);
 }
 
-// The editing items follow the focused field's selection, text and undo state
-// as they change, so that their shortcuts and the open menu are always right.
-void Menu::watchFocusedField(QWidget *focused)
+// Alt takes the focus into the menu bar; the field the user was typing in
+// stays the one the editing items act on.
+void Menu::followFocus(QWidget *focused)
+{
+    if (focused && !isMenuWidget(focused))
+        m_typingField = qobject_cast<QLineEdit *>(focused);
+    watchField(editedField());
+    refreshEnabling();
+}
+
+// The editing items follow the field's selection, text and undo state as they
+// change, so that their shortcuts and the open menu are always right.
+void Menu::watchField(QLineEdit *field)
 {
     for (const auto &connection : std::as_const(m_fieldConnections))
         disconnect(connection);
     m_fieldConnections.clear();
-    auto *field = qobject_cast<QLineEdit *>(focused);
     if (!field)
         return;
     m_fieldConnections << connect(field, &QLineEdit::selectionChanged, this, &Menu::refreshEnabling)

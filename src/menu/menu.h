@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <functional>
 
@@ -44,9 +45,13 @@ public:
 
     // Brings every item's enabled state up to date: items without automatic
     // enabling start disabled, the active window's pass (enablingPass)
-    // enables what it handles, and the editing items follow the focused text
-    // field.
+    // enables what it handles, and the editing items follow the text field
+    // they act on.
     void refreshEnabling();
+
+    // The text field the editing items act on: the focused one, or, while
+    // the keyboard is in the menus (Alt), the one the user was typing in.
+    QLineEdit *editedField() const;
 
     static Kind kindOf(const QAction *entry);
     static bool enablesAutomatically(const QAction *entry);
@@ -68,12 +73,14 @@ private:
 
     void bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command);
     void refreshEditItems(QLineEdit *field);
-    void watchFocusedField(QWidget *focused);
+    void followFocus(QWidget *focused);
+    void watchField(QLineEdit *field);
 
     QList<QAction *> m_topLevel;
     QHash<QString, QList<QAction *>> m_items;
     QHash<QString, QMenu *> m_menus;
     QList<QMetaObject::Connection> m_fieldConnections;
+    QPointer<QLineEdit> m_typingField; // the last text field that had the focus
 };
 
 } // namespace gui

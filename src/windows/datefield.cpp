@@ -1,5 +1,6 @@
 #include "windows/datefield.h"
 
+#include <QFocusEvent>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
@@ -35,8 +36,18 @@ private:
 
 } // namespace
 
+void TextField::focusOutEvent(QFocusEvent *event)
+{
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent asForAMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&asForAMenu);
+}
+
 EntryField::EntryField(int maxDigits, QWidget *parent)
-    : QLineEdit(parent)
+    : TextField(parent)
 {
     setMaxLength(maxDigits);
     // The validator refuses any text with a non-digit, so a paste of "12a" is
@@ -52,7 +63,7 @@ EntryField::EntryField(int maxDigits, QWidget *parent)
 }
 
 ResultField::ResultField(QWidget *parent)
-    : QLineEdit(parent)
+    : TextField(parent)
 {
     setReadOnly(true);
     setAttribute(Qt::WA_MacShowFocusRect, false);
