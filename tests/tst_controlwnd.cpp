@@ -9,13 +9,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -85,6 +88,22 @@ void closeMenus()
     }
 }
 
+// A clipboard text that counts how often its text is read and takes its time
+// to give it, as a large one or one whose owner is slow to answer does.
+class SlowClipboardText : public QMimeData
+{
+public:
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++reads;
+        QThread::msleep(200);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
 } // namespace
 
 class tst_ControlWnd : public QObject
@@ -122,6 +141,7 @@ private slots:
     void editMenuByKeyboardAsByMouse_data();
     void editMenuByKeyboardAsByMouse();
     void undoByKeyboardOnly();
+    void typingLeavesTheClipboardAlone();
     void aboutItemFollowsTheActiveWindow();
     void aboutFromTheMenu();
 };
@@ -492,9 +512,17 @@ void tst_ControlWnd::editItemsFollowTheField()
     QTest::keyClick(w->DOBdFld(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(entry("EditCopy")->isEnabled());
     QVERIFY(entry("EditCut")->isEnabled());
+    // Paste follows the clipboard when the Edit menu shows.
+    QMenu *menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
     QVERIFY(!entry("EditPaste")->isEnabled());
+    closeMenus();
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
     QVERIFY(entry("EditPaste")->isEnabled());
+    closeMenus();
+    QTRY_COMPARE(QApplication::focusWidget(), w->DOBdFld());
     // The field's own shortcut acts, once, with no clash with the menu.
     QTest::keyClick(w->DOBdFld(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w->DOBdFld()->text(), QStringLiteral("3"));
@@ -570,6 +598,39 @@ void tst_ControlWnd::undoByKeyboardOnly()
 
 // Typing, moving the focus and selecting never read the clipboard's text:
 // only showing the Edit menu asks it, and only which formats it offers.
+void tst_ControlWnd::typingLeavesTheClipboardAlone()
+{
+    gui::ControlWnd *w = window();
+    auto *offered = new SlowClipboardText;
+    offered->setText(QStringLiteral("1987"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    offered->reads = 0;
+
+    QElapsedTimer typing;
+    typing.start();
+    w->DOByFld()->setFocus();
+    QTest::keyClicks(w->DOByFld(), QStringLiteral("2010"));
+    QTest::keyClick(w->DOByFld(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->DOByFld(), Qt::Key_Tab);
+    QTest::keyClicks(w->DOBmFld(), QStringLiteral("12"));
+    QCOMPARE(offered->reads, 0);
+    QVERIFY2(typing.elapsed() < 150, qPrintable(QString::number(typing.elapsed())));
+
+    QMenu *menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(entry("EditPaste")->isEnabled());
+    QCOMPARE(offered->reads, 0);
+    closeMenus();
+
+    // The field's own Ctrl+V reads it, as it must.
+    QTest::keyClick(w->DOBdFld(), Qt::Key_Tab);
+    w->DOBdFld()->setFocus();
+    w->DOBdFld()->clear();
+    offered->setText(QStringLiteral("3"));
+    QTest::keyClick(w->DOBdFld(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->DOBdFld()->text(), QStringLiteral("3"));
+    QVERIFY(offered->reads > 0);
+}
 
 void tst_ControlWnd::aboutItemFollowsTheActiveWindow()
 {

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 
 namespace gui {
@@ -34,7 +35,6 @@ Menu::Menu()
     Untitled3();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::refreshEnabling);
     refreshEnabling();
 }
 
@@ -85,7 +85,10 @@ QMenu *Menu::addTopLevel(const QString &name, const QString &caption)
     auto *menu = new QMenu(caption, this);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    connect(menu, &QMenu::aboutToShow, this, &Menu::refreshEnabling);
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        refreshEnabling();
+        refreshPasteFromClipboard();
+    });
     m_topLevel.append(menu->menuAction());
     m_items.insert(name, {});
     m_menus.insert(name, menu);
@@ -205,16 +208,28 @@ void Menu::bindEditCommand(const QString &name, std::function<void(QLineEdit *)>
     });
 }
 
+// Runs at every keystroke in a field: reads nothing from the clipboard, which
+// can be large or owned by a program that is slow to answer.
 void Menu::refreshEditItems(QLineEdit *field)
 {
     const bool editable = field && !field->isReadOnly();
     const bool selection = field && field->hasSelectedText();
-    const QString clip = QGuiApplication::clipboard()->text();
     entry(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
     entry(QStringLiteral("EditCut"))->setEnabled(editable && selection);
     entry(QStringLiteral("EditCopy"))->setEnabled(selection);
-    entry(QStringLiteral("EditPaste"))->setEnabled(editable && !clip.isEmpty());
+    entry(QStringLiteral("EditPaste"))->setEnabled(editable);
     entry(QStringLiteral("EditClear"))->setEnabled(editable && selection);
+}
+
+// For the Edit menu about to show: Paste only when the clipboard offers text.
+// Asks for the formats on offer, not for the text itself.
+void Menu::refreshPasteFromClipboard()
+{
+    QAction *paste = entry(QStringLiteral("EditPaste"));
+    if (!paste->isEnabled())
+        return;
+    const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+    paste->setEnabled(offered && offered->hasText());
 }
 
 // Alt takes the focus into the menu bar; the field the user was typing in

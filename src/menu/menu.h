@@ -46,7 +46,8 @@ public:
     // Brings every item's enabled state up to date: items without automatic
     // enabling start disabled, the active window's pass (enablingPass)
     // enables what it handles, and the editing items follow the text field
-    // they act on.
+    // they act on. Paste is left enabled for any editable field here; only
+    // showing the Edit menu asks the clipboard whether it holds text.
     void refreshEnabling();
 
     // The text field the editing items act on: the focused one, or, while
@@ -73,6 +74,7 @@ private:
 
     void bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command);
     void refreshEditItems(QLineEdit *field);
+    void refreshPasteFromClipboard();
     void followFocus(QWidget *focused);
     void watchField(QLineEdit *field);
 
