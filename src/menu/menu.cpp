@@ -68,10 +68,16 @@ void Menu::Untitled2()
             Kind::ApplicationMenu);
     addItem(edit, QStringLiteral("UntitledMenu5"), false, QString(), QString(), Kind::ApplicationMenu);
 
-    bindEditCommand(QStringLiteral("EditUndo"), [](QLineEdit *field) { field->undo(); });
-    bindEditCommand(QStringLiteral("EditCut"), [](QLineEdit *field) { field->cut(); });
-    bindEditCommand(QStringLiteral("EditCopy"), [](QLineEdit *field) { field->copy(); });
-    bindEditCommand(QStringLiteral("EditPaste"), [](QLineEdit *field) { field->paste(); });
+    // Through the field's own slots, looked up by name, so that a field class
+    // with its own paste or undo (one that checks a pasted text as a whole)
+    // is used as such.
+    const auto invoke = [](const char *slot) {
+        return [slot](QLineEdit *field) { QMetaObject::invokeMethod(field, slot); };
+    };
+    bindEditCommand(QStringLiteral("EditUndo"), invoke("undo"));
+    bindEditCommand(QStringLiteral("EditCut"), invoke("cut"));
+    bindEditCommand(QStringLiteral("EditCopy"), invoke("copy"));
+    bindEditCommand(QStringLiteral("EditPaste"), invoke("paste"));
     bindEditCommand(QStringLiteral("EditClear"), [](QLineEdit *field) { field->del(); });
 }
 

@@ -5,6 +5,7 @@
 #include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
+#include "windows/datefield.h"
 #include "windows/windowicon.h"
 
 #include <QAction>
@@ -36,6 +37,9 @@ ControlWnd::ControlWnd()
     setIconOnceDrawn(this);
     Layout();
     CreateControls();
+    // A whole date pasted into a field of either date fills its row.
+    DateRow::join(DOTyFld(), DOTmFld(), DOTdFld());
+    DateRow::join(DOByFld(), DOBmFld(), DOBdFld());
     watchControls();
     AddMenuHandlers();
     Event_Open();
