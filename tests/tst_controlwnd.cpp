@@ -516,6 +516,8 @@ void tst_ControlWnd::editItemsFollowTheField()
     QMenu *menu = openEditMenuByMouse();
     QTRY_VERIFY(menu->isVisible());
     QVERIFY(!entry("EditPaste")->isEnabled());
+    Menu()->refreshEnabling(); // as a key in the open menu does
+    QVERIFY(!entry("EditPaste")->isEnabled());
     closeMenus();
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
     menu = openEditMenuByMouse();

@@ -74,6 +74,15 @@ void Menu::Untitled2()
     const auto invoke = [](const char *slot) {
         return [slot](QLineEdit *field) { QMetaObject::invokeMethod(field, slot); };
     };
+    // While the Edit menu shows, Paste follows what the clipboard offers.
+    QMenu *editMenu = m_menus.value(edit);
+    connect(editMenu, &QMenu::aboutToShow, this, [this] {
+        const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+        m_clipboardOffersText = offered && offered->hasText();
+        refreshEnabling();
+    });
+    connect(editMenu, &QMenu::aboutToHide, this, [this] { m_clipboardOffersText.reset(); });
+
     bindEditCommand(QStringLiteral("EditUndo"), invoke("undo"));
     bindEditCommand(QStringLiteral("EditCut"), invoke("cut"));
     bindEditCommand(QStringLiteral("EditCopy"), invoke("copy"));
@@ -91,10 +100,7 @@ QMenu *Menu::addTopLevel(const QString &name, const QString &caption)
     auto *menu = new QMenu(caption, this);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
-    connect(menu, &QMenu::aboutToShow, this, [this] {
-        refreshEnabling();
-        refreshPasteFromClipboard();
-    });
+    connect(menu, &QMenu::aboutToShow, this, &Menu::refreshEnabling);
     m_topLevel.append(menu->menuAction());
     m_items.insert(name, {});
     m_menus.insert(name, menu);
@@ -215,7 +221,9 @@ void Menu::bindEditCommand(const QString &name, std::function<void(QLineEdit *)>
 }
 
 // Runs at every keystroke in a field: reads nothing from the clipboard, which
-// can be large or owned by a program that is slow to answer.
+// can be large or owned by a program that is slow to answer. Paste is enabled
+// for any editable field, unless the Edit menu is showing and the clipboard
+// offers no text.
 void Menu::refreshEditItems(QLineEdit *field)
 {
     const bool editable = field && !field->isReadOnly();
@@ -223,19 +231,8 @@ void Menu::refreshEditItems(QLineEdit *field)
     entry(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
     entry(QStringLiteral("EditCut"))->setEnabled(editable && selection);
     entry(QStringLiteral("EditCopy"))->setEnabled(selection);
-    entry(QStringLiteral("EditPaste"))->setEnabled(editable);
+    entry(QStringLiteral("EditPaste"))->setEnabled(editable && m_clipboardOffersText.value_or(true));
     entry(QStringLiteral("EditClear"))->setEnabled(editable && selection);
-}
-
-// For the Edit menu about to show: Paste only when the clipboard offers text.
-// Asks for the formats on offer, not for the text itself.
-void Menu::refreshPasteFromClipboard()
-{
-    QAction *paste = entry(QStringLiteral("EditPaste"));
-    if (!paste->isEnabled())
-        return;
-    const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
-    paste->setEnabled(offered && offered->hasText());
 }
 
 // Alt takes the focus into the menu bar; the field the user was typing in

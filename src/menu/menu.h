@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -46,8 +47,8 @@ public:
     // Brings every item's enabled state up to date: items without automatic
     // enabling start disabled, the active window's pass (enablingPass)
     // enables what it handles, and the editing items follow the text field
-    // they act on. Paste is left enabled for any editable field here; only
-    // showing the Edit menu asks the clipboard whether it holds text.
+    // they act on. Only showing the Edit menu asks the clipboard whether it
+    // holds text, for Paste.
     void refreshEnabling();
 
     // The text field the editing items act on: the focused one, or, while
@@ -74,7 +75,6 @@ private:
 
     void bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command);
     void refreshEditItems(QLineEdit *field);
-    void refreshPasteFromClipboard();
     void followFocus(QWidget *focused);
     void watchField(QLineEdit *field);
 
@@ -83,6 +83,7 @@ private:
     QHash<QString, QMenu *> m_menus;
     QList<QMetaObject::Connection> m_fieldConnections;
     QPointer<QLineEdit> m_typingField; // the last text field that had the focus
+    std::optional<bool> m_clipboardOffersText; // asked when the Edit menu shows
 };
 
 } // namespace gui
