@@ -14,9 +14,20 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace gui {
 
 namespace {
+
+bool isAllDigits(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
 
 // Accepts up to maxDigits ASCII digits and nothing else (no signs, blanks or
 // digits of other scripts, which the number reader would not read).
@@ -31,27 +42,12 @@ public:
 
     State validate(QString &input, int &) const override
     {
-        if (input.size() > m_maxDigits)
-            return Invalid;
-        for (const QChar c : std::as_const(input)) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return Invalid;
-        }
-        return Acceptable;
+        return input.size() <= m_maxDigits && isAllDigits(input) ? Acceptable : Invalid;
     }
 
 private:
     int m_maxDigits;
 };
-
-bool isAllDigits(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
 
 // The order of day, month and year in the locale's short date format, as
 // "dMy", "Mdy" or "ydM"; empty when the format does not show all three.
@@ -77,7 +73,7 @@ QString shortDateOrder(const QLocale &locale)
 std::optional<QDate> readWholeDate(const QString &text, const QLocale &locale)
 {
     // Three groups of digits, split by the same one of ". / -" twice.
-    static const QRegularExpression shape(QStringLiteral("^(\\d{1,4})([./-])(\\d{1,4})\\2(\\d{1,4})$"));
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,4})([./-])([0-9]{1,4})\\2([0-9]{1,4})$"));
     const QRegularExpressionMatch match = shape.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -207,7 +203,6 @@ void EntryField::keyPressEvent(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-
 // The field's own menu, with its Paste and Undo going through this class.
 // QLineEdit names neither action; they are known by their (translated)
 // captions, and named here.
@@ -246,17 +241,22 @@ void EntryField::mouseReleaseEvent(QMouseEvent *event)
 }
 
 // A text dropped from elsewhere is a paste at the drop point: whole or not at
-// all. A drag inside the field moves its own digits and is left to QLineEdit.
+// all, and copied, so that a refused drop takes nothing from its source. A
+// drag inside the field moves its own digits and is left to QLineEdit.
 void EntryField::dropEvent(QDropEvent *event)
 {
     if (event->source() == this || !event->mimeData()->hasText() || isReadOnly()) {
         QLineEdit::dropEvent(event);
         return;
     }
-    event->acceptProposedAction();
     deselect();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
-    pasteText(event->mimeData()->text());
+    if (pasteText(event->mimeData()->text())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 DateRow::DateRow(EntryField *year, EntryField *month, EntryField *day)

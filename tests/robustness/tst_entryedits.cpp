@@ -17,8 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -94,6 +96,7 @@ private slots:
     void wholeDateFillsTheRow_data();
     void wholeDateFillsTheRow();
     void oneUndoTakesBackTheDate();
+    void dropGoesInWholeOrNotAtAll();
     void readsWholeDates_data();
     void readsWholeDates();
 };
@@ -283,6 +286,28 @@ void tst_EntryEdits::oneUndoTakesBackTheDate()
     QTest::keyClick(window()->DOByFld(), Qt::Key_Backspace);
     QTest::keyClick(window()->DOByFld(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(row(QStringLiteral("DOB")), QStringLiteral("2016/2/29"));
+}
+
+// A text dragged in from another program is a paste, copied, never moved: a
+// refused drop must leave the text where it came from.
+void tst_EntryEdits::dropGoesInWholeOrNotAtAll()
+{
+    QLineEdit *month = window()->DOBmFld();
+    for (const auto &[dropped, expected, accepted] :
+         {std::tuple{QStringLiteral("19a7"), QString(), false}, std::tuple{QStringLiteral("12"), QStringLiteral("12"), true}}) {
+        month->setText(QString());
+        QMimeData data;
+        data.setText(dropped);
+        const QPoint at = month->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(month, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(month, &drop);
+        QCOMPARE(month->text(), expected);
+        QCOMPARE(drop.isAccepted(), accepted);
+        if (accepted)
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
+    }
 }
 
 void tst_EntryEdits::readsWholeDates_data()
