@@ -68,12 +68,6 @@ void Menu::Untitled2()
             Kind::ApplicationMenu);
     addItem(edit, QStringLiteral("UntitledMenu5"), false, QString(), QString(), Kind::ApplicationMenu);
 
-    // Through the field's own slots, looked up by name, so that a field class
-    // with its own paste or undo (one that checks a pasted text as a whole)
-    // is used as such.
-    const auto invoke = [](const char *slot) {
-        return [slot](QLineEdit *field) { QMetaObject::invokeMethod(field, slot); };
-    };
     // While the Edit menu shows, Paste follows what the clipboard offers.
     QMenu *editMenu = m_menus.value(edit);
     connect(editMenu, &QMenu::aboutToShow, this, [this] {
@@ -83,6 +77,12 @@ void Menu::Untitled2()
     });
     connect(editMenu, &QMenu::aboutToHide, this, [this] { m_clipboardOffersText.reset(); });
 
+    // Through the field's own slots, looked up by name, so that a field class
+    // with its own paste or undo (one that checks a pasted text as a whole)
+    // is used as such.
+    const auto invoke = [](const char *slot) {
+        return [slot](QLineEdit *field) { QMetaObject::invokeMethod(field, slot); };
+    };
     bindEditCommand(QStringLiteral("EditUndo"), invoke("undo"));
     bindEditCommand(QStringLiteral("EditCut"), invoke("cut"));
     bindEditCommand(QStringLiteral("EditCopy"), invoke("copy"));
