@@ -50,9 +50,13 @@ private:
 };
 
 // The order of day, month and year in the locale's short date format, as
-// "dMy", "Mdy" or "ydM"; empty when the format does not show all three.
+// "dMy", "Mdy" or "ydM"; empty when the format does not show all three, or
+// when no language is set (the C locale), whose order tells nothing of the
+// user's habits.
 QString shortDateOrder(const QLocale &locale)
 {
+    if (locale.language() == QLocale::C)
+        return QString();
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     QList<std::pair<qsizetype, QChar>> found;
     for (const QChar part : {QLatin1Char('d'), QLatin1Char('M'), QLatin1Char('y')}) {
@@ -72,8 +76,10 @@ QString shortDateOrder(const QLocale &locale)
 
 std::optional<QDate> readWholeDate(const QString &text, const QLocale &locale)
 {
-    // Three groups of digits, split by the same one of ". / -" twice.
-    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,4})([./-])([0-9]{1,4})\\2([0-9]{1,4})$"));
+    // Three groups of digits, split by the same one of ". / -" twice, maybe
+    // each followed by a blank, and maybe a closing dot ("2016. 02. 29.").
+    static const QRegularExpression shape(
+        QStringLiteral("^([0-9]{1,4})([./-]) ?([0-9]{1,4})\\2 ?([0-9]{1,4})\\.?$"));
     const QRegularExpressionMatch match = shape.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;

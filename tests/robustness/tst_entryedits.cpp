@@ -323,6 +323,10 @@ void tst_EntryEdits::readsWholeDates_data()
     QTest::newRow("American") << "en_US" << "09/02/2016" << QDate(2016, 9, 2);
     QTest::newRow("Japanese, year first") << "ja_JP" << "2016/02/09" << QDate(2016, 2, 9);
     QTest::newRow("Japanese, year last") << "ja_JP" << "09/02/2016" << QDate();
+    QTest::newRow("Hungarian") << "hu_HU" << "2016. 02. 09." << QDate(2016, 2, 9);
+    QTest::newRow("no locale, year first") << "C" << "2016-02-09" << QDate(2016, 2, 9);
+    QTest::newRow("no locale, day or month first") << "C" << "09/02/2016" << QDate();
+    QTest::newRow("two blanks") << "en_US" << "2016.  2.9" << QDate();
     QTest::newRow("five-digit year") << "en_US" << "20160-02-09" << QDate();
     QTest::newRow("three-digit month") << "en_US" << "2016-002-09" << QDate();
     QTest::newRow("empty") << "en_US" << "" << QDate();
