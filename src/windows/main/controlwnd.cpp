@@ -108,8 +108,10 @@ void ControlWnd::HelpBtn_Action()
 void ControlWnd::AddMenuHandlers()
 {
     ::Menu()->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
+    // A window being destroyed is still the active one while its controls go
+    // and move the focus; by then it is no longer a ControlWnd.
     connect(::Menu(), &gui::Menu::enablingPass, this, [this] {
-        if (QApplication::activeWindow() == this)
+        if (qobject_cast<ControlWnd *>(QApplication::activeWindow()) == this)
             Event_EnableMenuItems();
     });
 }
