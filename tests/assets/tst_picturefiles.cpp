@@ -1,8 +1,9 @@
 // The picture files delivered beside the program: each of the nine loads
 // through its getter at its canvas's size, has a sharp twice-as-large twin,
 // and shows something on a transparent background. Also run with
-// QT_SCALE_FACTOR=2 and 1.5, where the getters must pick the twins, and the
-// canvas must scale a twin smoothly to a scale that is not its own.
+// QT_SCALE_FACTOR=2, 1.25, 1.5 and 1.75, where the getters must pick the
+// twins, and the canvas must scale a twin smoothly to a scale that is not its
+// own.
 
 #include "assets/pictures.h"
 #include "windows/canvas.h"
@@ -173,8 +174,8 @@ void tst_PictureFiles::applicationIconHasEverySize()
 }
 
 // The title banner as the canvas draws it on this display, against the
-// picture scaled smoothly to the display's scale, both over white. At 150 %
-// the 200 % twin is scaled down; sampled pixel by pixel instead of filtered,
+// picture scaled smoothly to the display's scale, both over white. At 125,
+// 150 and 175 % the 200 % twin is scaled down; sampled pixel by pixel instead of filtered,
 // its letters come out frayed.
 void tst_PictureFiles::canvasDrawsThePictureSmoothly()
 {
@@ -190,9 +191,10 @@ void tst_PictureFiles::canvasDrawsThePictureSmoothly()
     window.setPalette(white);
     auto *canvas = new gui::Canvas(&window);
     canvas->setBackdrop(picture);
-    // 460 of the title's 461 pixels: a width that every scale tried here
-    // turns into whole pixels of both the display and the twin.
-    const QSize logical(460, 62);
+    // 460 x 60 of the title's 461 x 62 pixels: a size that every scale tried
+    // here (1, 1.25, 1.5, 1.75, 2) turns into whole pixels of both the display
+    // and the twin.
+    const QSize logical(460, 60);
     canvas->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
     window.resize(picture.deviceIndependentSize().toSize());
     window.show();
