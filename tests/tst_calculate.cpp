@@ -196,7 +196,8 @@ void tst_Calculate::entryFieldsTakeDigitsOnly_data()
     QTest::newRow("letters and signs") << "DOBdFld" << "a-1.b2 " << QString() << "12";
     QTest::newRow("pasted digits of another script") << "DOBmFld" << QString()
                                                      << QString::fromUtf8("\u0661\u0662") << "";
-    QTest::newRow("pasted digits cut to the limit") << "DOTyFld" << QString() << "123456" << "1234";
+    QTest::newRow("pasted digits too many for the field") << "DOTyFld" << QString() << "123456" << "";
+    QTest::newRow("pasted digits too many after typing") << "DOBmFld" << "1" << "23" << "1";
     QTest::newRow("pasted text with a letter") << "DOTmFld" << QString() << "1a" << "";
     QTest::newRow("pasted negative") << "DOByFld" << QString() << "-199" << "";
 }

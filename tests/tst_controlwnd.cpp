@@ -9,14 +9,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -29,6 +33,76 @@ QAction *entry(const char *name)
 {
     return Menu()->entry(QLatin1String(name));
 }
+
+// Which of Undo, Cut, Copy and Paste are enabled, as "U-CP" and the like.
+QString editingItemsEnabled()
+{
+    QString states;
+    for (const char *name : {"EditUndo", "EditCut", "EditCopy", "EditPaste"})
+        states += entry(name)->isEnabled() ? QChar::fromLatin1(name[4]) : QLatin1Char('-');
+    return states;
+}
+
+QMenu *editMenu()
+{
+    return window()->menuBar()->actions().at(1)->menu();
+}
+
+QMenu *openEditMenuByMouse()
+{
+    QMenuBar *bar = window()->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions().at(1)).center());
+    return editMenu();
+}
+
+// Alt, Right from File to Edit, Down: keys sent to the window as the window
+// system sends them, so that the menu bar takes the keyboard focus.
+QMenu *openEditMenuByKeyboard()
+{
+    QWindow *handle = window()->windowHandle();
+    QTest::keyClick(handle, Qt::Key_Alt, Qt::AltModifier);
+    if (!qobject_cast<QMenuBar *>(QApplication::focusWidget()))
+        return nullptr;
+    QTest::keyClick(handle, Qt::Key_Right);
+    QTest::keyClick(handle, Qt::Key_Down);
+    return editMenu();
+}
+
+// Escape until no menu is open and the menu bar has let the keyboard go. The
+// offscreen platform makes an open menu the active window; the calculator
+// window is made active again, as a desktop's window system leaves it.
+void closeMenus()
+{
+    for (int i = 0; i < 6; ++i) {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else if (!window()->isActiveWindow()) {
+            window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(window()))
+                return;
+        } else if (qobject_cast<QMenuBar *>(QApplication::focusWidget())) {
+            QTest::keyClick(window()->windowHandle(), Qt::Key_Escape);
+        } else {
+            return;
+        }
+    }
+}
+
+// A clipboard text that counts how often its text is read and takes its time
+// to give it, as a large one or one whose owner is slow to answer does.
+class SlowClipboardText : public QMimeData
+{
+public:
+    mutable int reads = 0;
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QMetaType type) const override
+    {
+        ++reads;
+        QThread::msleep(200);
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
 
 } // namespace
 
@@ -64,6 +138,10 @@ private slots:
     void quitEndsTheEventLoop();
     void editCommandsOnTheFocusedField();
     void editItemsFollowTheField();
+    void editMenuByKeyboardAsByMouse_data();
+    void editMenuByKeyboardAsByMouse();
+    void undoByKeyboardOnly();
+    void typingLeavesTheClipboardAlone();
     void aboutItemFollowsTheActiveWindow();
     void aboutFromTheMenu();
 };
@@ -434,12 +512,126 @@ void tst_ControlWnd::editItemsFollowTheField()
     QTest::keyClick(w->DOBdFld(), Qt::Key_A, Qt::ControlModifier);
     QVERIFY(entry("EditCopy")->isEnabled());
     QVERIFY(entry("EditCut")->isEnabled());
+    // Paste follows the clipboard when the Edit menu shows.
+    QMenu *menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
     QVERIFY(!entry("EditPaste")->isEnabled());
+    Menu()->refreshEnabling(); // as a key in the open menu does
+    QVERIFY(!entry("EditPaste")->isEnabled());
+    closeMenus();
     QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
     QVERIFY(entry("EditPaste")->isEnabled());
+    closeMenus();
+    QTRY_COMPARE(QApplication::focusWidget(), w->DOBdFld());
     // The field's own shortcut acts, once, with no clash with the menu.
     QTest::keyClick(w->DOBdFld(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w->DOBdFld()->text(), QStringLiteral("3"));
+}
+
+void tst_ControlWnd::editMenuByKeyboardAsByMouse_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("enabled"); // Undo, Cut, Copy, Paste
+
+    QTest::newRow("typed, empty clipboard") << "2010" << false << "" << "U---";
+    QTest::newRow("typed and selected") << "2010" << true << "" << "UCC-";
+    QTest::newRow("typed, text on the clipboard") << "20" << false << "10" << "U--P";
+    QTest::newRow("nothing typed, text on the clipboard") << "" << false << "7" << "---P";
+}
+
+// With the keyboard in the menu bar, the editing items still belong to the
+// field the user was typing in, enabled as when the menu is opened by mouse.
+void tst_ControlWnd::editMenuByKeyboardAsByMouse()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, enabled);
+
+    gui::ControlWnd *w = window();
+    QLineEdit *year = w->DOByFld();
+    year->setFocus();
+    QTest::keyClicks(year, typed);
+    if (selected)
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+    if (clipboard.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
+
+    QMenu *menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(editingItemsEnabled(), enabled);
+    closeMenus();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(QApplication::focusWidget(), year);
+
+    menu = openEditMenuByKeyboard();
+    QVERIFY2(menu, "Alt did not take the keyboard into the menu bar");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(editingItemsEnabled(), enabled);
+    closeMenus();
+    QTRY_COMPARE(QApplication::focusWidget(), year);
+    QCOMPARE(year->text(), typed);
+}
+
+// Alt, Right, Down, Return: the first item, Undo, takes back the typing.
+void tst_ControlWnd::undoByKeyboardOnly()
+{
+    gui::ControlWnd *w = window();
+    QLineEdit *year = w->DOByFld();
+    year->setFocus();
+    QTest::keyClicks(year, QStringLiteral("1987"));
+
+    QMenu *menu = openEditMenuByKeyboard();
+    QVERIFY2(menu, "Alt did not take the keyboard into the menu bar");
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction(), entry("EditUndo"));
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(year->text(), QString());
+    QTRY_COMPARE(QApplication::focusWidget(), year);
+    QVERIFY(!gui::AboutWnd::existing()->isVisible());
+}
+
+// Typing, moving the focus and selecting never read the clipboard's text:
+// only showing the Edit menu asks it, and only which formats it offers.
+void tst_ControlWnd::typingLeavesTheClipboardAlone()
+{
+    gui::ControlWnd *w = window();
+    auto *offered = new SlowClipboardText;
+    offered->setText(QStringLiteral("1987"));
+    QGuiApplication::clipboard()->setMimeData(offered);
+    offered->reads = 0;
+
+    QElapsedTimer typing;
+    typing.start();
+    w->DOByFld()->setFocus();
+    QTest::keyClicks(w->DOByFld(), QStringLiteral("2010"));
+    QTest::keyClick(w->DOByFld(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w->DOByFld(), Qt::Key_Tab);
+    QTest::keyClicks(w->DOBmFld(), QStringLiteral("12"));
+    QCOMPARE(offered->reads, 0);
+    QVERIFY2(typing.elapsed() < 150, qPrintable(QString::number(typing.elapsed())));
+
+    QMenu *menu = openEditMenuByMouse();
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(entry("EditPaste")->isEnabled());
+    QCOMPARE(offered->reads, 0);
+    closeMenus();
+
+    // The field's own Ctrl+V reads it, as it must.
+    QTest::keyClick(w->DOBdFld(), Qt::Key_Tab);
+    w->DOBdFld()->setFocus();
+    w->DOBdFld()->clear();
+    offered->setText(QStringLiteral("3"));
+    QTest::keyClick(w->DOBdFld(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w->DOBdFld()->text(), QStringLiteral("3"));
+    QVERIFY(offered->reads > 0);
 }
 
 void tst_ControlWnd::aboutItemFollowsTheActiveWindow()

@@ -30,6 +30,7 @@ private slots:
     void handOver();
     void laterHandOverShowsTheSameWindow();
     void timerFiresOnceAfterEarlyDismissal();
+    void splashWaitsFourSeconds();
     void keysReachingTheHiddenSplashGoToTheCalculator();
     void lateTimeOutLeavesAMessageBoxOnTop();
     void closedWindowIsBuiltAnew();
@@ -177,10 +178,26 @@ void tst_Startup::timerFiresOnceAfterEarlyDismissal()
     QTRY_VERIFY_WITH_TIMEOUT(!about->isVisible(), 2000);
     QVERIFY(!about->Timer1()->isActive());
 
-    // Shown again later: nothing hides it on its own.
+    // Shown again later: nothing hides it on its own. Showing must not start
+    // the spent timer again.
     about->show();
-    QTest::qWait(400);
+    QVERIFY(QTest::qWaitForWindowActive(about));
     QVERIFY(about->isVisible());
+    QVERIFY(!about->Timer1()->isActive());
+    QCOMPARE(about->Timer1()->remainingTime(), -1);
+}
+
+void tst_Startup::splashWaitsFourSeconds()
+{
+    // The tests shorten or lengthen the time-out; the program's own is 4 s.
+    testapp::discardWindows();
+    gui::AboutWnd::restoreSplashIntervalForTesting();
+    gui::AboutWnd *about = AboutWnd();
+    gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
+    QCOMPARE(about->Timer1()->interval(), 4000);
+    QVERIFY(about->Timer1()->isSingleShot());
+    QVERIFY(about->Timer1()->isActive());
+    QVERIFY(about->Timer1()->remainingTime() > 3000);
 }
 
 void tst_Startup::keysReachingTheHiddenSplashGoToTheCalculator()

@@ -1,13 +1,13 @@
 #include "menu/menu.h"
 
 #include "app/tempello.h"
-#include "windows/main/controlwnd.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 
 namespace gui {
@@ -16,6 +16,13 @@ namespace {
 
 const char *const kAutoEnableProperty = "autoEnable";
 const char *const kKindProperty = "entryKind";
+
+// The menu bar (a window's own or this one) or an open menu: where Alt and the
+// arrow keys put the keyboard focus.
+bool isMenuWidget(const QWidget *widget)
+{
+    return qobject_cast<const QMenuBar *>(widget) || qobject_cast<const QMenu *>(widget);
+}
 
 } // namespace
 
@@ -27,11 +34,7 @@ Menu::Menu()
     Untitled2();
     Untitled3();
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        watchFocusedField(now);
-        refreshEnabling();
-    });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::refreshEnabling);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
     refreshEnabling();
 }
 
@@ -65,10 +68,25 @@ void Menu::Untitled2()
             Kind::ApplicationMenu);
     addItem(edit, QStringLiteral("UntitledMenu5"), false, QString(), QString(), Kind::ApplicationMenu);
 
-    bindEditCommand(QStringLiteral("EditUndo"), [](QLineEdit *field) { field->undo(); });
-    bindEditCommand(QStringLiteral("EditCut"), [](QLineEdit *field) { field->cut(); });
-    bindEditCommand(QStringLiteral("EditCopy"), [](QLineEdit *field) { field->copy(); });
-    bindEditCommand(QStringLiteral("EditPaste"), [](QLineEdit *field) { field->paste(); });
+    // While the Edit menu shows, Paste follows what the clipboard offers.
+    QMenu *editMenu = m_menus.value(edit);
+    connect(editMenu, &QMenu::aboutToShow, this, [this] {
+        const QMimeData *offered = QGuiApplication::clipboard()->mimeData();
+        m_clipboardOffersText = offered && offered->hasText();
+        refreshEnabling();
+    });
+    connect(editMenu, &QMenu::aboutToHide, this, [this] { m_clipboardOffersText.reset(); });
+
+    // Through the field's own slots, looked up by name, so that a field class
+    // with its own paste or undo (one that checks a pasted text as a whole)
+    // is used as such.
+    const auto invoke = [](const char *slot) {
+        return [slot](QLineEdit *field) { QMetaObject::invokeMethod(field, slot); };
+    };
+    bindEditCommand(QStringLiteral("EditUndo"), invoke("undo"));
+    bindEditCommand(QStringLiteral("EditCut"), invoke("cut"));
+    bindEditCommand(QStringLiteral("EditCopy"), invoke("copy"));
+    bindEditCommand(QStringLiteral("EditPaste"), invoke("paste"));
     bindEditCommand(QStringLiteral("EditClear"), [](QLineEdit *field) { field->del(); });
 }
 
@@ -178,40 +196,62 @@ void Menu::refreshEnabling()
         for (QAction *item : items)
             item->setEnabled(enablesAutomatically(item));
     }
-    if (auto *main = qobject_cast<ControlWnd *>(QApplication::activeWindow()))
-        main->Event_EnableMenuItems();
-    refreshEditItems(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    emit enablingPass();
+    refreshEditItems(editedField());
+}
+
+QLineEdit *Menu::editedField() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (auto *field = qobject_cast<QLineEdit *>(focused))
+        return field;
+    // Alt gives the keyboard focus to the menu bar, and where an open menu is
+    // a window of its own, the main window may lose the focus to it.
+    const bool inMenus = isMenuWidget(focused) || (!focused && QApplication::activePopupWidget());
+    return inMenus ? m_typingField : nullptr;
 }
 
 void Menu::bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command)
 {
     connect(entry(name), &QAction::triggered, this, [this, command = std::move(command)] {
-        if (auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        if (QLineEdit *field = editedField())
             command(field);
         refreshEnabling();
     });
 }
 
+// Runs at every keystroke in a field: reads nothing from the clipboard, which
+// can be large or owned by a program that is slow to answer. Paste is enabled
+// for any editable field, unless the Edit menu is showing and the clipboard
+// offers no text.
 void Menu::refreshEditItems(QLineEdit *field)
 {
     const bool editable = field && !field->isReadOnly();
     const bool selection = field && field->hasSelectedText();
-    const QString clip = QGuiApplication::clipboard()->text();
     entry(QStringLiteral("EditUndo"))->setEnabled(editable && field->isUndoAvailable());
     entry(QStringLiteral("EditCut"))->setEnabled(editable && selection);
     entry(QStringLiteral("EditCopy"))->setEnabled(selection);
-    entry(QStringLiteral("EditPaste"))->setEnabled(editable && !clip.isEmpty());
+    entry(QStringLiteral("EditPaste"))->setEnabled(editable && m_clipboardOffersText.value_or(true));
     entry(QStringLiteral("EditClear"))->setEnabled(editable && selection);
 }
 
-// The editing items follow the focused field's selection, text and undo state
-// as they change, so that their shortcuts and the open menu are always right.
-void Menu::watchFocusedField(QWidget *focused)
+// Alt takes the focus into the menu bar; the field the user was typing in
+// stays the one the editing items act on.
+void Menu::followFocus(QWidget *focused)
+{
+    if (focused && !isMenuWidget(focused))
+        m_typingField = qobject_cast<QLineEdit *>(focused);
+    watchField(editedField());
+    refreshEnabling();
+}
+
+// The editing items follow the field's selection, text and undo state as they
+// change, so that their shortcuts and the open menu are always right.
+void Menu::watchField(QLineEdit *field)
 {
     for (const auto &connection : std::as_const(m_fieldConnections))
         disconnect(connection);
     m_fieldConnections.clear();
-    auto *field = qobject_cast<QLineEdit *>(focused);
     if (!field)
         return;
     m_fieldConnections << connect(field, &QLineEdit::selectionChanged, this, &Menu::refreshEnabling)

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QList>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -43,12 +45,23 @@ public:
     void addHandler(const QString &entryName, QObject *context, std::function<bool()> handler);
 
     // Brings every item's enabled state up to date: items without automatic
-    // enabling start disabled, the active window's pass enables what it
-    // handles, and the editing items follow the focused text field.
+    // enabling start disabled, the active window's pass (enablingPass)
+    // enables what it handles, and the editing items follow the text field
+    // they act on. Only showing the Edit menu asks the clipboard whether it
+    // holds text, for Paste.
     void refreshEnabling();
+
+    // The text field the editing items act on: the focused one, or, while
+    // the keyboard is in the menus (Alt), the one the user was typing in.
+    QLineEdit *editedField() const;
 
     static Kind kindOf(const QAction *entry);
     static bool enablesAutomatically(const QAction *entry);
+
+signals:
+    // Part of every enabling pass: the active window enables the items it
+    // handles.
+    void enablingPass();
 
 private:
     void Untitled0();
@@ -62,12 +75,15 @@ private:
 
     void bindEditCommand(const QString &name, std::function<void(QLineEdit *)> command);
     void refreshEditItems(QLineEdit *field);
-    void watchFocusedField(QWidget *focused);
+    void followFocus(QWidget *focused);
+    void watchField(QLineEdit *field);
 
     QList<QAction *> m_topLevel;
     QHash<QString, QList<QAction *>> m_items;
     QHash<QString, QMenu *> m_menus;
     QList<QMetaObject::Connection> m_fieldConnections;
+    QPointer<QLineEdit> m_typingField; // the last text field that had the focus
+    std::optional<bool> m_clipboardOffersText; // asked when the Edit menu shows
 };
 
 } // namespace gui

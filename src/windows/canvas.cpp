@@ -24,7 +24,11 @@ void Canvas::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     // Pictures are drawn for their canvas; the device pixel ratio keeps a
-    // high-resolution twin at the canvas's logical size.
+    // high-resolution twin at the canvas's logical size. On a display whose
+    // scale is not the picture's own (the twin on a 150 % display) it is
+    // filtered down, not sampled pixel by pixel, which would fray the edges.
+    if (!qFuzzyCompare(painter.device()->devicePixelRatio(), m_backdrop.devicePixelRatio()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QPoint(0, 0), m_backdrop);
 }
 

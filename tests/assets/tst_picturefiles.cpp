@@ -1,15 +1,19 @@
 // The picture files delivered beside the program: each of the nine loads
 // through its getter at its canvas's size, has a sharp twice-as-large twin,
 // and shows something on a transparent background. Also run with
-// QT_SCALE_FACTOR=2, where the getters must pick the twins.
+// QT_SCALE_FACTOR=2, 1.25, 1.5 and 1.75, where the getters must pick the
+// twins, and the canvas must scale a twin smoothly to a scale that is not its
+// own.
 
 #include "assets/pictures.h"
+#include "windows/canvas.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -37,6 +41,25 @@ qreal requestedScale()
     return ok ? scale : 1.0;
 }
 
+// How far two images of one size differ: the share of pixels where a colour
+// channel differs by more than `tolerance`.
+double shareOfDifferentPixels(const QImage &a, const QImage &b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    qint64 different = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            if (qAbs(qRed(p) - qRed(q)) > tolerance || qAbs(qGreen(p) - qGreen(q)) > tolerance
+                || qAbs(qBlue(p) - qBlue(q)) > tolerance)
+                ++different;
+        }
+    }
+    return double(different) / (double(x.width()) * x.height());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Getter)
@@ -54,6 +77,7 @@ private slots:
     void gettersLoadRealFiles_data();
     void gettersLoadRealFiles();
     void applicationIconHasEverySize();
+    void canvasDrawsThePictureSmoothly();
 
 private:
     static void addPictureRows();
@@ -147,6 +171,51 @@ void tst_PictureFiles::applicationIconHasEverySize()
         QCOMPARE(drawn.size(), QSize(size, size));
         QVERIFY(hasInk(drawn));
     }
+}
+
+// The title banner as the canvas draws it on this display, against the
+// picture scaled smoothly to the display's scale, both over white. At 125,
+// 150 and 175 % the 200 % twin is scaled down; sampled pixel by pixel instead of filtered,
+// its letters come out frayed.
+void tst_PictureFiles::canvasDrawsThePictureSmoothly()
+{
+    const QPixmap picture = x_Tempello::Tempello();
+    QVERIFY(!picture.isNull());
+    const qreal scale = qGuiApp->devicePixelRatio();
+    QCOMPARE(scale, requestedScale());
+
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    auto *canvas = new gui::Canvas(&window);
+    canvas->setBackdrop(picture);
+    // 460 x 60 of the title's 461 x 62 pixels: a size that every scale tried
+    // here (1, 1.25, 1.5, 1.75, 2) turns into whole pixels of both the display
+    // and the twin.
+    const QSize logical(460, 60);
+    canvas->setGeometry(QRect(QPoint(0, 0), picture.deviceIndependentSize().toSize()));
+    window.resize(picture.deviceIndependentSize().toSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.devicePixelRatio(), scale);
+    const QImage drawn = window.grab(QRect(QPoint(0, 0), logical)).toImage();
+    QCOMPARE(drawn.size(), (QSizeF(logical) * scale).toSize());
+
+    // The reference: the same pixels of the picture, scaled smoothly.
+    const qreal pictureScale = picture.devicePixelRatio();
+    const QImage source = picture.toImage().copy(QRect(QPoint(0, 0), (QSizeF(logical) * pictureScale).toSize()));
+    QImage scaled = source.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(1.0); // compared pixel for pixel
+    QImage reference(drawn.size(), QImage::Format_ARGB32);
+    reference.fill(Qt::white);
+    QPainter(&reference).drawImage(0, 0, scaled);
+
+    const double share = shareOfDifferentPixels(drawn, reference, 48);
+    qInfo("scale %.2f: %.2f %% of the pixels differ from the smooth reference by more than 48", scale,
+          share * 100);
+    QVERIFY2(share < 0.005, qPrintable(QString::number(share * 100) + QStringLiteral(" %")));
 }
 
 QTEST_MAIN(tst_PictureFiles)

@@ -214,11 +214,13 @@ xdotool type 5
 xdotool key Return
 
 # Edit > About Tempello from the keyboard: Alt, Right to Edit, Down opens it
-# on its one enabled item.
+# on its first enabled item, Undo (the 5 just typed); Up wraps round to About
+# Tempello, the last.
 xdotool key alt
 xdotool key Right
 xdotool key Down
 wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
+xdotool key Up
 xdotool key Return
 wait_until "the About window" '[ "$(count_visible)" -eq 2 ] && visible | grep -qx "$splash"'
 press_until "$splash" space "the About window to hide" '[ "$(visible)" = "$main" ]'

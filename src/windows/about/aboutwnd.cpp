@@ -123,6 +123,11 @@ void AboutWnd::setSplashIntervalForTesting(int milliseconds)
     splashInterval() = milliseconds;
 }
 
+void AboutWnd::restoreSplashIntervalForTesting()
+{
+    splashInterval() = kSplashMilliseconds;
+}
+
 void AboutWnd::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

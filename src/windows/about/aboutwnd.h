@@ -40,6 +40,8 @@ public:
     // For tests: the splash's time-out for windows created afterwards, so
     // that no test has to wait four seconds.
     static void setSplashIntervalForTesting(int milliseconds);
+    // Back to the real four seconds, for windows created afterwards.
+    static void restoreSplashIntervalForTesting();
 
 protected:
     void showEvent(QShowEvent *event) override;

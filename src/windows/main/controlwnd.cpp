@@ -6,9 +6,11 @@
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
+#include "windows/datefield.h"
 #include "windows/windowicon.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -36,6 +38,9 @@ ControlWnd::ControlWnd()
     setIconOnceDrawn(this);
     Layout();
     CreateControls();
+    // A whole date pasted into a field of either date fills its row.
+    DateRow::join(DOTyFld(), DOTmFld(), DOTdFld());
+    DateRow::join(DOByFld(), DOBmFld(), DOBdFld());
     watchControls();
     AddMenuHandlers();
     Event_Open();
@@ -107,6 +112,12 @@ void ControlWnd::HelpBtn_Action()
 void ControlWnd::AddMenuHandlers()
 {
     ::Menu()->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
+    // A window being destroyed is still the active one while its controls go
+    // and move the focus; by then it is no longer a ControlWnd.
+    connect(::Menu(), &gui::Menu::enablingPass, this, [this] {
+        if (qobject_cast<ControlWnd *>(QApplication::activeWindow()) == this)
+            Event_EnableMenuItems();
+    });
 }
 
 bool ControlWnd::Event_KeyDown(const QString &)
