@@ -77,6 +77,16 @@ undriven() {
     exit 3
 }
 
+# wait_for_start <program> <shell condition> <its log>: ten seconds at most.
+wait_for_start() {
+    tries=0
+    until eval "$2"; do
+        tries=$((tries + 1))
+        [ $tries -gt 100 ] && fail "$1 did not start: $(cat "$3")"
+        sleep 0.1
+    done
+}
+
 # --- a session bus of our own, or none --------------------------------------
 unset DBUS_SESSION_BUS_ADDRESS
 if [ "$bus" = own ]; then
@@ -84,12 +94,7 @@ if [ "$bus" = own ]; then
     setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus_socket" \
         >"$work/bus.log" 2>&1 </dev/null &
     bus_pid=$!
-    tries=0
-    while [ ! -S "$bus_socket" ]; do
-        tries=$((tries + 1))
-        [ $tries -gt 100 ] && fail "dbus-daemon did not start: $(cat "$work/bus.log")"
-        sleep 0.1
-    done
+    wait_for_start dbus-daemon "[ -S '$bus_socket' ]" "$work/bus.log"
     DBUS_SESSION_BUS_ADDRESS=unix:path=$bus_socket
     export DBUS_SESSION_BUS_ADDRESS
 elif command -v dbus-launch >/dev/null 2>&1; then
@@ -101,12 +106,7 @@ fi
 # --- a display of our own ---------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
 xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-    tries=$((tries + 1))
-    [ $tries -gt 100 ] && fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
+wait_for_start Xvfb "[ -s '$work/display' ]" "$work/xvfb.log"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
