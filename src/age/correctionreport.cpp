@@ -1,0 +1,62 @@
+#include "age/correctionreport.h"
+
+namespace age {
+
+namespace {
+
+std::string count(std::int64_t number, const char *singular, const char *plural)
+{
+    return std::to_string(number) + ' ' + (number == 1 ? singular : plural);
+}
+
+} // namespace
+
+std::string describeAge(const Age &age)
+{
+    return count(age.years, "year", "years") + ", " + count(age.months, "month", "months") + ", "
+           + count(age.days, "day", "days");
+}
+
+std::string describeWeeks(std::int64_t days)
+{
+    return count(days / 7, "week", "weeks") + ", " + count(days % 7, "day", "days");
+}
+
+std::string describeDate(const DateEntry &date)
+{
+    return std::to_string(date.year) + '/' + std::to_string(date.month) + '/' + std::to_string(date.day);
+}
+
+std::vector<std::string> correctionNotes(const Correction &correction)
+{
+    std::vector<std::string> notes;
+    if (correction.bornAtOrAfterTerm())
+        notes.emplace_back("Born at or after term: no correction, the corrected age equals the chronological age.");
+    if (correction.pastCorrectingAge())
+        notes.emplace_back("Chronological age of 24 months or more: most tests no longer correct at this age.");
+    if (correction.notYetDue())
+        notes.emplace_back("Not yet due: the date of testing is before the due date, so there is no corrected age.");
+    return notes;
+}
+
+std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
+                              const Correction &correction)
+{
+    std::string text;
+    const auto line = [&text](const std::string &caption, const std::string &value) {
+        text += caption + ": " + value + '\n';
+    };
+    line("Date of birth", describeDate(birth));
+    line("Date of testing", describeDate(test));
+    line("Gestational age at birth", describeWeeks(gestation.weeks * 7 + gestation.days));
+    line("Term", count(static_cast<std::int64_t>(term), "week", "weeks"));
+    line("Due date", describeDate(correction.dueDate));
+    line("Born early by", describeWeeks(correction.daysEarly));
+    line("Chronological age", describeAge(correction.chronological));
+    line("Corrected age", correction.corrected ? describeAge(*correction.corrected) : "not yet due");
+    for (const std::string &note : correctionNotes(correction))
+        line("Note", note);
+    return text;
+}
+
+} // namespace age
