@@ -397,8 +397,11 @@ void tst_ControlWnd::menuTree_data()
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QString>("kinds"); // P plain, Q quit, A application-menu entry
 
-    QTest::newRow("top level") << QString() << QStringList{"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "UntitledMenu4"}
-                               << QStringList{"", "File", "Edit", ""} << QStringList{"", "", "", ""} << "PPPP";
+    QTest::newRow("top level") << QString()
+                               << QStringList{"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "ToolsMenu",
+                                              "UntitledMenu4"}
+                               << QStringList{"", "File", "Edit", "Tools", ""} << QStringList{"", "", "", "", ""}
+                               << "PPPPP";
     QTest::newRow("File") << "UntitledMenu2" << QStringList{"FilePrint", "FileQuit", "UntitledMenu7"}
                           << QStringList{"Print", "Quit", ""} << QStringList{"", "Ctrl+Q", ""} << "PQP";
     QTest::newRow("Edit") << "UntitledMenu0"
@@ -407,6 +410,8 @@ void tst_ControlWnd::menuTree_data()
                           << QStringList{"Undo", "-", "Cut", "Copy", "Paste", "", "", "About Tempello", ""}
                           << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "", ""}
                           << "PPPPPPPAA";
+    QTest::newRow("Tools") << "ToolsMenu" << QStringList{"ToolsCorrectedAge"}
+                           << QStringList{QString::fromUtf8("Corrected Age\u2026")} << QStringList{"Ctrl+G"} << "P";
     QTest::newRow("empty menus hold nothing") << "UntitledMenu3" << QStringList() << QStringList()
                                               << QStringList() << "";
 }
@@ -449,13 +454,14 @@ void tst_ControlWnd::menuDrawsNoBlankEntries()
     QStringList titles;
     for (QAction *top : bar->actions())
         titles << top->text();
-    QCOMPARE(titles, QStringList({"File", "Edit"}));
+    QCOMPARE(titles, QStringList({"File", "Edit", "Tools"}));
     for (QAction *top : bar->actions()) {
         for (QAction *item : top->menu()->actions())
             QVERIFY2(item->isSeparator() != !item->text().isEmpty(), qPrintable(item->objectName()));
     }
     QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 2); // Print, Quit
     QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 6); // Undo - Cut Copy Paste About
+    QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 1); // Corrected Age
 }
 
 void tst_ControlWnd::quitEndsTheEventLoop()

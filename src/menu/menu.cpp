@@ -32,6 +32,7 @@ Menu::Menu()
     Untitled0();
     Untitled1();
     Untitled2();
+    Tools();
     Untitled3();
 
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { followFocus(now); });
@@ -93,6 +94,16 @@ void Menu::Untitled2()
 void Menu::Untitled3()
 {
     addTopLevel(QStringLiteral("UntitledMenu4"), QString());
+}
+
+void Menu::Tools()
+{
+    const QString tools = QStringLiteral("ToolsMenu");
+    addTopLevel(tools, QStringLiteral("Tools"));
+    // Ctrl+G: no text field takes it (Ctrl+K, say, deletes to the end of the
+    // line in a text field on Linux), and no other item uses it.
+    addItem(tools, QStringLiteral("ToolsCorrectedAge"), false, QStringLiteral("Corrected Age\u2026"),
+            QStringLiteral("Ctrl+G"));
 }
 
 QMenu *Menu::addTopLevel(const QString &name, const QString &caption)
@@ -271,4 +282,9 @@ gui::Menu *Menu()
 QAction *AboutTempello()
 {
     return App()->menuBar()->entry(QStringLiteral("AboutTempello"));
+}
+
+QAction *ToolsCorrectedAge()
+{
+    return App()->menuBar()->entry(QStringLiteral("ToolsCorrectedAge"));
 }

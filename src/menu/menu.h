@@ -14,7 +14,7 @@ class QMenu;
 
 namespace gui {
 
-// The program's one menu bar: File and Edit, built once at start-up.
+// The program's one menu bar: File, Edit and Tools, built once at start-up.
 //
 // Every entry, top-level menu or item, is a QAction named after the entry and
 // is found by that name. Entries without a caption stay in the tree but are
@@ -68,6 +68,7 @@ private:
     void Untitled1();
     void Untitled2();
     void Untitled3();
+    void Tools();
 
     QMenu *addTopLevel(const QString &name, const QString &caption);
     QAction *addItem(const QString &topLevelName, const QString &name, bool autoEnable, const QString &caption,
@@ -93,3 +94,6 @@ gui::Menu *Menu();
 
 // The "About Tempello" item, found by name in the application's menu bar.
 QAction *AboutTempello();
+
+// The "Corrected Age…" item of the Tools menu, found the same way.
+QAction *ToolsCorrectedAge();

@@ -6,6 +6,7 @@
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
+#include "windows/correctedage/correctedagewnd.h"
 #include "windows/datefield.h"
 #include "windows/windowicon.h"
 
@@ -112,6 +113,7 @@ void ControlWnd::HelpBtn_Action()
 void ControlWnd::AddMenuHandlers()
 {
     ::Menu()->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
+    ::Menu()->addHandler(QStringLiteral("ToolsCorrectedAge"), this, [this] { return ToolsCorrectedAge_Action(); });
     // A window being destroyed is still the active one while its controls go
     // and move the focus; by then it is no longer a ControlWnd.
     connect(::Menu(), &gui::Menu::enablingPass, this, [this] {
@@ -150,6 +152,7 @@ void ControlWnd::Event_Activate()
 void ControlWnd::Event_EnableMenuItems()
 {
     AboutTempello()->setEnabled(true);
+    ToolsCorrectedAge()->setEnabled(true);
 }
 
 void ControlWnd::Event_Open()
@@ -163,6 +166,16 @@ bool ControlWnd::AboutTempello_Action()
     about->show();
     about->raise();
     about->activateWindow();
+    return false;
+}
+
+// Opens the Corrected Age window, or brings the one that is open to the front.
+bool ControlWnd::ToolsCorrectedAge_Action()
+{
+    gui::CorrectedAgeWnd *tool = ::CorrectedAgeWnd();
+    tool->show();
+    tool->raise();
+    tool->activateWindow();
     return false;
 }
 

@@ -75,6 +75,7 @@ public:
     void Event_EnableMenuItems();
     void Event_Open();
     bool AboutTempello_Action();
+    bool ToolsCorrectedAge_Action();
 
     // Whether the window handles the window event of this name ("Open",
     // "KeyDown", ...).

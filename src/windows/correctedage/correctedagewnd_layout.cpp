@@ -1,0 +1,185 @@
+// The Corrected Age window's look: the calculator's white page, fonts and
+// colours, with the fields in the calculator's year, month and day columns.
+// Entries are brown, results black, captions and headings maroon.
+
+#include "windows/correctedage/correctedagewnd.h"
+
+#include "windows/controls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gui {
+
+namespace {
+
+const QColor kEntryText(0x80, 0x3F, 0x02);
+const QColor kResultText(0x00, 0x00, 0x00);
+const QColor kCaptionColour(0x80, 0x00, 0x00);
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 524;
+
+// The calculator's columns: year, month, day; weeks and days use the first two.
+constexpr int kYearX = 223;
+constexpr int kNarrowYearX = 230; // a two-digit field centred under the year
+constexpr int kMonthX = 315;
+constexpr int kDayX = 402;
+
+// Rows, top of the fields.
+constexpr int kTestRow = 80;
+constexpr int kBirthRow = 114;
+constexpr int kDueRow = 148;
+constexpr int kGestationRow = 212;
+constexpr int kEarlyRow = 246;
+constexpr int kTermRow = 282;
+constexpr int kChronologicalRow = 346;
+constexpr int kCorrectedRow = 380;
+
+// The calculator's type: 14-point bold fields, 12-point buttons.
+// clang-format off
+QFont fieldFont() { return systemFont(14, true); }
+QFont buttonFont() { return systemFont(12); }
+// clang-format on
+
+QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
+                     const QString &accessibleName)
+{
+    return makeEntryField(parent, name, geometry, digits, fieldFont(), kEntryText, accessibleName);
+}
+
+QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
+{
+    return makeResultField(parent, name, geometry, fieldFont(), kResultText, accessibleName);
+}
+
+// Enter presses the focused button; elsewhere in the window it computes (see
+// CorrectedAgeWnd::keyPressEvent).
+QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
+{
+    return gui::makeButton(parent, name, geometry, caption, buttonFont(), caption);
+}
+
+// A maroon caption in the calculator's bold type: a row caption ends just left
+// of the row's first field, a heading is centred over its column.
+QLabel *makeCaption(QWidget *parent, const char *name, const QRect &geometry, const QString &text, int size,
+                    Qt::Alignment alignment)
+{
+    QLabel *label = makeLabel(parent, name, geometry, text, kCaptionColour);
+    label->setFont(systemFont(size, true));
+    label->setAlignment(alignment);
+    return label;
+}
+
+QLabel *makeRowCaption(QWidget *parent, const char *name, int fieldTop, const QString &text)
+{
+    return makeCaption(parent, name, {10, fieldTop - 3, 205, 28}, text, 16, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QLabel *makeHeading(QWidget *parent, const char *name, int columnX, int columnWidth, int top, const QString &text)
+{
+    constexpr int kWidthOfHeading = 90;
+    const int left = columnX + columnWidth / 2 - kWidthOfHeading / 2;
+    return makeCaption(parent, name, {left, top, kWidthOfHeading, 26}, text, 15, Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+} // namespace
+
+void CorrectedAgeWnd::Layout()
+{
+    setWindowTitle(QStringLiteral("Corrected Age"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(kWidth, kHeight);
+    setOpaqueWhite(this);
+}
+
+void CorrectedAgeWnd::CreateControls()
+{
+    CreateControls0();
+}
+
+void CorrectedAgeWnd::CreateControls0()
+{
+    makeCaption(this, "Title", {20, 8, 460, 36}, QStringLiteral("Corrected Age"), 24, Qt::AlignCenter);
+
+    makeHeading(this, "YearHead", kYearX, 55, 48, QStringLiteral("Year"));
+    makeHeading(this, "MonthHead", kMonthX, 40, 48, QStringLiteral("Month"));
+    makeHeading(this, "DayHead", kDayX, 40, 48, QStringLiteral("Day"));
+
+    makeRowCaption(this, "DOTCaption", kTestRow, QStringLiteral("Date of Testing"));
+    makeEntry(this, "DOTyFld", {kYearX, kTestRow, 55, 22}, 4, QStringLiteral("Date of testing, year"));
+    makeEntry(this, "DOTmFld", {kMonthX, kTestRow, 40, 22}, 2, QStringLiteral("Date of testing, month"));
+    makeEntry(this, "DOTdFld", {kDayX, kTestRow, 40, 22}, 2, QStringLiteral("Date of testing, day"));
+
+    makeRowCaption(this, "DOBCaption", kBirthRow, QStringLiteral("Date of Birth"));
+    makeEntry(this, "DOByFld", {kYearX, kBirthRow, 55, 22}, 4, QStringLiteral("Date of birth, year"));
+    makeEntry(this, "DOBmFld", {kMonthX, kBirthRow, 40, 22}, 2, QStringLiteral("Date of birth, month"));
+    makeEntry(this, "DOBdFld", {kDayX, kBirthRow, 40, 22}, 2, QStringLiteral("Date of birth, day"));
+
+    makeRowCaption(this, "DueCaption", kDueRow, QStringLiteral("Due Date"));
+    makeResult(this, "DueYFld", {kYearX, kDueRow, 55, 22}, QStringLiteral("Due date, year"));
+    makeResult(this, "DueMFld", {kMonthX, kDueRow, 40, 22}, QStringLiteral("Due date, month"));
+    makeResult(this, "DueDFld", {kDayX, kDueRow, 40, 22}, QStringLiteral("Due date, day"));
+
+    makeHeading(this, "WeeksHead", kNarrowYearX, 40, kGestationRow - 32, QStringLiteral("Weeks"));
+    makeHeading(this, "GADaysHead", kMonthX, 40, kGestationRow - 32, QStringLiteral("Days"));
+
+    makeRowCaption(this, "GACaption", kGestationRow, QStringLiteral("Gestational Age"));
+    makeEntry(this, "GAwFld", {kNarrowYearX, kGestationRow, 40, 22}, 2, QStringLiteral("Gestational age, weeks"));
+    makeEntry(this, "GAdFld", {kMonthX, kGestationRow, 40, 22}, 1, QStringLiteral("Gestational age, days"));
+
+    makeRowCaption(this, "EarlyCaption", kEarlyRow, QStringLiteral("Born Early"));
+    makeResult(this, "EarlyWFld", {kNarrowYearX, kEarlyRow, 40, 22}, QStringLiteral("Born early, weeks"));
+    makeResult(this, "EarlyDFld", {kMonthX, kEarlyRow, 40, 22}, QStringLiteral("Born early, days"));
+
+    makeRowCaption(this, "TermCaption", kTermRow, QStringLiteral("Term"));
+    auto *termBox = addNamed(new QComboBox(this), "TermBox", {kYearX, kTermRow - 2, 132, 26});
+    termBox->setFont(buttonFont());
+    for (const age::Term term : {age::Term::Weeks40, age::Term::Weeks39, age::Term::Weeks38})
+        termBox->addItem(QStringLiteral("%1 weeks").arg(int(term)), int(term));
+    termBox->setAccessibleName(QStringLiteral("Term that the correction counts to"));
+    termBox->setFocusPolicy(Qt::StrongFocus);
+
+    makeHeading(this, "YearsHead", kYearX, 55, kChronologicalRow - 32, QStringLiteral("Years"));
+    makeHeading(this, "MonthsHead", kMonthX, 40, kChronologicalRow - 32, QStringLiteral("Months"));
+    makeHeading(this, "DaysHead", kDayX, 40, kChronologicalRow - 32, QStringLiteral("Days"));
+
+    makeRowCaption(this, "AgeCaption", kChronologicalRow, QStringLiteral("Chronological Age"));
+    makeResult(this, "AgeYFld", {kNarrowYearX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, years"));
+    makeResult(this, "AgeMFld", {kMonthX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, months"));
+    makeResult(this, "AgeDFld", {kDayX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, days"));
+
+    makeRowCaption(this, "CorrCaption", kCorrectedRow, QStringLiteral("Corrected Age"));
+    makeResult(this, "CorrYFld", {kNarrowYearX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, years"));
+    makeResult(this, "CorrMFld", {kMonthX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, months"));
+    makeResult(this, "CorrDFld", {kDayX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, days"));
+
+    QLabel *notes = makeLabel(this, "Notes", {35, 414, 430, 58}, QString(), kCaptionColour);
+    notes->setFont(systemFont(12));
+    notes->setWordWrap(true);
+    notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notes->setAccessibleName(QStringLiteral("Notes"));
+
+    makeButton(this, "CalcBtn", {21, 484, 80, 30}, QStringLiteral("Calculate"))->setDefault(true);
+    connect(CalcBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CalcBtn_Action);
+    makeButton(this, "CopyBtn", {190, 484, 120, 30}, QStringLiteral("Copy Results"));
+    CopyBtn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    CopyBtn()->setToolTip(QStringLiteral("Copy the results as text (Ctrl+Shift+C)"));
+    connect(CopyBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CopyBtn_Action);
+    makeButton(this, "CloseBtn", {401, 484, 80, 30}, QStringLiteral("Close"));
+    connect(CloseBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CloseBtn_Action);
+
+    // Tab runs through the entries, then the buttons, then the results, so
+    // that typing and computing take no detours.
+    const QList<QWidget *> tabOrder = {DOTyFld(),  DOTmFld(),  DOTdFld(),  DOByFld(),  DOBmFld(),  DOBdFld(),
+                                       GAwFld(),   GAdFld(),   TermBox(),  CalcBtn(),  CopyBtn(),  CloseBtn(),
+                                       DueYFld(),  DueMFld(),  DueDFld(),  EarlyWFld(), EarlyDFld(), AgeYFld(),
+                                       AgeMFld(),  AgeDFld(),  CorrYFld(), CorrMFld(), CorrDFld()};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+} // namespace gui
