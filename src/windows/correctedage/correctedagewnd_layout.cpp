@@ -80,7 +80,7 @@ QLabel *makeRowCaption(QWidget *parent, const char *name, int fieldTop, const QS
 
 QLabel *makeHeading(QWidget *parent, const char *name, int columnX, int columnWidth, int top, const QString &text)
 {
-    constexpr int kWidthOfHeading = 90;
+    constexpr int kWidthOfHeading = 80;
     const int left = columnX + columnWidth / 2 - kWidthOfHeading / 2;
     return makeCaption(parent, name, {left, top, kWidthOfHeading, 26}, text, 15, Qt::AlignHCenter | Qt::AlignBottom);
 }
@@ -148,12 +148,12 @@ void CorrectedAgeWnd::CreateControls0()
     makeHeading(this, "DaysHead", kDayX, 40, kChronologicalRow - 32, QStringLiteral("Days"));
 
     makeRowCaption(this, "AgeCaption", kChronologicalRow, QStringLiteral("Chronological Age"));
-    makeResult(this, "AgeYFld", {kNarrowYearX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, years"));
+    makeResult(this, "AgeYFld", {kYearX, kChronologicalRow, 55, 22}, QStringLiteral("Chronological age, years"));
     makeResult(this, "AgeMFld", {kMonthX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, months"));
     makeResult(this, "AgeDFld", {kDayX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, days"));
 
     makeRowCaption(this, "CorrCaption", kCorrectedRow, QStringLiteral("Corrected Age"));
-    makeResult(this, "CorrYFld", {kNarrowYearX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, years"));
+    makeResult(this, "CorrYFld", {kYearX, kCorrectedRow, 55, 22}, QStringLiteral("Corrected age, years"));
     makeResult(this, "CorrMFld", {kMonthX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, months"));
     makeResult(this, "CorrDFld", {kDayX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, days"));
 
