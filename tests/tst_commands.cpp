@@ -1,13 +1,16 @@
-// The Calculate and Clear commands on a plain form of nine fields, with no
-// program window: what a window must provide to carry them, and all they need
-// to link.
+// The Calculate and Clear commands on a plain form of nine fields, and the
+// Corrected Age commands on a plain form of their own, with no program window:
+// what a window must provide to carry them, and all they need to link.
 
 #include "age/calculatecommand.h"
 #include "age/clearcommand.h"
+#include "age/correctedagecommand.h"
 #include "age/dateform.h"
 #include "age/today.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -57,6 +60,53 @@ private:
     QLineEdit *m_fields[9] = {};
 };
 
+class PlainCorrectedForm : public QWidget, public age::CorrectedAgeForm
+{
+public:
+    PlainCorrectedForm()
+        : m_notes(new QLabel(this))
+    {
+        for (QLineEdit *&field : m_fields)
+            field = new QLineEdit(this);
+    }
+
+    QLineEdit *DOTyFld() const override { return m_fields[0]; }
+    QLineEdit *DOTmFld() const override { return m_fields[1]; }
+    QLineEdit *DOTdFld() const override { return m_fields[2]; }
+    QLineEdit *DOByFld() const override { return m_fields[3]; }
+    QLineEdit *DOBmFld() const override { return m_fields[4]; }
+    QLineEdit *DOBdFld() const override { return m_fields[5]; }
+    QLineEdit *AgeYFld() const override { return m_fields[6]; }
+    QLineEdit *AgeMfld() const override { return m_fields[7]; }
+    QLineEdit *AgeDFld() const override { return m_fields[8]; }
+    QLineEdit *GAwFld() const override { return m_fields[9]; }
+    QLineEdit *GAdFld() const override { return m_fields[10]; }
+    QLineEdit *DueYFld() const override { return m_fields[11]; }
+    QLineEdit *DueMFld() const override { return m_fields[12]; }
+    QLineEdit *DueDFld() const override { return m_fields[13]; }
+    QLineEdit *EarlyWFld() const override { return m_fields[14]; }
+    QLineEdit *EarlyDFld() const override { return m_fields[15]; }
+    QLineEdit *CorrYFld() const override { return m_fields[16]; }
+    QLineEdit *CorrMFld() const override { return m_fields[17]; }
+    QLineEdit *CorrDFld() const override { return m_fields[18]; }
+    QLabel *Notes() const override { return m_notes; }
+    age::Term term() const override { return age::Term::Weeks40; }
+    QWidget *formWindow() override { return this; }
+
+    // Due date; weeks and days early; chronological age; corrected age.
+    QString results() const
+    {
+        QStringList texts;
+        for (int i : {11, 12, 13, 14, 15, 6, 7, 8, 16, 17, 18})
+            texts << m_fields[i]->text();
+        return texts.join(QLatin1Char(' '));
+    }
+
+private:
+    QLineEdit *m_fields[19] = {};
+    QLabel *m_notes;
+};
+
 // Dismisses the message box that the next command shows, and tells its text
 // and the window it was shown over.
 struct BoxWatch
@@ -91,6 +141,7 @@ private slots:
     void refusalGoesToTheFormAndItsField_data();
     void refusalGoesToTheFormAndItsField();
     void clearEmptiesAndFillsToday();
+    void correctedAgeFromTheCalculatorsDates();
 };
 
 void tst_Commands::initTestCase()
@@ -158,6 +209,43 @@ void tst_Commands::clearEmptiesAndFillsToday()
              QStringLiteral("2025/3/7"));
     for (QLineEdit *field : {form.DOByFld(), form.DOBmFld(), form.DOBdFld(), form.AgeYFld()})
         QVERIFY(field->text().isEmpty());
+}
+
+void tst_Commands::correctedAgeFromTheCalculatorsDates()
+{
+    PlainForm calculator;
+    calculator.enter(QStringLiteral("2024/01/10"), QStringLiteral("2024/3/1"));
+    PlainCorrectedForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    age::fillCorrectedAgeForm(form, &calculator);
+    QCOMPARE(form.DOByFld()->text() + QLatin1Char('/') + form.DOBmFld()->text(), QStringLiteral("2024/1"));
+    QCOMPARE(form.focusWidget(), form.GAwFld());
+
+    // Not yet due: 84 days from 10 January 2024 is 3 April.
+    form.GAwFld()->setText(QStringLiteral("28"));
+    {
+        BoxWatch quiet;
+        QVERIFY(age::calculateCorrectedAge(form));
+        QCOMPARE(quiet.text, QString());
+    }
+    QCOMPARE(form.results(), QStringLiteral("2024 4 3 12 0 0 1 21   "));
+    QVERIFY(form.Notes()->text().startsWith(QStringLiteral("Not yet due")));
+
+    // A refused gestational age goes to the form and its field, like a date.
+    form.GAdFld()->setText(QStringLiteral("7"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    BoxWatch watch;
+    age::copyCorrectedAge(form);
+    QCOMPARE(watch.text, QStringLiteral("Gestational age days must range from 0 to 6"));
+    QCOMPARE(watch.shownOver, &form);
+    QCOMPARE(form.focusWidget(), form.GAdFld());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+    // 280 - 202 = 78 days: 31 January (21), 29 February (50), 28 March.
+    form.GAdFld()->setText(QStringLiteral("6"));
+    age::copyCorrectedAge(form);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nDue date: 2024/3/28\n")));
 }
 
 QTEST_MAIN(tst_Commands)

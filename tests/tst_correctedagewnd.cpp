@@ -73,7 +73,7 @@ QString figures()
     gui::CorrectedAgeWnd *w = tool();
     return dateIn(w->DueYFld(), w->DueMFld(), w->DueDFld()) + QStringLiteral("; ") + w->EarlyWFld()->text()
            + QLatin1Char('/') + w->EarlyDFld()->text() + QStringLiteral("; ")
-           + dateIn(w->AgeYFld(), w->AgeMFld(), w->AgeDFld()) + QStringLiteral("; ")
+           + dateIn(w->AgeYFld(), w->AgeMfld(), w->AgeDFld()) + QStringLiteral("; ")
            + dateIn(w->CorrYFld(), w->CorrMFld(), w->CorrDFld());
 }
 
@@ -419,7 +419,7 @@ void tst_CorrectedAgeWnd::keyboardAndNames()
     const QList<QWidget *> order = {w->DOTyFld(),  w->DOTmFld(),  w->DOTdFld(),  w->DOByFld(),  w->DOBmFld(),
                                     w->DOBdFld(),  w->GAwFld(),   w->GAdFld(),   w->TermBox(),  w->CalcBtn(),
                                     w->CopyBtn(),  w->CloseBtn(), w->DueYFld(),  w->DueMFld(),  w->DueDFld(),
-                                    w->EarlyWFld(), w->EarlyDFld(), w->AgeYFld(),  w->AgeMFld(),  w->AgeDFld(),
+                                    w->EarlyWFld(), w->EarlyDFld(), w->AgeYFld(),  w->AgeMfld(),  w->AgeDFld(),
                                     w->CorrYFld(), w->CorrMFld(), w->CorrDFld()};
     w->DOTyFld()->setFocus();
     for (qsizetype i = 1; i < order.size(); ++i) {

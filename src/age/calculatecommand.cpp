@@ -4,23 +4,10 @@
 #include "age/dateform.h"
 #include "age/numberreader.h"
 #include "age/today.h"
-#include "app/versioninfo.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 
 namespace age {
-
-namespace {
-
-void showMessage(QWidget *parent, const QString &text)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(TEMPELLO_NAME), text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("CalculateMessage"));
-    box.exec();
-}
-
-} // namespace
 
 void calculate(DateForm &form)
 {
@@ -30,11 +17,7 @@ void calculate(DateForm &form)
     });
 
     if (const auto *failure = std::get_if<Failure>(&outcome)) {
-        showMessage(form.formWindow(), QString::fromStdString(failure->message));
-        QLineEdit *field = entryField(form, failure->field);
-        field->setFocus(Qt::OtherFocusReason);
-        // Selected, so that typing replaces the refused entry.
-        field->selectAll();
+        refuse(form, failure->message, entryField(form, failure->field));
         return;
     }
 

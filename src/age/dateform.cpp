@@ -1,8 +1,10 @@
 #include "age/dateform.h"
 
 #include "age/today.h"
+#include "app/versioninfo.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 
 namespace age {
 
@@ -17,6 +19,16 @@ QLineEdit *entryField(const DateForm &form, Field field)
     case Field::DOTd: return form.DOTdFld();
     }
     return nullptr;
+}
+
+void refuse(DateForm &form, const std::string &message, QLineEdit *field)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(TEMPELLO_NAME), QString::fromStdString(message),
+                    QMessageBox::Ok, form.formWindow());
+    box.setObjectName(QStringLiteral("CalculateMessage"));
+    box.exec();
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void fillDateOfTesting(const DateForm &form)

@@ -7,6 +7,8 @@
 
 #include "age/agerule.h"
 
+#include <string>
+
 class QLineEdit;
 class QWidget;
 
@@ -37,6 +39,11 @@ protected:
 
 // The entry field that holds a field of the age rule.
 QLineEdit *entryField(const DateForm &form, Field field);
+
+// Refuses an entry: shows the message in a modal box over the form's window,
+// then gives the field the focus with its text selected, so that typing
+// replaces it.
+void refuse(DateForm &form, const std::string &message, QLineEdit *field);
 
 // Writes today's date into the date-of-testing fields as plain numbers
 // (7 March 2025 gives 2025, 3 and 7), from one reading of the clock.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "age/correctedage.h"
+#include "age/correctedagecommand.h"
 
 #include <QWidget>
-
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -18,7 +16,11 @@ namespace gui {
 // child was born, the chronological age and the age corrected for
 // prematurity, with notes in plain words. It is opened from the Tools menu,
 // exists once, and leaves the calculator window as it is.
-class CorrectedAgeWnd : public QWidget
+//
+// Its handlers carry the program's names: a control's handler is named after
+// the control and its event (CalcBtn_Action), the window's own are Event_ and
+// the event's name.
+class CorrectedAgeWnd : public QWidget, public age::CorrectedAgeForm
 {
     Q_OBJECT
 
@@ -28,61 +30,49 @@ public:
     // The live window, or null; never creates one.
     static CorrectedAgeWnd *existing();
 
-    void Layout();
-    void CreateControls();
-    void CreateControls0();
-
     QLabel *Title() const;
-    QLineEdit *DOTyFld() const;
-    QLineEdit *DOTmFld() const;
-    QLineEdit *DOTdFld() const;
-    QLineEdit *DOByFld() const;
-    QLineEdit *DOBmFld() const;
-    QLineEdit *DOBdFld() const;
-    QLineEdit *DueYFld() const;
-    QLineEdit *DueMFld() const;
-    QLineEdit *DueDFld() const;
-    QLineEdit *GAwFld() const;
-    QLineEdit *GAdFld() const;
+    QLineEdit *DOTyFld() const override;
+    QLineEdit *DOTmFld() const override;
+    QLineEdit *DOTdFld() const override;
+    QLineEdit *DOByFld() const override;
+    QLineEdit *DOBmFld() const override;
+    QLineEdit *DOBdFld() const override;
+    QLineEdit *DueYFld() const override;
+    QLineEdit *DueMFld() const override;
+    QLineEdit *DueDFld() const override;
+    QLineEdit *GAwFld() const override;
+    QLineEdit *GAdFld() const override;
     QComboBox *TermBox() const;
-    QLineEdit *EarlyWFld() const;
-    QLineEdit *EarlyDFld() const;
-    QLineEdit *AgeYFld() const;
-    QLineEdit *AgeMFld() const;
-    QLineEdit *AgeDFld() const;
-    QLineEdit *CorrYFld() const;
-    QLineEdit *CorrMFld() const;
-    QLineEdit *CorrDFld() const;
-    QLabel *Notes() const;
+    QLineEdit *EarlyWFld() const override;
+    QLineEdit *EarlyDFld() const override;
+    QLineEdit *AgeYFld() const override;
+    QLineEdit *AgeMfld() const override;
+    QLineEdit *AgeDFld() const override;
+    QLineEdit *CorrYFld() const override;
+    QLineEdit *CorrMFld() const override;
+    QLineEdit *CorrDFld() const override;
+    QLabel *Notes() const override;
     QPushButton *CalcBtn() const;
     QPushButton *CopyBtn() const;
     QPushButton *CloseBtn() const;
 
-    // Computes and shows the results, or refuses the first bad entry with a
-    // message and the focus in its field.
+    age::Term term() const override;
+    QWidget *formWindow() override;
+
     void CalcBtn_Action();
-    // Computes afresh, so that the text matches the entries, and puts the
-    // summary on the clipboard.
     void CopyBtn_Action();
     void CloseBtn_Action();
 
-    // Fills the dates from the calculator window where it holds dates it
-    // would accept, else the date of testing with today's date.
+    // Fills the dates from the calculator window.
     void Event_Open();
-
-    age::Term term() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    template<typename Control>
-    Control *control(const char *name) const;
-    QLineEdit *fieldFor(age::Field field) const;
-    QLineEdit *fieldFor(age::GestationField field) const;
-    std::optional<age::Correction> calculate();
-    void refuse(const std::string &message, QLineEdit *field);
-    void showResults(const age::Correction &correction);
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
 };
 
 } // namespace gui

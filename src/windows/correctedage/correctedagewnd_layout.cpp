@@ -149,7 +149,7 @@ void CorrectedAgeWnd::CreateControls0()
 
     makeRowCaption(this, "AgeCaption", kChronologicalRow, QStringLiteral("Chronological Age"));
     makeResult(this, "AgeYFld", {kYearX, kChronologicalRow, 55, 22}, QStringLiteral("Chronological age, years"));
-    makeResult(this, "AgeMFld", {kMonthX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, months"));
+    makeResult(this, "AgeMfld", {kMonthX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, months"));
     makeResult(this, "AgeDFld", {kDayX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, days"));
 
     makeRowCaption(this, "CorrCaption", kCorrectedRow, QStringLiteral("Corrected Age"));
@@ -177,7 +177,7 @@ void CorrectedAgeWnd::CreateControls0()
     const QList<QWidget *> tabOrder = {DOTyFld(),  DOTmFld(),  DOTdFld(),  DOByFld(),  DOBmFld(),  DOBdFld(),
                                        GAwFld(),   GAdFld(),   TermBox(),  CalcBtn(),  CopyBtn(),  CloseBtn(),
                                        DueYFld(),  DueMFld(),  DueDFld(),  EarlyWFld(), EarlyDFld(), AgeYFld(),
-                                       AgeMFld(),  AgeDFld(),  CorrYFld(), CorrMFld(), CorrDFld()};
+                                       AgeMfld(),  AgeDFld(),  CorrYFld(), CorrMFld(), CorrDFld()};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
