@@ -87,6 +87,7 @@ private slots:
 
 void tst_CorrectedAge::workedByHand_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("gestation");
@@ -180,6 +181,7 @@ void tst_CorrectedAge::workedByHand_data()
     // 2024/12/1: 0 days; month 1 < 12, 13 - 12 = 1.
     QTest::newRow("due on the 31st, tested on the 1st")
         << "2024/12/1" << "2025/1/1" << "35+5" << Term::Weeks40 << "2024/12/31" << 30 << "0/1/0" << "0/0/0" << "";
+    // clang-format on
 }
 
 void tst_CorrectedAge::workedByHand()
@@ -194,8 +196,8 @@ void tst_CorrectedAge::workedByHand()
     QFETCH(QString, corrected);
     QFETCH(QString, notes);
 
-    const age::CorrectionOutcome outcome =
-        age::computeCorrectedAge(2025, parseDate(birth), parseDate(test), parseGestation(gestation), term);
+    const age::CorrectionOutcome outcome = age::computeCorrectedAge(2025, parseDate(birth), parseDate(test),
+                                                                    parseGestation(gestation), term);
     QVERIFY2(std::holds_alternative<age::Correction>(outcome), qPrintable(showFailure(outcome)));
     const auto &c = std::get<age::Correction>(outcome);
 
@@ -211,6 +213,7 @@ void tst_CorrectedAge::workedByHand()
 
 void tst_CorrectedAge::refusals_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("gestation");
@@ -251,6 +254,7 @@ void tst_CorrectedAge::refusals_data()
                             << "GAdFld" << "bbbtttwd";
     QTest::newRow("negative days") << "2024/5/5" << "2025/3/7" << "32+-1"
                                    << "Gestational age days must range from 0 to 6" << "GAdFld" << "bbbtttwd";
+    // clang-format on
 }
 
 void tst_CorrectedAge::refusals()
@@ -292,6 +296,7 @@ void tst_CorrectedAge::refusals()
 
 void tst_CorrectedAge::acceptedDates_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("date");
     QTest::addColumn<bool>("asBirth");
     QTest::addColumn<bool>("asTest");
@@ -305,6 +310,7 @@ void tst_CorrectedAge::acceptedDates_data()
     QTest::newRow("month 13") << "2024/13/1" << false << false;
     QTest::newRow("day 0") << "2024/5/0" << false << false;
     QTest::newRow("empty") << "0/0/0" << false << false;
+    // clang-format on
 }
 
 void tst_CorrectedAge::acceptedDates()
@@ -337,8 +343,8 @@ void tst_CorrectedAge::summary()
     const age::DateEntry early{2024, 3, 1};
     const auto notDue = std::get<age::Correction>(
         age::computeCorrectedAge(2025, {2024, 1, 10}, early, {28, 0}, Term::Weeks40));
-    const QString text = QString::fromStdString(age::correctionSummary({2024, 1, 10}, early, {28, 0}, Term::Weeks40,
-                                                                       notDue));
+    const QString text = QString::fromStdString(
+        age::correctionSummary({2024, 1, 10}, early, {28, 0}, Term::Weeks40, notDue));
     QVERIFY2(text.endsWith(QStringLiteral("Corrected age: not yet due\n"
                                           "Note: Not yet due: the date of testing is before the due date, so "
                                           "there is no corrected age.\n")),
@@ -347,6 +353,7 @@ void tst_CorrectedAge::summary()
 
 void tst_CorrectedAge::wording_data()
 {
+    // clang-format off
     QTest::addColumn<int>("years");
     QTest::addColumn<int>("months");
     QTest::addColumn<int>("days");
@@ -359,6 +366,7 @@ void tst_CorrectedAge::wording_data()
     QTest::newRow("one week") << 0 << 0 << 7 << "0 years, 0 months, 7 days" << "1 week, 0 days";
     QTest::newRow("largest") << 2 << 11 << 30 << "2 years, 11 months, 30 days" << "4 weeks, 2 days";
     QTest::newRow("twenty weeks") << 12 << 10 << 140 << "12 years, 10 months, 140 days" << "20 weeks, 0 days";
+    // clang-format on
 }
 
 void tst_CorrectedAge::wording()

@@ -148,6 +148,7 @@ void tst_CorrectedAgeWnd::opensFilledFromTheCalculator()
 
 void tst_CorrectedAgeWnd::opensWithTodayOtherwise_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("expectedBirth");
@@ -162,6 +163,7 @@ void tst_CorrectedAgeWnd::opensWithTodayOtherwise_data()
     // Each row by itself: both are dates the calculator takes, and its own
     // Calculate would refuse their order, as this window's does.
     QTest::newRow("test before birth") << "2024/6/1" << "2024/5/1" << "2024/6/1" << "2024/5/1";
+    // clang-format on
 }
 
 void tst_CorrectedAgeWnd::opensWithTodayOtherwise()
@@ -184,6 +186,7 @@ void tst_CorrectedAgeWnd::opensWithTodayOtherwise()
 
 void tst_CorrectedAgeWnd::computesWithEnter_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("weeks");
@@ -205,6 +208,7 @@ void tst_CorrectedAgeWnd::computesWithEnter_data()
     QTest::newRow("two years") << "2022/6/15" << "2024/6/15" << "32" << "0" << "2022/8/10; 8/0; 2/0/0; 1/10/5"
                                << "Chronological age of 24 months or more: most tests no longer correct at this "
                                   "age.";
+    // clang-format on
 }
 
 void tst_CorrectedAgeWnd::computesWithEnter()
@@ -254,6 +258,7 @@ void tst_CorrectedAgeWnd::termFromTheKeyboard()
 
 void tst_CorrectedAgeWnd::refusalMovesTheFocus_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("weeks");
@@ -277,6 +282,7 @@ void tst_CorrectedAgeWnd::refusalMovesTheFocus_data()
                               << "DOTdFld";
     QTest::newRow("test before birth") << "2024/5/5" << "2024/5/4" << "99" << "9"
                                        << "Date of Test must be later than Date of Birth" << "DOTyFld";
+    // clang-format on
 }
 
 void tst_CorrectedAgeWnd::refusalMovesTheFocus()
@@ -331,13 +337,13 @@ void tst_CorrectedAgeWnd::copyResults()
     // button visibly, which lets go a moment later.
     QTest::keyClick(w->GAdFld(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Date of birth: 2023/11/15\n"
-                                                                  "Date of testing: 2024/12/2\n"
-                                                                  "Gestational age at birth: 30 weeks, 4 days\n"
-                                                                  "Term: 40 weeks\n"
-                                                                  "Due date: 2024/1/20\n"
-                                                                  "Born early by: 9 weeks, 3 days\n"
-                                                                  "Chronological age: 1 year, 0 months, 17 days\n"
-                                                                  "Corrected age: 0 years, 10 months, 12 days\n"));
+                                                                      "Date of testing: 2024/12/2\n"
+                                                                      "Gestational age at birth: 30 weeks, 4 days\n"
+                                                                      "Term: 40 weeks\n"
+                                                                      "Due date: 2024/1/20\n"
+                                                                      "Born early by: 9 weeks, 3 days\n"
+                                                                      "Chronological age: 1 year, 0 months, 17 days\n"
+                                                                      "Corrected age: 0 years, 10 months, 12 days\n"));
     QCOMPARE(figures(), QStringLiteral("2024/1/20; 9/3; 1/0/17; 0/10/12"));
 
     // A refused entry copies nothing.
@@ -416,11 +422,11 @@ void tst_CorrectedAgeWnd::keyboardAndNames()
     QCOMPARE(w->windowTitle(), QStringLiteral("Corrected Age"));
 
     // Tab goes through the entries, the term and the buttons, then the results.
-    const QList<QWidget *> order = {w->DOTyFld(),  w->DOTmFld(),  w->DOTdFld(),  w->DOByFld(),  w->DOBmFld(),
-                                    w->DOBdFld(),  w->GAwFld(),   w->GAdFld(),   w->TermBox(),  w->CalcBtn(),
-                                    w->CopyBtn(),  w->CloseBtn(), w->DueYFld(),  w->DueMFld(),  w->DueDFld(),
-                                    w->EarlyWFld(), w->EarlyDFld(), w->AgeYFld(),  w->AgeMfld(),  w->AgeDFld(),
-                                    w->CorrYFld(), w->CorrMFld(), w->CorrDFld()};
+    const QList<QWidget *> order = {w->DOTyFld(),   w->DOTmFld(),   w->DOTdFld(), w->DOByFld(), w->DOBmFld(),
+                                    w->DOBdFld(),   w->GAwFld(),    w->GAdFld(),  w->TermBox(), w->CalcBtn(),
+                                    w->CopyBtn(),   w->CloseBtn(),  w->DueYFld(), w->DueMFld(), w->DueDFld(),
+                                    w->EarlyWFld(), w->EarlyDFld(), w->AgeYFld(), w->AgeMfld(), w->AgeDFld(),
+                                    w->CorrYFld(),  w->CorrMFld(),  w->CorrDFld()};
     w->DOTyFld()->setFocus();
     for (qsizetype i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

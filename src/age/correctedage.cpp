@@ -23,8 +23,7 @@ bool isBefore(const DateEntry &a, const DateEntry &b)
 DateEntry addDays(const DateEntry &date, std::int64_t days)
 {
     using namespace std::chrono;
-    const sys_days start = year_month_day{year{static_cast<int>(date.year)},
-                                          month{static_cast<unsigned>(date.month)},
+    const sys_days start = year_month_day{year{static_cast<int>(date.year)}, month{static_cast<unsigned>(date.month)},
                                           day{static_cast<unsigned>(date.day)}};
     const year_month_day end{start + std::chrono::days{days}};
     return {static_cast<int>(end.year()), static_cast<unsigned>(end.month()), static_cast<unsigned>(end.day())};
@@ -76,7 +75,8 @@ CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::funct
         // passed the rule's checks, and the test date is not before it, so
         // the rule counts from it without refusing: its year may only pass the
         // current year, which bounds a date of birth, not a due date.
-        const Outcome fromDueDate = computeAge(std::max(currentYear, correction.dueDate.year), correction.dueDate, test);
+        const Outcome fromDueDate = computeAge(std::max(currentYear, correction.dueDate.year), correction.dueDate,
+                                               test);
         correction.corrected = std::get<Age>(fromDueDate);
     }
     return correction;
@@ -86,10 +86,8 @@ CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const DateEntry 
                                       const Gestation &gestation, Term term)
 {
     return computeCorrectedAge(
-        currentYear,
-        [&](Field field) { return valueOf(field, birth, test); },
-        [&](GestationField field) { return field == GestationField::Weeks ? gestation.weeks : gestation.days; },
-        term);
+        currentYear, [&](Field field) { return valueOf(field, birth, test); },
+        [&](GestationField field) { return field == GestationField::Weeks ? gestation.weeks : gestation.days; }, term);
 }
 
 bool isAcceptedBirthDate(std::int64_t currentYear, const DateEntry &date)

@@ -99,8 +99,7 @@ void copyCorrectedAge(CorrectedAgeForm &form)
         return;
     // The entries passed every check, so they read as the numbers computed with.
     const Gestation gestation{read(form.GAwFld()), read(form.GAdFld())};
-    const std::string summary =
-        correctionSummary(readBirth(form), readTest(form), gestation, form.term(), *correction);
+    const std::string summary = correctionSummary(readBirth(form), readTest(form), gestation, form.term(), *correction);
     QGuiApplication::clipboard()->setText(QString::fromStdString(summary));
 }
 

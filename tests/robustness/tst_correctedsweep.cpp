@@ -85,13 +85,18 @@ void tst_CorrectedSweep::againstDayCount()
             const QDate due = birth.addDays(termDays - gestationDays);
             const qint64 early = std::max<qint64>(termDays - gestationDays, 0);
 
-            const QDate tests[] = {birth,           due.addDays(-1), due,           due.addDays(1),
-                                   due.addDays(30), due.addDays(31), birth.addYears(2).addDays(-1),
+            const QDate tests[] = {birth,
+                                   due.addDays(-1),
+                                   due,
+                                   due.addDays(1),
+                                   due.addDays(30),
+                                   due.addDays(31),
+                                   birth.addYears(2).addDays(-1),
                                    birth.addYears(2)};
             for (const QDate test : tests) {
                 const age::Gestation gestation{gestationDays / 7, gestationDays % 7};
-                const age::CorrectionOutcome outcome =
-                    age::computeCorrectedAge(kCurrentYear, entry(birth), entry(test), gestation, term);
+                const age::CorrectionOutcome outcome = age::computeCorrectedAge(kCurrentYear, entry(birth), entry(test),
+                                                                                gestation, term);
                 const auto where = [&] {
                     return QStringLiteral("birth %1, test %2, gestation %3+%4, term %5")
                         .arg(birth.toString(Qt::ISODate), test.toString(Qt::ISODate))
@@ -113,16 +118,16 @@ void tst_CorrectedSweep::againstDayCount()
                 const std::optional<age::Age> corrected = early == 0   ? expectedAge(birth, test)
                                                           : test < due ? std::optional<age::Age>()
                                                                        : expectedAge(due, test);
-                if (toQDate(c->dueDate) != due || c->daysEarly != early
-                    || c->chronological != expectedAge(birth, test) || c->corrected != corrected) {
-                    QFAIL(qPrintable(QStringLiteral("%1: due %2 (expected %3), early %4 (%5), chronological %6 "
-                                                    "(%7), corrected %8 (%9)")
-                                         .arg(where(), toQDate(c->dueDate).toString(Qt::ISODate),
-                                              due.toString(Qt::ISODate))
-                                         .arg(c->daysEarly)
-                                         .arg(early)
-                                         .arg(show(c->chronological), show(expectedAge(birth, test)),
-                                              show(c->corrected), show(corrected))));
+                if (toQDate(c->dueDate) != due || c->daysEarly != early || c->chronological != expectedAge(birth, test)
+                    || c->corrected != corrected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("%1: due %2 (expected %3), early %4 (%5), chronological %6 "
+                                       "(%7), corrected %8 (%9)")
+                            .arg(where(), toQDate(c->dueDate).toString(Qt::ISODate), due.toString(Qt::ISODate))
+                            .arg(c->daysEarly)
+                            .arg(early)
+                            .arg(show(c->chronological), show(expectedAge(birth, test)), show(c->corrected),
+                                 show(corrected))));
                 }
                 ++checked;
                 notYetDue += c->notYetDue();

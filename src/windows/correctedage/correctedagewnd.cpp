@@ -39,6 +39,7 @@ CorrectedAgeWnd *CorrectedAgeWnd::existing()
     return liveInstance();
 }
 
+// clang-format off
 QLabel *CorrectedAgeWnd::Title() const { return findControl<QLabel>(this, "Title"); }
 QLineEdit *CorrectedAgeWnd::DOTyFld() const { return findControl<QLineEdit>(this, "DOTyFld"); }
 QLineEdit *CorrectedAgeWnd::DOTmFld() const { return findControl<QLineEdit>(this, "DOTmFld"); }
@@ -64,6 +65,7 @@ QLabel *CorrectedAgeWnd::Notes() const { return findControl<QLabel>(this, "Notes
 QPushButton *CorrectedAgeWnd::CalcBtn() const { return findControl<QPushButton>(this, "CalcBtn"); }
 QPushButton *CorrectedAgeWnd::CopyBtn() const { return findControl<QPushButton>(this, "CopyBtn"); }
 QPushButton *CorrectedAgeWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
+// clang-format on
 
 age::Term CorrectedAgeWnd::term() const
 {

@@ -174,10 +174,10 @@ void CorrectedAgeWnd::CreateControls0()
 
     // Tab runs through the entries, then the buttons, then the results, so
     // that typing and computing take no detours.
-    const QList<QWidget *> tabOrder = {DOTyFld(),  DOTmFld(),  DOTdFld(),  DOByFld(),  DOBmFld(),  DOBdFld(),
-                                       GAwFld(),   GAdFld(),   TermBox(),  CalcBtn(),  CopyBtn(),  CloseBtn(),
-                                       DueYFld(),  DueMFld(),  DueDFld(),  EarlyWFld(), EarlyDFld(), AgeYFld(),
-                                       AgeMfld(),  AgeDFld(),  CorrYFld(), CorrMFld(), CorrDFld()};
+    const QList<QWidget *> tabOrder = {DOTyFld(), DOTmFld(), DOTdFld(),  DOByFld(),   DOBmFld(),   DOBdFld(),
+                                       GAwFld(),  GAdFld(),  TermBox(),  CalcBtn(),   CopyBtn(),   CloseBtn(),
+                                       DueYFld(), DueMFld(), DueDFld(),  EarlyWFld(), EarlyDFld(), AgeYFld(),
+                                       AgeMfld(), AgeDFld(), CorrYFld(), CorrMFld(),  CorrDFld()};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
