@@ -53,8 +53,9 @@ qt_version=${debian_version%%+*}
 qt_version=${qt_version%%-*}
 
 # What the Windows Qt holds: Core, Gui, Widgets and Test with the windows and
-# offscreen platform plugins and the Windows styles; nothing else.
-# Debian's +dfsg source has no wintab.h, which tablet events need.
+# offscreen platform plugins and the Windows styles; nothing else (no Direct2D
+# platform plugin, no JPEG plugin). Debian's +dfsg source has no wintab.h,
+# which tablet events need.
 qt_options=(
     -G Ninja
     -DCMAKE_BUILD_TYPE=Release
@@ -72,6 +73,8 @@ qt_options=(
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
     -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d=OFF
+    -DFEATURE_jpeg=OFF
     -DFEATURE_system_zlib=OFF
     -DFEATURE_system_png=OFF
     -DFEATURE_system_jpeg=OFF
@@ -108,10 +111,11 @@ if is_complete; then
 fi
 
 mkdir -p "$cache_root"
-# One build at a time per cache; a second caller waits and then reuses it.
-exec 9>"$cache_root/qt-$qt_version-$key.lock"
+# One build of this Qt version at a time; a second caller waits and then
+# reuses the result.
+exec 9>"$cache_root/qt-$qt_version.lock"
 if ! flock -n 9; then
-    echo "build-qt: another build of this Qt is running; waiting for it" >&2
+    echo "build-qt: another build of Qt $qt_version is running; waiting for it" >&2
     flock 9
 fi
 if is_complete; then
@@ -123,11 +127,16 @@ fi
 # left behind: it is not trusted.
 rm -rf "$prefix"
 
-work=$(mktemp -d "$cache_root/work-qt-$qt_version-$key.XXXXXX")
-cleanup() {
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# The work folder of an earlier, interrupted or failed build of this version
+# is taken up again: its source is kept and the build goes on from where it
+# stopped (a reconfigure applies changed options). It goes away on success.
+work=$(find "$cache_root" -mindepth 1 -maxdepth 1 -type d -name "work-qt-$qt_version[.-]*" | head -n 1)
+if [ -n "$work" ]; then
+    echo "build-qt: resuming in $work (remove it to start afresh)" >&2
+else
+    work=$(mktemp -d "$cache_root/work-qt-$qt_version.XXXXXX")
+fi
+trap 'echo "build-qt: stopped; the next run resumes in $work" >&2' EXIT
 trap 'exit 130' INT TERM HUP
 
 start=$(date +%s)
@@ -137,7 +146,7 @@ echo "build-qt: building Qt $qt_version for Windows into $prefix (about 30 minut
 # apt configuration and package lists are left alone.
 mirror=${TEMPELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 suite=${TEMPELLO_DEBIAN_SUITE:-bookworm}
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src"
+mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
 cat >"$work/apt/sources.list" <<EOF
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main
 deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite-updates main
@@ -150,14 +159,19 @@ apt_private=(
     -o "Dir::Cache=$work/apt/cache"
     -o "APT::Sandbox::User=$(id -un)"
 )
-apt-get "${apt_private[@]}" -q update >&2
-(
-    cd "$work/src"
-    # The exact host version if the mirror still has it, else the newest
-    # Debian revision of the same Qt version.
-    apt-get "${apt_private[@]}" -q source "qt6-base=$debian_version" >&2 ||
-        apt-get "${apt_private[@]}" -q source qt6-base >&2
-)
+if [ ! -f "$work/src/.unpacked" ]; then
+    rm -rf "$work/src" "$work/build"
+    mkdir -p "$work/src"
+    apt-get "${apt_private[@]}" -q update >&2
+    (
+        cd "$work/src"
+        # The exact host version if the mirror still has it, else the newest
+        # Debian revision of the same Qt version.
+        apt-get "${apt_private[@]}" -q source "qt6-base=$debian_version" >&2 ||
+            apt-get "${apt_private[@]}" -q source qt6-base >&2
+    )
+    touch "$work/src/.unpacked"
+fi
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$source_dir" ] || die "apt-get source qt6-base did not unpack a source tree"
 fetched=$(basename "$source_dir")
@@ -171,6 +185,7 @@ cmake -S "$source_dir" -B "$work/build" "${qt_options[@]}" \
     -DCMAKE_INSTALL_PREFIX="$prefix" >&2
 cmake --build "$work/build" >&2
 # Installed into a staging root with the final prefix inside, then renamed.
+rm -rf "$work/stage"
 DESTDIR="$work/stage" cmake --install "$work/build" >&2
 staged=$work/stage$prefix
 [ -f "$staged/lib/cmake/Qt6/Qt6Config.cmake" ] || die "the Qt install holds no Qt6Config.cmake"
@@ -183,6 +198,8 @@ cp "$toolchain" "$staged/mingw-w64.cmake"
     printf '  %s\n' "${qt_options[@]}"
 } >"$staged/$complete_marker"
 mv -T "$staged" "$prefix"
+trap - EXIT
+rm -rf "$work"
 
 echo "build-qt: done in $(($(date +%s) - start)) s: $prefix" >&2
 echo "$prefix"
