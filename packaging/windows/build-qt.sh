@@ -39,6 +39,7 @@ need_tool apt-get apt
 need_tool dpkg-source dpkg-dev
 need_tool xz xz-utils
 need_tool perl perl
+need_tool patch patch
 need_tool flock util-linux
 need_tool sha256sum coreutils
 need_file /usr/lib/qt6/libexec/moc qt6-base-dev-tools
@@ -84,12 +85,18 @@ qt_options=(
     -DFEATURE_system_doubleconversion=OFF
 )
 
+# Fixes to Debian's source for this configuration, applied in name order.
+patches=("$here"/qt-patches/*.patch)
+[ -e "${patches[0]}" ] || patches=()
+patches_hash=$(cat /dev/null "${patches[@]}" | sha256sum | cut -c1-12)
+
 compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpfullversion)
 key=$( {
     echo "$debian_version"
     printf '%s\n' "${qt_options[@]}"
     echo "$compiler_version"
     cat "$toolchain"
+    echo "patches $patches_hash"
 } | sha256sum | cut -c1-12)
 
 cache_root=${XDG_CACHE_HOME:-$HOME/.cache}/tempello
@@ -159,7 +166,8 @@ apt_private=(
     -o "Dir::Cache=$work/apt/cache"
     -o "APT::Sandbox::User=$(id -un)"
 )
-if [ ! -f "$work/src/.unpacked" ]; then
+# The source is unpacked and patched once; other patches mean a fresh unpack.
+if [ "$(cat "$work/src/.unpacked" 2>/dev/null)" != "$patches_hash" ]; then
     rm -rf "$work/src" "$work/build"
     mkdir -p "$work/src"
     apt-get "${apt_private[@]}" -q update >&2
@@ -170,7 +178,12 @@ if [ ! -f "$work/src/.unpacked" ]; then
         apt-get "${apt_private[@]}" -q source "qt6-base=$debian_version" >&2 ||
             apt-get "${apt_private[@]}" -q source qt6-base >&2
     )
-    touch "$work/src/.unpacked"
+    source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [ -n "$source_dir" ] || die "apt-get source qt6-base did not unpack a source tree"
+    for fix in "${patches[@]}"; do
+        patch -d "$source_dir" -p1 --forward <"$fix" >&2 || die "$(basename "$fix") does not apply"
+    done
+    echo "$patches_hash" >"$work/src/.unpacked"
 fi
 source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$source_dir" ] || die "apt-get source qt6-base did not unpack a source tree"
@@ -193,6 +206,7 @@ staged=$work/stage$prefix
 cp "$toolchain" "$staged/mingw-w64.cmake"
 {
     echo "Qt $qt_version for Windows x86-64, from Debian's qt6-base $fetched"
+    for fix in "${patches[@]}"; do echo "patched with $(basename "$fix")"; done
     echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(($(date +%s) - start)) s with MinGW-w64 $compiler_version"
     echo "options:"
     printf '  %s\n' "${qt_options[@]}"

@@ -60,6 +60,16 @@ if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ] &&
     [ -d /usr/share/fonts/truetype/dejavu ]; then
     export QT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu'
 fi
+# Wine keeps the host's QT_* variables (meant for Linux Qt programs) away from
+# Windows programs and hands them WINEQT_* as QT_* instead: without this,
+# QT_QPA_PLATFORM=offscreen never reaches a test, which then opens real
+# windows. The host's own WINEQT_* would be stale here.
+for variable in $(env | sed -n 's/^\(WINEQT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    unset "$variable"
+done
+for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    eval "export WINE$variable=\"\$$variable\""
+done
 
 # A Unix path as Windows sees it: drive Z: is the root of the file system.
 windows_path() {
