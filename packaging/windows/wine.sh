@@ -89,6 +89,15 @@ ensure_prefix() {
                 echo "wine.sh: wineboot could not make the prefix $WINEPREFIX" >&2
                 exit 1
             fi
+            # Windows resolves the dialog font names "MS Shell Dlg" and "MS
+            # Shell Dlg 2" to a sans-serif face; a fresh Wine prefix does not
+            # list them, and Qt then falls back to the first font it finds (a
+            # mathematical font whose huge bounds push the text of every text
+            # field out of sight). The host's DejaVu Sans stands in.
+            for name in "MS Shell Dlg" "MS Shell Dlg 2"; do
+                "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d "DejaVu Sans" /f \
+                    </dev/null >>"$state/wineboot.log" 2>&1
+            done
             "$wineserver" -w </dev/null >/dev/null 2>&1
             touch "$WINEPREFIX/.tempello-ready"
         fi
