@@ -5,6 +5,7 @@
 #
 #   wine.sh prefix <state-dir>                 make the prefix (done by "run" on first use)
 #   wine.sh run <state-dir> <program.exe> [args...]
+#   wine.sh wait <state-dir>                   wait until every Wine process of the prefix has ended
 #   wine.sh stop <state-dir>                   end every Wine process of the prefix
 #
 # CTest runs the cross-built tests through "run" (CMake's cross-compiling
@@ -16,7 +17,7 @@ set -eu
 command=${1:-}
 state=${2:-}
 if [ -z "$command" ] || [ -z "$state" ]; then
-    echo "usage: $0 prefix|run|stop <state-dir> [program.exe args...]" >&2
+    echo "usage: $0 prefix|run|wait|stop <state-dir> [program.exe args...]" >&2
     exit 2
 fi
 shift 2
@@ -136,6 +137,9 @@ run)
     esac
     rm -f "$out" "$err"
     exit "$status"
+    ;;
+wait)
+    "$wineserver" -w </dev/null >/dev/null 2>&1 || true
     ;;
 stop)
     "$wineserver" -k </dev/null >/dev/null 2>&1 || true

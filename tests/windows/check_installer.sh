@@ -56,10 +56,19 @@ grep -q '"UninstallString"=.*Uninstall.exe' "$work/uninstall-key.txt" ||
     fail "no uninstall entry with an UninstallString in the registry"
 grep -q '"DisplayIcon"=.*Tempello.exe' "$work/uninstall-key.txt" || fail "the uninstall entry shows no Tempello icon"
 
-# The uninstaller runs in place (_?=) so that Wine waits for it.
-sh "$wine_sh" run "$work/wine" "$installed/Uninstall.exe" /S '_?=C:\Program Files\Tempello' \
-    >"$work/uninstall.log" 2>&1 || fail "Uninstall.exe /S failed: $(cat "$work/uninstall.log")"
-[ ! -e "$installed/Tempello.exe" ] || fail "Tempello.exe is still there after uninstalling"
-[ ! -e "$link" ] || fail "the Start-menu entry is still there after uninstalling"
+# The uninstaller hands over to a copy of itself in the temporary folder and
+# returns at once: wait for the copy to finish.
+sh "$wine_sh" run "$work/wine" "$installed/Uninstall.exe" /S >"$work/uninstall.log" 2>&1 ||
+    fail "Uninstall.exe /S failed: $(cat "$work/uninstall.log")"
+tries=0
+while [ -e "$installed/Tempello.exe" ] || [ -e "$link" ]; do
+    tries=$((tries + 1))
+    [ $tries -gt 600 ] && fail "Tempello.exe or its Start-menu entry is still there 60 s after uninstalling"
+    sleep 0.1
+done
+sh "$wine_sh" wait "$work/wine"
+if grep -q 'CurrentVersion\\\\Uninstall\\\\Tempello\]' "$work/wine/prefix/system.reg"; then
+    fail "the uninstall entry is still in the registry after uninstalling"
+fi
 
 echo "$(basename "$setup") ($(stat -c %s "$setup") bytes) installs silently under Wine with its Start-menu entry and uninstaller, and uninstalls."
