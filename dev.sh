@@ -18,8 +18,8 @@ TEST_PACKAGES="xvfb xauth strace binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
 # qt6-base source (apt-get source, dpkg-source, xz), NSIS and zip for the
 # packages, and Wine, an X server, xdotool and xclip to run and drive the
-# result.
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
+# result (ImageMagick looks at the screen).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
 
 install_missing() {
     missing=""
@@ -48,8 +48,8 @@ build() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-# The Windows build: Qt for Windows from the cache (built on first use, about
-# half an hour), then the same project cross-built into build-windows/.
+# The Windows build: Qt for Windows from the cache (built on first use, 30 to
+# 45 minutes), then the same project cross-built into build-windows/.
 build_windows() {
     qt=$(packaging/windows/build-qt.sh)
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \

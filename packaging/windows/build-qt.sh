@@ -147,7 +147,7 @@ trap 'echo "build-qt: stopped; the next run resumes in $work" >&2' EXIT
 trap 'exit 130' INT TERM HUP
 
 start=$(date +%s)
-echo "build-qt: building Qt $qt_version for Windows into $prefix (about 30 minutes on 2 cores)" >&2
+echo "build-qt: building Qt $qt_version for Windows into $prefix (30 to 45 minutes on 2 cores)" >&2
 
 # Debian's source package, through a private source list: the machine's own
 # apt configuration and package lists are left alone.
@@ -207,7 +207,7 @@ cp "$toolchain" "$staged/mingw-w64.cmake"
 {
     echo "Qt $qt_version for Windows x86-64, from Debian's qt6-base $fetched"
     for fix in "${patches[@]}"; do echo "patched with $(basename "$fix")"; done
-    echo "built $(date -u +%Y-%m-%dT%H:%M:%SZ) in $(($(date +%s) - start)) s with MinGW-w64 $compiler_version"
+    echo "finished $(date -u +%Y-%m-%dT%H:%M:%SZ) with MinGW-w64 $compiler_version (the last run took $(($(date +%s) - start)) s)"
     echo "options:"
     printf '  %s\n' "${qt_options[@]}"
 } >"$staged/$complete_marker"

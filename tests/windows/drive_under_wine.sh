@@ -15,7 +15,7 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 . "$(dirname "$0")/common.sh"
 
-for tool in xdotool:xdotool xclip:xclip; do
+for tool in xdotool:xdotool xclip:xclip import:imagemagick convert:imagemagick; do
     command -v "${tool%%:*}" >/dev/null 2>&1 || fail "${tool%%:*} is missing: install the Debian package ${tool#*:}"
 done
 
@@ -80,7 +80,7 @@ program_pid=$!
 wait_until "the splash" '[ "$(count_visible)" -eq 1 ]'
 splash=$(visible)
 [ "$(size_of "$splash")" = "388x202" ] || fail "the first window is $(size_of "$splash"), not the 388x202 splash"
-import -window root "$work/splash.png" 2>/dev/null || true
+import -window root "$work/splash.png"
 
 # A key press hands over to the calculator window.
 focus "$splash"
@@ -108,6 +108,15 @@ xdotool key Return
 sleep 1
 [ "$(count_visible)" -eq 1 ] || undriven "a message box came up instead of the age (visible windows: $(visible | tr '\n' ' '))"
 
+# The age is drawn, not only held: the result row (the three fields below the
+# menu bar, right of the "Age" caption) shows dark text on white. With a font
+# that Wine resolves badly the fields keep their text but show none of it.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+import -window root -crop "225x60+$((X + 225))+$((Y + 280))" +repage "$work/age-row.png" ||
+    fail "could not take a screenshot of the result row"
+dark=$(convert "$work/age-row.png" -colorspace Gray -threshold 25% -format '%[fx:round(w*h*(1-mean))]' info:)
+[ "$dark" -ge 20 ] || fail "the result fields show no text ($dark dark pixels; see $work/age-row.png)"
+
 # From the test day, Tab four times reaches the age in years, then months, days.
 xdotool key Tab Tab Tab Tab
 years=$(copied_field)
@@ -115,7 +124,7 @@ xdotool key Tab
 months=$(copied_field)
 xdotool key Tab
 days=$(copied_field)
-import -window root "$work/calculated.png" 2>/dev/null || true
+import -window root "$work/calculated.png"
 [ "$years/$months/$days" = "10/9/14" ] ||
     undriven "the age fields read '$years/$months/$days', not 10/9/14 (screenshot: $work/calculated.png)"
 
