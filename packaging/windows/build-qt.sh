@@ -202,8 +202,6 @@ rm -rf "$work/stage"
 DESTDIR="$work/stage" cmake --install "$work/build" >&2
 staged=$work/stage$prefix
 [ -f "$staged/lib/cmake/Qt6/Qt6Config.cmake" ] || die "the Qt install holds no Qt6Config.cmake"
-# The toolchain the Qt was built with travels with it (for its qt-cmake).
-cp "$toolchain" "$staged/mingw-w64.cmake"
 {
     echo "Qt $qt_version for Windows x86-64, from Debian's qt6-base $fetched"
     for fix in "${patches[@]}"; do echo "patched with $(basename "$fix")"; done
