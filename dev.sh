@@ -2,7 +2,10 @@
 # Tempello's two everyday commands, for a Debian 12 machine:
 #   ./dev.sh run    install what is missing, build, and launch Tempello
 #   ./dev.sh test   install what is missing, build, and run every test
-#                   (a normal build, then once more with ASan and UBSan)
+#                   (a normal build, then once more with ASan and UBSan,
+#                   then the Windows build under Wine)
+#   ./dev.sh windows  cross-build Tempello.exe and make its zip and installer
+#                   in build-windows/
 set -eu
 
 cd "$(dirname "$0")"
@@ -11,6 +14,12 @@ cd "$(dirname "$0")"
 RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 # What the tests need on top (kept in one list so CI installs exactly this).
 TEST_PACKAGES="xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool clang libclang-rt-14-dev"
+
+# What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
+# qt6-base source (apt-get source, dpkg-source, xz), NSIS and zip for the
+# packages, and Wine, an X server, xdotool and xclip to run and drive the
+# result (ImageMagick looks at the screen).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
 
 install_missing() {
     missing=""
@@ -39,6 +48,17 @@ build() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# The Windows build: Qt for Windows from the cache (built on first use, 30 to
+# 45 minutes), then the same project cross-built into build-windows/.
+build_windows() {
+    qt=$(packaging/windows/build-qt.sh)
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
+        -DTEMPELLO_QT_WINDOWS_PREFIX="$qt" \
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    cmake --build build-windows
+}
+
 case "${1:-}" in
 run)
     install_missing $RUN_PACKAGES
@@ -46,15 +66,24 @@ run)
     exec ./build/bin/tempello
     ;;
 test)
-    install_missing $RUN_PACKAGES $TEST_PACKAGES
+    install_missing $RUN_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
     echo "=== again with AddressSanitizer and UndefinedBehaviorSanitizer ==="
     build build-sanitize -DTEMPELLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    echo "=== the Windows build, under Wine ==="
+    build_windows
+    ctest --test-dir build-windows --output-on-failure -j "$jobs"
+    ;;
+windows)
+    install_missing $RUN_PACKAGES $WINDOWS_PACKAGES
+    build_windows
+    (cd build-windows && cpack)
+    ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac
