@@ -12,8 +12,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -95,10 +95,7 @@ public:
         return 0;
     }
 
-    void drain(int milliseconds)
-    {
-        waitForNewWindow(allWindows(), milliseconds);
-    }
+    void drain(int milliseconds) { waitForNewWindow(allWindows(), milliseconds); }
 
     std::vector<Window> allWindows() const
     {
@@ -241,8 +238,8 @@ int main(int argc, char **argv)
         fail("the program did not end when its window was closed");
     }
 
-    std::printf("startup_ms=%.2f handover_ms=%.2f maxrss_kb=%ld status=%d\n", startup, handoverTime,
-                usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+    std::printf("startup_ms=%.2f handover_ms=%.2f maxrss_kb=%ld status=%d\n", startup, handoverTime, usage.ru_maxrss,
+                WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     XCloseDisplay(display);
     return 0;
 }

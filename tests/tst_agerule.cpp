@@ -59,6 +59,7 @@ void tst_AgeRule::borrowing_data()
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("age");
 
+    // clang-format off
     QTest::newRow("no borrow") << "2000/1/10" << "2010/5/20" << "10/4/10";
     QTest::newRow("borrow 30 days") << "2000/1/25" << "2010/5/20" << "10/3/25";
     QTest::newRow("borrow 12 months") << "2000/8/5" << "2010/3/10" << "9/7/5";
@@ -80,6 +81,7 @@ void tst_AgeRule::borrowing_data()
     QTest::newRow("birth in the current year") << "2025/1/1" << "2025/3/7" << "0/2/6";
     QTest::newRow("future test year") << "2000/1/1" << "2100/2/28" << "100/1/27";
     QTest::newRow("four-digit ceiling") << "1900/1/1" << "9999/12/31" << "8099/11/30";
+    // clang-format on
 }
 
 void tst_AgeRule::borrowing()
@@ -98,6 +100,7 @@ void tst_AgeRule::refusals_data()
     QTest::addColumn<Field>("field");
     QTest::addColumn<int>("fieldsRead");
 
+    // clang-format off
     QTest::newRow("birth year 1899") << "1899/5/5" << "2020/5/5" << "DOB year must range from 1900 to 2025"
                                      << Field::DOBy << 1;
     QTest::newRow("birth year after this year") << "2026/1/1" << "2026/5/5"
@@ -136,6 +139,7 @@ void tst_AgeRule::refusals_data()
                                  << Field::DOTy << 6;
     QTest::newRow("birth check comes first") << "1800/13/40" << "0/13/40"
                                              << "DOB year must range from 1900 to 2025" << Field::DOBy << 1;
+    // clang-format on
 }
 
 void tst_AgeRule::refusals()
@@ -154,8 +158,7 @@ void tst_AgeRule::refusals()
     QCOMPARE(failure.field, field);
 
     // Fields are read in a fixed order, and none after the failing one.
-    const std::vector<Field> allFields = {Field::DOBy, Field::DOBm, Field::DOBd,
-                                          Field::DOTy, Field::DOTm, Field::DOTd};
+    const std::vector<Field> allFields = {Field::DOBy, Field::DOBm, Field::DOBd, Field::DOTy, Field::DOTm, Field::DOTd};
     QCOMPARE(readOrder, std::vector<Field>(allFields.begin(), allFields.begin() + fieldsRead));
 }
 

@@ -98,11 +98,13 @@ void tst_Calculate::calculates_data()
     QTest::addColumn<QString>("test");
     QTest::addColumn<QString>("age");
 
+    // clang-format off
     QTest::newRow("borrow both") << "2000/8/25" << "2010/3/10" << "9/6/15";
     QTest::newRow("same day") << "2010/5/15" << "2010/5/15" << "0/0/0";
     QTest::newRow("leading zeros typed") << "2004/02/09" << "2025/03/07" << "21/0/28";
     QTest::newRow("hundred years shows in full") << "2000/1/1" << "2100/2/28" << "100/1/27";
     QTest::newRow("over a thousand years") << "1900/1/1" << "9999/12/31" << "8099/11/30";
+    // clang-format on
 }
 
 void tst_Calculate::calculates()
@@ -135,6 +137,7 @@ void tst_Calculate::refuses_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
+    // clang-format off
     QTest::newRow("empty birth year") << "//" << "2025/3/7" << "DOB year must range from 1900 to 2025"
                                       << "DOByFld";
     QTest::newRow("birth year 1899") << "1899/5/5" << "2025/3/7" << "DOB year must range from 1900 to 2025"
@@ -157,6 +160,7 @@ void tst_Calculate::refuses_data()
                                        << "Date of Test must be later than Date of Birth" << "DOTyFld";
     QTest::newRow("empty test year") << "2010/5/15" << "/6/1" << "Date of Test must be later than Date of Birth"
                                      << "DOTyFld";
+    // clang-format on
 }
 
 void tst_Calculate::refuses()
@@ -190,6 +194,7 @@ void tst_Calculate::entryFieldsTakeDigitsOnly_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
 
+    // clang-format off
     QTest::newRow("fifth digit in a year") << "DOByFld" << "20101" << QString() << "2010";
     QTest::newRow("third digit in a month") << "DOBmFld" << "123" << QString() << "12";
     QTest::newRow("third digit in a day") << "DOTdFld" << "311" << QString() << "31";
@@ -200,6 +205,7 @@ void tst_Calculate::entryFieldsTakeDigitsOnly_data()
     QTest::newRow("pasted digits too many after typing") << "DOBmFld" << "1" << "23" << "1";
     QTest::newRow("pasted text with a letter") << "DOTmFld" << QString() << "1a" << "";
     QTest::newRow("pasted negative") << "DOByFld" << QString() << "-199" << "";
+    // clang-format on
 }
 
 void tst_Calculate::entryFieldsTakeDigitsOnly()

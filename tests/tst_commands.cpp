@@ -167,6 +167,7 @@ void tst_Commands::refusalGoesToTheFormAndItsField_data()
     QTest::addColumn<int>("focus");
 
     // Focus: the field's place in DOTy, DOTm, DOTd, DOBy, DOBm, DOBd.
+    // clang-format off
     QTest::newRow("birth year") << "2026/1/1" << "2026/3/7" << "DOB year must range from 1900 to 2025" << 3;
     QTest::newRow("birth month") << "2000/13/1" << "2025/3/7" << "DOB month must range from 1 to 12" << 4;
     QTest::newRow("birth day") << "2003/2/29" << "2025/3/7" << "DOB day must range from 1 to 28" << 5;
@@ -174,6 +175,7 @@ void tst_Commands::refusalGoesToTheFormAndItsField_data()
     QTest::newRow("test day") << "2000/5/5" << "2001/6/31" << "Test day must range from 1 to 30" << 2;
     QTest::newRow("test before birth") << "2010/5/15" << "2010/5/14"
                                        << "Date of Test must be later than Date of Birth" << 0;
+    // clang-format on
 }
 
 void tst_Commands::refusalGoesToTheFormAndItsField()

@@ -185,6 +185,7 @@ void tst_ControlWnd::controls_data()
     QTest::addColumn<QString>("colour");
 
     const QString none;
+    // clang-format off
     QTest::newRow("Purpose") << "Purpose" << "QLabel" << QRect(35, 86, 430, 44) << 10 << false << "#800000";
     QTest::newRow("CalcBtn") << "CalcBtn" << "QPushButton" << QRect(21, 360, 80, 30) << 12 << false << none;
     QTest::newRow("ClearBtn") << "ClearBtn" << "QPushButton" << QRect(401, 360, 80, 30) << 12 << false << none;
@@ -206,6 +207,7 @@ void tst_ControlWnd::controls_data()
     QTest::newRow("Canvas5") << "Canvas5" << "gui::Canvas" << QRect(299, 156, 90, 35) << 0 << false << none;
     QTest::newRow("Canvas6") << "Canvas6" << "gui::Canvas" << QRect(401, 156, 63, 35) << 0 << false << none;
     QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(20, 56, 445, 20) << 10 << false << "#800002";
+    // clang-format on
 }
 
 void tst_ControlWnd::controls()
@@ -251,9 +253,9 @@ void tst_ControlWnd::controlsInCreationOrder()
         if (child->isWidgetType())
             names << child->objectName();
     }
-    QCOMPARE(names, QStringList({"Purpose", "CalcBtn", "ClearBtn", "Title", "DOTyFld", "DOTmFld", "DOTdFld",
-                                 "DOByFld", "DOBmFld", "DOBdFld", "AgeYFld", "AgeMfld", "AgeDFld", "HelpBtn",
-                                 "Canvas1", "Canvas2", "Canvas3", "Canvas4", "Canvas5", "Canvas6", "Label1"}));
+    QCOMPARE(names, QStringList({"Purpose", "CalcBtn", "ClearBtn", "Title",   "DOTyFld", "DOTmFld", "DOTdFld",
+                                 "DOByFld", "DOBmFld", "DOBdFld",  "AgeYFld", "AgeMfld", "AgeDFld", "HelpBtn",
+                                 "Canvas1", "Canvas2", "Canvas3",  "Canvas4", "Canvas5", "Canvas6", "Label1"}));
     // The accessors find the controls by name.
     QCOMPARE(window()->AgeMfld()->objectName(), QStringLiteral("AgeMfld"));
     QCOMPARE(window()->Canvas6()->objectName(), QStringLiteral("Canvas6"));
@@ -308,6 +310,7 @@ void tst_ControlWnd::helpHides_data()
 {
     QTest::addColumn<QString>("activity");
     QTest::addColumn<bool>("hides");
+    // clang-format off
     QTest::newRow("pointer enters the title") << "enter title" << true;
     QTest::newRow("pointer leaves the title") << "leave title" << false;
     QTest::newRow("key in a field") << "key" << true;
@@ -316,6 +319,7 @@ void tst_ControlWnd::helpHides_data()
     QTest::newRow("pointer leaves the window") << "leave window" << true;
     QTest::newRow("Clear") << "clear" << true;
     QTest::newRow("Calculate") << "calculate" << false;
+    // clang-format on
 }
 
 void tst_ControlWnd::helpHides()
@@ -381,8 +385,7 @@ void tst_ControlWnd::clickStillReachesItsButton()
 
 void tst_ControlWnd::windowEvents()
 {
-    const QStringList handled = {"Open", "Activate", "EnableMenuItems", "Close", "KeyDown", "MouseDown",
-                                 "MouseExit"};
+    const QStringList handled = {"Open", "Activate", "EnableMenuItems", "Close", "KeyDown", "MouseDown", "MouseExit"};
     for (const QString &name : handled)
         QVERIFY2(gui::ControlWnd::IsEventImplemented(name), qPrintable(name));
     for (const char *name : {"Deactivate", "MouseMove", "Paint", "Resized", "keydown", ""})
@@ -397,6 +400,7 @@ void tst_ControlWnd::menuTree_data()
     QTest::addColumn<QStringList>("shortcuts");
     QTest::addColumn<QString>("kinds"); // P plain, Q quit, A application-menu entry
 
+    // clang-format off
     QTest::newRow("top level") << QString()
                                << QStringList{"UntitledMenu3", "UntitledMenu2", "UntitledMenu0", "ToolsMenu",
                                               "UntitledMenu4"}
@@ -414,6 +418,7 @@ void tst_ControlWnd::menuTree_data()
                            << QStringList{QString::fromUtf8("Corrected Age\u2026")} << QStringList{"Ctrl+G"} << "P";
     QTest::newRow("empty menus hold nothing") << "UntitledMenu3" << QStringList() << QStringList()
                                               << QStringList() << "";
+    // clang-format on
 }
 
 void tst_ControlWnd::menuTree()
@@ -433,9 +438,9 @@ void tst_ControlWnd::menuTree()
         QCOMPARE(e->shortcut(), QKeySequence(shortcuts[i]));
         QVERIFY(e->isVisible());
         QCOMPARE(Menu()->entry(names[i]), e);
-        const char kind = gui::Menu::kindOf(e) == gui::Menu::Kind::Quit ? 'Q'
+        const char kind = gui::Menu::kindOf(e) == gui::Menu::Kind::Quit              ? 'Q'
                           : gui::Menu::kindOf(e) == gui::Menu::Kind::ApplicationMenu ? 'A'
-                                                                                 : 'P';
+                                                                                     : 'P';
         QCOMPARE(kind, kinds.at(i).toLatin1());
         QCOMPARE(e->isSeparator(), captions[i] == QLatin1String("-"));
     }
@@ -543,10 +548,12 @@ void tst_ControlWnd::editMenuByKeyboardAsByMouse_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("enabled"); // Undo, Cut, Copy, Paste
 
+    // clang-format off
     QTest::newRow("typed, empty clipboard") << "2010" << false << "" << "U---";
     QTest::newRow("typed and selected") << "2010" << true << "" << "UCC-";
     QTest::newRow("typed, text on the clipboard") << "20" << false << "10" << "U--P";
     QTest::newRow("nothing typed, text on the clipboard") << "" << false << "7" << "---P";
+    // clang-format on
 }
 
 // With the keyboard in the menu bar, the editing items still belong to the

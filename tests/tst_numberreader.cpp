@@ -50,7 +50,10 @@ void tst_NumberReader::reads_data()
     QTest::newRow("too small to tell from zero") << QByteArray("1e-400") << qint64(0);
     QTest::newRow("tiny without exponent") << QByteArray("0." + QByteArray(400, '0') + "1") << qint64(0);
     QTest::newRow("tiny with huge exponent") << QByteArray("0." + QByteArray(400, '0') + "1e800") << kMax;
-    QTest::newRow("embedded NUL") << QByteArray("12\0" "34", 5) << qint64(12);
+    QTest::newRow("embedded NUL") << QByteArray("12\0"
+                                                "34",
+                                                5)
+                                  << qint64(12);
 }
 
 void tst_NumberReader::reads()
@@ -67,8 +70,7 @@ void tst_NumberReader::truncates_data()
 
     QTest::newRow("nan") << std::nan("") << qint64(0);
     QTest::newRow("2^63") << 9223372036854775808.0 << kMax;
-    QTest::newRow("largest below 2^63") << std::nextafter(9223372036854775808.0, 0.0)
-                                        << qint64(9223372036854774784LL);
+    QTest::newRow("largest below 2^63") << std::nextafter(9223372036854775808.0, 0.0) << qint64(9223372036854774784LL);
     QTest::newRow("-2^63") << -9223372036854775808.0 << kMin;
     QTest::newRow("below -2^63") << -1e19 << kMin;
     QTest::newRow("-0.5") << -0.5 << qint64(0);

@@ -43,12 +43,14 @@ void tst_SessionBus::choice_data()
     QTest::addColumn<QString>("runtimeBus"); // what lies at $XDG_RUNTIME_DIR/bus
     QTest::addColumn<bool>("keepsAddress");
 
+    // clang-format off
     QTest::newRow("desktop names its bus") << QByteArray("unix:path=/run/user/1000/bus") << "nothing" << true;
     QTest::newRow("user bus socket") << QByteArray("-") << "socket" << true;
     QTest::newRow("no bus") << QByteArray("-") << "nothing" << false;
     QTest::newRow("empty address, no bus") << QByteArray("") << "nothing" << false;
     QTest::newRow("a file, not a socket") << QByteArray("-") << "file" << false;
     QTest::newRow("no runtime folder") << QByteArray("-") << "no folder" << false;
+    // clang-format on
 }
 
 void tst_SessionBus::choice()

@@ -2,10 +2,10 @@
 // hands over to the calculator window, and closing that window ends the program.
 
 #include "app/tempello.h"
-#include "windows/canvas.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
+#include "windows/canvas.h"
 #include "windows/main/controlwnd.h"
 
 #include <QLineEdit>
@@ -108,10 +108,12 @@ void tst_Startup::windowsGetTheApplicationIcon()
 void tst_Startup::handOver_data()
 {
     QTest::addColumn<QString>("trigger");
+    // clang-format off
     QTest::newRow("key press") << "key";
     QTest::newRow("mouse press") << "mouse";
     QTest::newRow("mouse press on the icon") << "icon";
     QTest::newRow("time-out") << "timer";
+    // clang-format on
 }
 
 void tst_Startup::handOver()
@@ -139,8 +141,8 @@ void tst_Startup::handOver()
     QCOMPARE(main->DOTyFld()->text(), QStringLiteral("2025"));
     QCOMPARE(main->DOTmFld()->text(), QStringLiteral("3"));
     QCOMPARE(main->DOTdFld()->text(), QStringLiteral("7"));
-    for (QLineEdit *field : {main->DOByFld(), main->DOBmFld(), main->DOBdFld(), main->AgeYFld(), main->AgeMfld(),
-                             main->AgeDFld()})
+    for (QLineEdit *field :
+         {main->DOByFld(), main->DOBmFld(), main->DOBdFld(), main->AgeYFld(), main->AgeMfld(), main->AgeDFld()})
         QVERIFY(field->text().isEmpty());
     QTRY_VERIFY(main->isActiveWindow());
     // Ready for the birth year, without a click.
@@ -252,7 +254,7 @@ void tst_Startup::closingTheMainWindowEndsTheEventLoop()
     // A watchdog, should the close not end the loop.
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    QTRY_VERIFY(!main); // closed windows are gone
+    QTRY_VERIFY(!main);                 // closed windows are gone
     QVERIFY(gui::AboutWnd::existing()); // the hidden About window outlives it
 }
 

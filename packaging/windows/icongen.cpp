@@ -39,7 +39,7 @@ constexpr ImageSpec kImages[] = {
 
 class ByteWriter
 {
-  public:
+public:
     void u8(quint8 value) { m_bytes.append(char(value)); }
     void u16(quint16 value)
     {
@@ -54,7 +54,7 @@ class ByteWriter
     void bytes(const QByteArray &data) { m_bytes.append(data); }
     const QByteArray &data() const { return m_bytes; }
 
-  private:
+private:
     QByteArray m_bytes;
 };
 
@@ -113,7 +113,7 @@ QByteArray encodeTrueColour(const QImage &art)
 // box's weighted mean. With 256 colours or fewer every colour is kept exactly.
 class MedianCutPalette
 {
-  public:
+public:
     explicit MedianCutPalette(const QImage &opaque)
     {
         std::map<QRgb, int> counts;
@@ -164,7 +164,7 @@ class MedianCutPalette
         return best;
     }
 
-  private:
+private:
     struct Entry
     {
         QRgb rgb;

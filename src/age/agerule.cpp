@@ -22,20 +22,16 @@ std::int64_t monthLength(std::int64_t year, std::int64_t month)
     case 4:
     case 6:
     case 9:
-    case 11:
-        return 30;
-    case 2:
-        return isLeapYear(year) ? 29 : 28;
+    case 11: return 30;
+    case 2: return isLeapYear(year) ? 29 : 28;
     case 1:
     case 3:
     case 5:
     case 7:
     case 8:
     case 10:
-    case 12:
-        return 31;
-    default:
-        return 0;
+    case 12: return 31;
+    default: return 0;
     }
 }
 

@@ -17,7 +17,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-
 // For a number too large or too small for a double: whether its magnitude is at
 // least 1 (so it overflowed) rather than below 1 (so it underflowed). Compares
 // the position of the first significant digit, shifted by the exponent.

@@ -17,7 +17,7 @@ namespace {
 class PictureSlot
 {
 public:
-    template <typename Load>
+    template<typename Load>
     QPixmap get(Load load)
     {
         if (m_picture.isNull())
@@ -162,8 +162,8 @@ void setLoadersForTesting(ByNameLoader byName, SetLoader set)
 void clearCacheForTesting()
 {
     PictureSlots &all = pictureSlots();
-    for (PictureSlot *slot : {&all.tempello, &all.dot, &all.dob, &all.age, &all.year, &all.month,
-                              &all.day, &all.tempello2, &all.icon64})
+    for (PictureSlot *slot :
+         {&all.tempello, &all.dot, &all.dob, &all.age, &all.year, &all.month, &all.day, &all.tempello2, &all.icon64})
         slot->clear();
 }
 

@@ -48,8 +48,8 @@ void Menu::Untitled1()
 {
     addTopLevel(QStringLiteral("UntitledMenu2"), QStringLiteral("File"));
     addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePrint"), false, QStringLiteral("Print"), QString());
-    QAction *quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), true,
-                            QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"), Kind::Quit);
+    QAction *quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), true, QStringLiteral("Quit"),
+                            QStringLiteral("Ctrl+Q"), Kind::Quit);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("UntitledMenu7"), false, QString(), QString());
 }

@@ -83,7 +83,7 @@ private:
     QHash<QString, QList<QAction *>> m_items;
     QHash<QString, QMenu *> m_menus;
     QList<QMetaObject::Connection> m_fieldConnections;
-    QPointer<QLineEdit> m_typingField; // the last text field that had the focus
+    QPointer<QLineEdit> m_typingField;         // the last text field that had the focus
     std::optional<bool> m_clipboardOffersText; // asked when the Edit menu shows
 };
 

@@ -50,8 +50,7 @@ void setColourInAllStates(QWidget *widget, QPalette::ColorRole role, const QColo
     widget->setPalette(palette);
 }
 
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QColor &colour)
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QColor &colour)
 {
     auto *label = addNamed(new QLabel(parent), name, geometry);
     label->setText(text);

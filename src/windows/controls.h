@@ -50,8 +50,7 @@ Control *findControl(const QObject *window, const char *name)
 }
 
 // A one-colour 10-point label on white that the user cannot select from.
-QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                  const QColor &colour);
+QLabel *makeLabel(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const QColor &colour);
 
 // A push button that Enter presses while it has the focus.
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption,

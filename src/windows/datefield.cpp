@@ -78,8 +78,7 @@ std::optional<QDate> readWholeDate(const QString &text, const QLocale &locale)
 {
     // Three groups of digits, split by the same one of ". / -" twice, maybe
     // each followed by a blank, and maybe a closing dot ("2016. 02. 29.").
-    static const QRegularExpression shape(
-        QStringLiteral("^([0-9]{1,4})([./-]) ?([0-9]{1,4})\\2 ?([0-9]{1,4})\\.?$"));
+    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,4})([./-]) ?([0-9]{1,4})\\2 ?([0-9]{1,4})\\.?$"));
     const QRegularExpressionMatch match = shape.match(text.trimmed());
     if (!match.hasMatch())
         return std::nullopt;
@@ -115,8 +114,7 @@ std::optional<QDate> readWholeDate(const QString &text, const QLocale &locale)
                 return std::nullopt;
             day = part.toInt();
             break;
-        default:
-            return std::nullopt;
+        default: return std::nullopt;
         }
     }
     const QDate date(year, month, day);

@@ -114,5 +114,4 @@ protected:
     void initStyleOption(QStyleOptionFrame *option) const override;
 };
 
-
 } // namespace gui

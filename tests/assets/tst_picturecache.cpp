@@ -50,8 +50,7 @@ public:
 private:
     QPixmap next(const QString &fileName)
     {
-        const Outcome outcome = m_script[fileName].isEmpty() ? Outcome::Picture
-                                                             : m_script[fileName].takeFirst();
+        const Outcome outcome = m_script[fileName].isEmpty() ? Outcome::Picture : m_script[fileName].takeFirst();
         if (outcome == Outcome::Throw)
             throw LoaderError{++m_thrown};
         if (outcome == Outcome::Nothing)

@@ -213,8 +213,7 @@ void tst_PictureFiles::canvasDrawsThePictureSmoothly()
     QPainter(&reference).drawImage(0, 0, scaled);
 
     const double share = shareOfDifferentPixels(drawn, reference, 48);
-    qInfo("scale %.2f: %.2f %% of the pixels differ from the smooth reference by more than 48", scale,
-          share * 100);
+    qInfo("scale %.2f: %.2f %% of the pixels differ from the smooth reference by more than 48", scale, share * 100);
     QVERIFY2(share < 0.005, qPrintable(QString::number(share * 100) + QStringLiteral(" %")));
 }
 

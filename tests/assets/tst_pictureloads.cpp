@@ -15,8 +15,8 @@
 namespace {
 
 const QStringList kAllFiles = {
-    QStringLiteral("Tempello.png"), QStringLiteral("DOT.png"),   QStringLiteral("DOB.png"),
-    QStringLiteral("Age.png"),      QStringLiteral("Year.png"),  QStringLiteral("Month.png"),
+    QStringLiteral("Tempello.png"), QStringLiteral("DOT.png"),       QStringLiteral("DOB.png"),
+    QStringLiteral("Age.png"),      QStringLiteral("Year.png"),      QStringLiteral("Month.png"),
     QStringLiteral("day.png"),      QStringLiteral("Tempello2.png"), QStringLiteral("Icon64.png"),
 };
 
@@ -42,14 +42,17 @@ const QHash<QString, CanvasOf> kCanvasOfFile = {
 // Every control each window creates, canvases included.
 const QStringList kMainControls = {
     QStringLiteral("Purpose"), QStringLiteral("CalcBtn"), QStringLiteral("ClearBtn"), QStringLiteral("Title"),
-    QStringLiteral("DOTyFld"), QStringLiteral("DOTmFld"), QStringLiteral("DOTdFld"), QStringLiteral("DOByFld"),
-    QStringLiteral("DOBmFld"), QStringLiteral("DOBdFld"), QStringLiteral("AgeYFld"), QStringLiteral("AgeMfld"),
-    QStringLiteral("AgeDFld"), QStringLiteral("HelpBtn"), QStringLiteral("Canvas1"), QStringLiteral("Canvas2"),
-    QStringLiteral("Canvas3"), QStringLiteral("Canvas4"), QStringLiteral("Canvas5"), QStringLiteral("Canvas6"),
+    QStringLiteral("DOTyFld"), QStringLiteral("DOTmFld"), QStringLiteral("DOTdFld"),  QStringLiteral("DOByFld"),
+    QStringLiteral("DOBmFld"), QStringLiteral("DOBdFld"), QStringLiteral("AgeYFld"),  QStringLiteral("AgeMfld"),
+    QStringLiteral("AgeDFld"), QStringLiteral("HelpBtn"), QStringLiteral("Canvas1"),  QStringLiteral("Canvas2"),
+    QStringLiteral("Canvas3"), QStringLiteral("Canvas4"), QStringLiteral("Canvas5"),  QStringLiteral("Canvas6"),
     QStringLiteral("Label1"),
 };
 const QStringList kAboutControls = {
-    QStringLiteral("titlesplash"), QStringLiteral("Label1"), QStringLiteral("Timer1"), QStringLiteral("Canvas1"),
+    QStringLiteral("titlesplash"),
+    QStringLiteral("Label1"),
+    QStringLiteral("Timer1"),
+    QStringLiteral("Canvas1"),
 };
 
 // Wraps the real loaders: counts each file name asked for and can pretend

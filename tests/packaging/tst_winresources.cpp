@@ -54,8 +54,8 @@ QString describeElement(const QXmlStreamReader &xml)
     for (const QXmlStreamAttribute &attribute : xml.attributes())
         attributes << attribute.name().toString() + QLatin1Char('=') + attribute.value().toString();
     attributes.sort();
-    return xml.namespaceUri().toString() + QLatin1Char(' ') + xml.name().toString() + QLatin1Char(' ') +
-           attributes.join(QLatin1Char(' '));
+    return xml.namespaceUri().toString() + QLatin1Char(' ') + xml.name().toString() + QLatin1Char(' ')
+           + attributes.join(QLatin1Char(' '));
 }
 
 // The string table's entries in order, with their expected values; an empty
@@ -92,7 +92,7 @@ class tst_WinResources : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase();
 
     void resourceTable();
@@ -119,7 +119,7 @@ class tst_WinResources : public QObject
     void versionString();
     void versionTranslation();
 
-  private:
+private:
     const Resource *resource(int type, int id);
     void parseManifest();
 
@@ -231,8 +231,8 @@ void tst_WinResources::iconGroupEntry_data()
 {
     QTest::addColumn<int>("entry");
     for (int i = 0; i < int(std::size(kIcons)); ++i) {
-        const QByteArray name = QByteArray::number(i + 1) + ": " + QByteArray::number(kIcons[i].size) + " px " +
-                                QByteArray::number(kIcons[i].bitsPerPixel) + "-bit";
+        const QByteArray name = QByteArray::number(i + 1) + ": " + QByteArray::number(kIcons[i].size) + " px "
+                                + QByteArray::number(kIcons[i].bitsPerPixel) + "-bit";
         QTest::newRow(name.constData()) << i;
     }
 }
@@ -396,8 +396,9 @@ void tst_WinResources::manifestElement_data()
         kCompat + " supportedOS Id={8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", // Windows 10
         kAsmV1 + " dependency ",
         kAsmV1 + " dependentAssembly ",
-        kAsmV1 + " assemblyIdentity language=* name=Microsoft.Windows.Common-Controls processorArchitecture=* "
-                 "publicKeyToken=6595b64144ccf1df type=win32 version=6.0.0.0",
+        kAsmV1
+            + " assemblyIdentity language=* name=Microsoft.Windows.Common-Controls processorArchitecture=* "
+              "publicKeyToken=6595b64144ccf1df type=win32 version=6.0.0.0",
         kAsmV3 + " application ",
         kAsmV3 + " windowsSettings ",
         kSettings2005 + " dpiAware  : True/pm",

@@ -25,8 +25,13 @@ qsizetype align4(qsizetype offset)
 
 class VersionParser
 {
-  public:
-    VersionParser(const QByteArray &data, QString *error) : m_data(data), m_reader(data), m_error(error) {}
+public:
+    VersionParser(const QByteArray &data, QString *error)
+        : m_data(data)
+        , m_reader(data)
+        , m_error(error)
+    {
+    }
 
     // Parses the node at offset, which must end by limit.
     VersionNode parseNode(qsizetype offset, qsizetype limit)
@@ -87,7 +92,7 @@ class VersionParser
         return node;
     }
 
-  private:
+private:
     bool isZero(qsizetype from, qsizetype to)
     {
         for (qsizetype i = from; i < to; ++i) {

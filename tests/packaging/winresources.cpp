@@ -100,9 +100,11 @@ struct Section
 
 class PeResourceWalker
 {
-  public:
+public:
     PeResourceWalker(ByteReader &reader, const QList<Section> &sections, quint32 rootRva)
-        : m_reader(reader), m_sections(sections), m_rootRva(rootRva)
+        : m_reader(reader)
+        , m_sections(sections)
+        , m_rootRva(rootRva)
     {
     }
 
@@ -115,7 +117,7 @@ class PeResourceWalker
         return walkDirectory(root, 0, Resource(), resources);
     }
 
-  private:
+private:
     qsizetype fileOffset(quint32 rva) const
     {
         for (const Section &section : m_sections) {

@@ -14,8 +14,11 @@ namespace winres {
 // marks the reader, so a parser can check once at the end.
 class ByteReader
 {
-  public:
-    explicit ByteReader(const QByteArray &bytes) : m_bytes(bytes) {}
+public:
+    explicit ByteReader(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     quint8 u8(qsizetype offset);
     quint16 u16(qsizetype offset);
@@ -24,7 +27,7 @@ class ByteReader
     bool failed() const { return m_failed; }
     qsizetype size() const { return m_bytes.size(); }
 
-  private:
+private:
     bool inRange(qsizetype offset, qsizetype length);
 
     const QByteArray &m_bytes;

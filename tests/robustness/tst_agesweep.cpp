@@ -144,10 +144,10 @@ bool isBefore(const age::Age &a, const age::Age &b)
 
 // QVERIFY2 builds its message even when the check passes; these checks run
 // millions of times, so the message is built only on failure.
-#define SWEEP_CHECK(condition, message)                                                                               \
+#define SWEEP_CHECK(condition, message)                                                                                \
     do {                                                                                                               \
         if (!(condition))                                                                                              \
-            QFAIL(qPrintable(QStringLiteral(#condition " failed: ") + (message)));                                   \
+            QFAIL(qPrintable(QStringLiteral(#condition " failed: ") + (message)));                                     \
     } while (false)
 
 class tst_AgeSweep : public QObject
@@ -213,8 +213,8 @@ void tst_AgeSweep::everyBirthDate()
             if (!result)
                 continue;
             SWEEP_CHECK(!previous || !isBefore(*result, *previous),
-                        describe(birth, test, outcome) + QStringLiteral(" but ")
-                            + previousTest.toString(Qt::ISODate) + QStringLiteral(" gave ") + show(*previous));
+                        describe(birth, test, outcome) + QStringLiteral(" but ") + previousTest.toString(Qt::ISODate)
+                            + QStringLiteral(" gave ") + show(*previous));
             previous = *result;
             previousTest = test;
         }
@@ -244,9 +244,9 @@ void tst_AgeSweep::monthEndsFollowTheCalendar()
             const age::DateEntry dayAfter{year, month, last.day() + 1};
             const age::Outcome tooFar = asBirth ? age::computeAge(lastYear(), dayAfter, entry(last))
                                                 : age::computeAge(lastYear(), entry(earliestBirth), dayAfter);
-            const age::Failure expected = asBirth
-                ? age::Failure{"DOB day must range from 1 to " + std::to_string(last.day()), age::Field::DOBd}
-                : age::Failure{"Test day must range from 1 to " + std::to_string(last.day()), age::Field::DOTd};
+            const age::Failure expected =
+                asBirth ? age::Failure{"DOB day must range from 1 to " + std::to_string(last.day()), age::Field::DOBd}
+                        : age::Failure{"Test day must range from 1 to " + std::to_string(last.day()), age::Field::DOTd};
             const auto *failure = std::get_if<age::Failure>(&tooFar);
             SWEEP_CHECK(failure && *failure == expected,
                         QStringLiteral("%1-%2 day %3: ").arg(year).arg(month).arg(last.day() + 1) + show(tooFar));

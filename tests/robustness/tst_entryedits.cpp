@@ -41,8 +41,8 @@ QString row(const QString &prefix)
     const QString month = prefix == QLatin1String("Age") ? QStringLiteral("Mfld") : QStringLiteral("mFld");
     const QString year = prefix == QLatin1String("Age") ? QStringLiteral("YFld") : QStringLiteral("yFld");
     const QString day = prefix == QLatin1String("Age") ? QStringLiteral("DFld") : QStringLiteral("dFld");
-    return fieldNamed(prefix + year)->text() + QLatin1Char('/') + fieldNamed(prefix + month)->text()
-           + QLatin1Char('/') + fieldNamed(prefix + day)->text();
+    return fieldNamed(prefix + year)->text() + QLatin1Char('/') + fieldNamed(prefix + month)->text() + QLatin1Char('/')
+           + fieldNamed(prefix + day)->text();
 }
 
 // Types a row's three fields afresh, with fresh undo histories.
@@ -114,11 +114,13 @@ void tst_EntryEdits::staysDigits_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("redo after a paste, then a digit") << "DOBdFld" << "t12 b p9 z z y t5" << "15";
     QTest::newRow("redo after a paste, then two digits") << "DOByFld" << "t12 b p99 z z y t57" << "157";
     QTest::newRow("refused pastes around undo and redo")
         << "DOByFld" << "t1949 b p99999 z z y p2010" << "1949";
     QTest::newRow("menu undo after a paste, redo, type") << "DOTyFld" << "t20 b p0 u u r t7" << "27";
+    // clang-format on
 }
 
 void tst_EntryEdits::staysDigits()
@@ -165,6 +167,7 @@ void tst_EntryEdits::pasteGoesInWholeOrNotAtAll_data()
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("digits that fit") << "DOBmFld" << "|" << "12" << "12";
     QTest::newRow("digit and letter, month") << "DOBmFld" << "|" << "19a7" << "";
     QTest::newRow("digit and letter, year") << "DOByFld" << "|" << "19a7" << "";
@@ -177,6 +180,7 @@ void tst_EntryEdits::pasteGoesInWholeOrNotAtAll_data()
     QTest::newRow("sign") << "DOTdFld" << "|" << "-3" << "";
     QTest::newRow("digits of another script") << "DOTmFld" << "|" << QString::fromUtf8("\u0661\u0662") << "";
     QTest::newRow("a date into a result field") << "AgeYFld" << "|" << "2016-02-29" << "";
+    // clang-format on
 }
 
 void tst_EntryEdits::pasteGoesInWholeOrNotAtAll()
@@ -214,6 +218,7 @@ void tst_EntryEdits::wholeDateFillsTheRow_data()
 
     const QString birth = QStringLiteral("2001/5/6");
     const QString test = QStringLiteral("2025/3/7");
+    // clang-format off
     QTest::newRow("year first, dashes") << "de_DE" << "DOByFld" << "2016-02-29" << "2016/2/29" << test;
     QTest::newRow("year first, slashes") << "en_US" << "DOBdFld" << "2016/2/29" << "2016/2/29" << test;
     QTest::newRow("into the test row") << "en_US" << "DOTmFld" << "2024-12-25" << birth << "2024/12/25";
@@ -230,6 +235,7 @@ void tst_EntryEdits::wholeDateFillsTheRow_data()
     QTest::newRow("mixed separators") << "de_DE" << "DOByFld" << "2016-02/29" << birth << test;
     QTest::newRow("trailing text") << "de_DE" << "DOByFld" << "2016-02-29 x" << birth << test;
     QTest::newRow("year 0") << "de_DE" << "DOByFld" << "0000-01-01" << birth << test;
+    // clang-format on
 }
 
 // The whole date goes into its row, whichever of the three fields has the
@@ -293,8 +299,8 @@ void tst_EntryEdits::oneUndoTakesBackTheDate()
 void tst_EntryEdits::dropGoesInWholeOrNotAtAll()
 {
     QLineEdit *month = window()->DOBmFld();
-    for (const auto &[dropped, expected, accepted] :
-         {std::tuple{QStringLiteral("19a7"), QString(), false}, std::tuple{QStringLiteral("12"), QStringLiteral("12"), true}}) {
+    for (const auto &[dropped, expected, accepted] : {std::tuple{QStringLiteral("19a7"), QString(), false},
+                                                      std::tuple{QStringLiteral("12"), QStringLiteral("12"), true}}) {
         month->setText(QString());
         QMimeData data;
         data.setText(dropped);
@@ -316,6 +322,7 @@ void tst_EntryEdits::readsWholeDates_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected"); // null: refused
 
+    // clang-format off
     QTest::newRow("ISO") << "en_US" << "2016-02-29" << QDate(2016, 2, 29);
     QTest::newRow("year first, dots") << "en_US" << "2016.2.9" << QDate(2016, 2, 9);
     QTest::newRow("German") << "de_DE" << "9.2.2016" << QDate(2016, 2, 9);
@@ -330,6 +337,7 @@ void tst_EntryEdits::readsWholeDates_data()
     QTest::newRow("five-digit year") << "en_US" << "20160-02-09" << QDate();
     QTest::newRow("three-digit month") << "en_US" << "2016-002-09" << QDate();
     QTest::newRow("empty") << "en_US" << "" << QDate();
+    // clang-format on
 }
 
 void tst_EntryEdits::readsWholeDates()

@@ -53,29 +53,61 @@ struct Key
 // Everything a person might press in these windows, except Ctrl+Q, which
 // quits. Digits come several times so that fields fill up now and then.
 const std::array kKeys = {
-    Key{Qt::Key_0, {}},          Key{Qt::Key_1, {}},          Key{Qt::Key_2, {}},
-    Key{Qt::Key_3, {}},          Key{Qt::Key_4, {}},          Key{Qt::Key_5, {}},
-    Key{Qt::Key_6, {}},          Key{Qt::Key_7, {}},          Key{Qt::Key_8, {}},
-    Key{Qt::Key_9, {}},          Key{Qt::Key_1, {}},          Key{Qt::Key_2, {}},
-    Key{Qt::Key_0, {}},          Key{Qt::Key_9, {}},          Key{Qt::Key_A, {}},
-    Key{Qt::Key_E, {}},          Key{Qt::Key_Period, {}},     Key{Qt::Key_Minus, {}},
-    Key{Qt::Key_Plus, {}},       Key{Qt::Key_Space, {}},      Key{Qt::Key_Slash, {}},
-    Key{Qt::Key_Backspace, {}},  Key{Qt::Key_Delete, {}},     Key{Qt::Key_Left, {}},
-    Key{Qt::Key_Right, {}},      Key{Qt::Key_Home, {}},       Key{Qt::Key_End, {}},
-    Key{Qt::Key_Up, {}},         Key{Qt::Key_Down, {}},       Key{Qt::Key_Insert, {}},
-    Key{Qt::Key_Tab, {}},        Key{Qt::Key_Tab, {}},        Key{Qt::Key_Backtab, Qt::ShiftModifier},
-    Key{Qt::Key_Return, {}},     Key{Qt::Key_Return, {}},     Key{Qt::Key_Enter, Qt::KeypadModifier},
-    Key{Qt::Key_Escape, {}},     Key{Qt::Key_F1, {}},         Key{Qt::Key_A, Qt::ControlModifier},
-    Key{Qt::Key_C, Qt::ControlModifier},                      Key{Qt::Key_X, Qt::ControlModifier},
-    Key{Qt::Key_V, Qt::ControlModifier},                      Key{Qt::Key_Z, Qt::ControlModifier},
-    Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},  Key{Qt::Key_Y, Qt::ControlModifier},
-    Key{Qt::Key_Left, Qt::ShiftModifier},                     Key{Qt::Key_Right, Qt::ShiftModifier},
-    Key{Qt::Key_Home, Qt::ShiftModifier},                     Key{Qt::Key_End, Qt::ShiftModifier},
-    Key{Qt::Key_Backspace, Qt::ControlModifier},              Key{Qt::Key_Space, Qt::ControlModifier},
+    Key{Qt::Key_0, {}},
+    Key{Qt::Key_1, {}},
+    Key{Qt::Key_2, {}},
+    Key{Qt::Key_3, {}},
+    Key{Qt::Key_4, {}},
+    Key{Qt::Key_5, {}},
+    Key{Qt::Key_6, {}},
+    Key{Qt::Key_7, {}},
+    Key{Qt::Key_8, {}},
+    Key{Qt::Key_9, {}},
+    Key{Qt::Key_1, {}},
+    Key{Qt::Key_2, {}},
+    Key{Qt::Key_0, {}},
+    Key{Qt::Key_9, {}},
+    Key{Qt::Key_A, {}},
+    Key{Qt::Key_E, {}},
+    Key{Qt::Key_Period, {}},
+    Key{Qt::Key_Minus, {}},
+    Key{Qt::Key_Plus, {}},
+    Key{Qt::Key_Space, {}},
+    Key{Qt::Key_Slash, {}},
+    Key{Qt::Key_Backspace, {}},
+    Key{Qt::Key_Delete, {}},
+    Key{Qt::Key_Left, {}},
+    Key{Qt::Key_Right, {}},
+    Key{Qt::Key_Home, {}},
+    Key{Qt::Key_End, {}},
+    Key{Qt::Key_Up, {}},
+    Key{Qt::Key_Down, {}},
+    Key{Qt::Key_Insert, {}},
+    Key{Qt::Key_Tab, {}},
+    Key{Qt::Key_Tab, {}},
+    Key{Qt::Key_Backtab, Qt::ShiftModifier},
+    Key{Qt::Key_Return, {}},
+    Key{Qt::Key_Return, {}},
+    Key{Qt::Key_Enter, Qt::KeypadModifier},
+    Key{Qt::Key_Escape, {}},
+    Key{Qt::Key_F1, {}},
+    Key{Qt::Key_A, Qt::ControlModifier},
+    Key{Qt::Key_C, Qt::ControlModifier},
+    Key{Qt::Key_X, Qt::ControlModifier},
+    Key{Qt::Key_V, Qt::ControlModifier},
+    Key{Qt::Key_Z, Qt::ControlModifier},
+    Key{Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+    Key{Qt::Key_Y, Qt::ControlModifier},
+    Key{Qt::Key_Left, Qt::ShiftModifier},
+    Key{Qt::Key_Right, Qt::ShiftModifier},
+    Key{Qt::Key_Home, Qt::ShiftModifier},
+    Key{Qt::Key_End, Qt::ShiftModifier},
+    Key{Qt::Key_Backspace, Qt::ControlModifier},
+    Key{Qt::Key_Space, Qt::ControlModifier},
 };
 
 const QStringList kEditCommands = {
-    QStringLiteral("EditUndo"), QStringLiteral("EditCut"),   QStringLiteral("EditCopy"),
+    QStringLiteral("EditUndo"),  QStringLiteral("EditCut"),   QStringLiteral("EditCopy"),
     QStringLiteral("EditPaste"), QStringLiteral("EditClear"), QStringLiteral("AboutTempello"),
 };
 
@@ -89,16 +121,20 @@ QString keyName(const Key &key)
 QString clipboardText(QRandomGenerator &random)
 {
     static const QStringList samples = {
-        QStringLiteral(""),           QStringLiteral("7"),          QStringLiteral("12"),
-        QStringLiteral("2010"),       QStringLiteral("1900"),       QStringLiteral("2025"),
-        QStringLiteral("29"),         QStringLiteral("31"),         QStringLiteral(" 7"),
-        QStringLiteral("7 "),         QStringLiteral("-3"),         QStringLiteral("+5"),
-        QStringLiteral("1.5"),        QStringLiteral("1e3"),        QStringLiteral("12a"),
-        QStringLiteral("a12"),        QStringLiteral("2010/05/15"), QStringLiteral("0x1F"),
-        QStringLiteral("inf"),        QStringLiteral("nan"),        QStringLiteral("12\n"),
-        QStringLiteral("\t3"),        QString::fromUtf8("１２"),    QString::fromUtf8("١٢"),
-        QString::fromUtf8("²"),       QStringLiteral("00"),         QStringLiteral("0"),
-        QString(1000, QLatin1Char('9')),
+        QStringLiteral(""),           QStringLiteral("7"),
+        QStringLiteral("12"),         QStringLiteral("2010"),
+        QStringLiteral("1900"),       QStringLiteral("2025"),
+        QStringLiteral("29"),         QStringLiteral("31"),
+        QStringLiteral(" 7"),         QStringLiteral("7 "),
+        QStringLiteral("-3"),         QStringLiteral("+5"),
+        QStringLiteral("1.5"),        QStringLiteral("1e3"),
+        QStringLiteral("12a"),        QStringLiteral("a12"),
+        QStringLiteral("2010/05/15"), QStringLiteral("0x1F"),
+        QStringLiteral("inf"),        QStringLiteral("nan"),
+        QStringLiteral("12\n"),       QStringLiteral("\t3"),
+        QString::fromUtf8("１２"),    QString::fromUtf8("١٢"),
+        QString::fromUtf8("²"),       QStringLiteral("00"),
+        QStringLiteral("0"),          QString(1000, QLatin1Char('9')),
     };
     if (random.bounded(3) == 0) {
         QString digits;
@@ -159,9 +195,7 @@ protected:
             if (auto *box = qobject_cast<QMessageBox *>(watched)) {
                 texts << box->text();
                 m_watchdog.start();
-                QTimer::singleShot(0, box, [box] {
-                    box->accept();
-                });
+                QTimer::singleShot(0, box, [box] { box->accept(); });
             }
         }
         return false;
@@ -406,8 +440,8 @@ QString tst_RandomRun::paste()
 QList<QWidget *> tst_RandomRun::visibleWindows() const
 {
     QList<QWidget *> windows;
-    for (QWidget *window : {static_cast<QWidget *>(gui::ControlWnd::existing()),
-                            static_cast<QWidget *>(gui::AboutWnd::existing())}) {
+    for (QWidget *window :
+         {static_cast<QWidget *>(gui::ControlWnd::existing()), static_cast<QWidget *>(gui::AboutWnd::existing())}) {
         if (window && window->isVisible())
             windows << window;
     }
@@ -585,8 +619,7 @@ void tst_RandomRun::onCalculate()
     if (!messages.isEmpty())
         m_problems << QStringLiteral("a successful Calculate showed [%1]").arg(messages.join("; "));
     const auto &result = std::get<age::Age>(outcome);
-    m_expectedResults = {QString::number(result.years), QString::number(result.months),
-                         QString::number(result.days)};
+    m_expectedResults = {QString::number(result.years), QString::number(result.months), QString::number(result.days)};
 }
 
 void tst_RandomRun::onClear()

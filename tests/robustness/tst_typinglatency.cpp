@@ -129,8 +129,8 @@ void tst_TypingLatency::largeClipboardDoesNotSlowTyping()
     QVERIFY(!QGuiApplication::clipboard()->ownsClipboard());
 
     const double large = medianLatency();
-    qInfo("keystroke latency, median of %d rounds: empty clipboard %.3f s, %d MB clipboard %.3f s",
-          kRounds, empty, kClipboardMegabytes, large);
+    qInfo("keystroke latency, median of %d rounds: empty clipboard %.3f s, %d MB clipboard %.3f s", kRounds, empty,
+          kClipboardMegabytes, large);
     QVERIFY2(large - empty <= kAllowedExtraSeconds,
              qPrintable(QStringLiteral("%1 s with the large clipboard against %2 s").arg(large).arg(empty)));
     QCOMPARE(window()->DOByFld()->text(), QStringLiteral("1987"));

@@ -20,9 +20,9 @@ void setToday(const QDate &date);
 
 } // namespace testapp
 
-#define TEMPELLO_TEST_MAIN(TestClass)                                                                       \
-    int main(int argc, char **argv)                                                                         \
-    {                                                                                                       \
-        TestClass testObject;                                                                               \
-        return testapp::run(&testObject, argc, argv);                                                       \
+#define TEMPELLO_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestClass testObject;                                                                                          \
+        return testapp::run(&testObject, argc, argv);                                                                  \
     }

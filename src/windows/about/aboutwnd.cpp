@@ -4,8 +4,8 @@
 #include "assets/pictures.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
-#include "windows/windowicon.h"
 #include "windows/main/controlwnd.h"
+#include "windows/windowicon.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -144,8 +144,8 @@ void AboutWnd::keyPressEvent(QKeyEvent *event)
     // while the focus moves to the calculator window; they were typed for it.
     if (!wasShown) {
         if (gui::ControlWnd *main = gui::ControlWnd::existing(); main && main->focusWidget()) {
-            QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(),
-                                event->isAutoRepeat(), event->count());
+            QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                                event->count());
             QCoreApplication::sendEvent(main->focusWidget(), &forwarded);
             return;
         }

@@ -182,8 +182,8 @@ bool ControlWnd::ToolsCorrectedAge_Action()
 bool ControlWnd::IsEventImplemented(const QString &eventName)
 {
     static const QStringList implemented = {
-        QStringLiteral("Open"),    QStringLiteral("Activate"),  QStringLiteral("EnableMenuItems"),
-        QStringLiteral("Close"),   QStringLiteral("KeyDown"),   QStringLiteral("MouseDown"),
+        QStringLiteral("Open"),      QStringLiteral("Activate"), QStringLiteral("EnableMenuItems"),
+        QStringLiteral("Close"),     QStringLiteral("KeyDown"),  QStringLiteral("MouseDown"),
         QStringLiteral("MouseExit"),
     };
     return implemented.contains(eventName);

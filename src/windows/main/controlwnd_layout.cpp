@@ -107,8 +107,7 @@ void ControlWnd::CreateControls0()
         ->setDefault(true);
     connect(CalcBtn(), &QPushButton::clicked, this, &ControlWnd::CalcBtn_Action);
 
-    makeButton(content, "ClearBtn", {401, 360, 80, 30}, QStringLiteral("Clear"), buttonFont(),
-               QStringLiteral("Clear"));
+    makeButton(content, "ClearBtn", {401, 360, 80, 30}, QStringLiteral("Clear"), buttonFont(), QStringLiteral("Clear"));
     connect(ClearBtn(), &QPushButton::clicked, this, &ControlWnd::ClearBtn_Action);
 
     makeCanvas(content, "Title", {20, 0, 461, 62}, x_Tempello::Tempello(), QStringLiteral(TEMPELLO_NAME));
@@ -125,8 +124,7 @@ void ControlWnd::CreateControls0()
     makeResult(content, "AgeMfld", {315, 278, 40, 22}, QStringLiteral("Age in months"));
     makeResult(content, "AgeDFld", {402, 278, 40, 22}, QStringLiteral("Age in days"));
 
-    makeButton(content, "HelpBtn", {223, 363, 80, 24}, QStringLiteral("?"), helpFont(),
-               QStringLiteral("Help"));
+    makeButton(content, "HelpBtn", {223, 363, 80, 24}, QStringLiteral("?"), helpFont(), QStringLiteral("Help"));
     connect(HelpBtn(), &QPushButton::clicked, this, &ControlWnd::HelpBtn_Action);
 
     makeCanvas(content, "Canvas1", {35, 185, 186, 31}, x_DOT::DOT(), QStringLiteral("Date of Testing"));
