@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 # What building and running needs.
 RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 # What the tests need on top (kept in one list so CI installs exactly this).
-TEST_PACKAGES="xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool clang libclang-rt-14-dev"
+TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool clang libclang-rt-14-dev"
 
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
 # qt6-base source (apt-get source, dpkg-source, xz), NSIS and zip for the
@@ -48,6 +48,13 @@ build() {
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Every C++ file of the repository is in the house style of .clang-format.
+check_format() {
+    echo "=== house style (clang-format) ==="
+    find src tests bench packaging \( -name '*.cpp' -o -name '*.h' \) -print0 |
+        xargs -0 clang-format --dry-run --Werror
+}
+
 # The Windows build: Qt for Windows from the cache (built on first use, 30 to
 # 45 minutes), then the same project cross-built into build-windows/.
 build_windows() {
@@ -67,6 +74,7 @@ run)
     ;;
 test)
     install_missing $RUN_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
+    check_format
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
     echo "=== again with AddressSanitizer and UndefinedBehaviorSanitizer ==="
