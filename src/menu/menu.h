@@ -64,6 +64,8 @@ signals:
     void enablingPass();
 
 private:
+    // The menu tree in the program's own names: each UntitledN builds one
+    // top-level menu, named like its entries, in tree order.
     void Untitled0();
     void Untitled1();
     void Untitled2();
