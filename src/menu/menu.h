@@ -64,8 +64,9 @@ signals:
     void enablingPass();
 
 private:
-    // The menu tree in the program's own names: each UntitledN builds one
-    // top-level menu, named like its entries, in tree order.
+    // The menu tree's builders keep the program's own names: Untitled0 to
+    // Untitled3 each build one top-level menu, in tree order (the first and
+    // the last have no caption, so they are kept but not drawn).
     void Untitled0();
     void Untitled1();
     void Untitled2();
