@@ -40,7 +40,7 @@ chmod 700 "$work/runtime"
 home=$(cd "$work/home" && pwd -P)
 runtime=$(cd "$work/runtime" && pwd -P)
 trace=$work/trace
-xvfb_pid=
+. "$(dirname "$0")/../support/xvfb.sh"
 program_pid=
 bus_pid=
 
@@ -51,7 +51,7 @@ bus_pid=
 finish() {
     [ -n "$program_pid" ] && kill -KILL "-$program_pid" 2>/dev/null || true
     [ -n "$bus_pid" ] && kill -KILL "-$bus_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
     kill_launched_buses
 }
 kill_launched_buses() {
@@ -77,16 +77,6 @@ undriven() {
     exit 3
 }
 
-# wait_for_start <program> <shell condition> <its log>: ten seconds at most.
-wait_for_start() {
-    tries=0
-    until eval "$2"; do
-        tries=$((tries + 1))
-        [ $tries -gt 100 ] && fail "$1 did not start: $(cat "$3")"
-        sleep 0.1
-    done
-}
-
 # --- a session bus of our own, or none --------------------------------------
 unset DBUS_SESSION_BUS_ADDRESS
 if [ "$bus" = own ]; then
@@ -94,7 +84,12 @@ if [ "$bus" = own ]; then
     setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$bus_socket" \
         >"$work/bus.log" 2>&1 </dev/null &
     bus_pid=$!
-    wait_for_start dbus-daemon "[ -S '$bus_socket' ]" "$work/bus.log"
+    tries=0
+    while [ ! -S "$bus_socket" ]; do
+        tries=$((tries + 1))
+        [ $tries -gt 100 ] && fail "dbus-daemon did not start: $(cat "$work/bus.log")"
+        sleep 0.1
+    done
     DBUS_SESSION_BUS_ADDRESS=unix:path=$bus_socket
     export DBUS_SESSION_BUS_ADDRESS
 elif command -v dbus-launch >/dev/null 2>&1; then
@@ -104,11 +99,7 @@ else
 fi
 
 # --- a display of our own ---------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 </dev/null &
-xvfb_pid=$!
-wait_for_start Xvfb "[ -s '$work/display' ]" "$work/xvfb.log"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
+start_xvfb "$work" 1600x1200x24
 
 # --- helpers -----------------------------------------------------------------
 visible() {

@@ -30,7 +30,7 @@ esac
 # A fresh prefix each time: nothing of an earlier install may count.
 sh "$wine_sh" stop "$work/wine"
 rm -rf "$work/wine"
-start_xvfb
+start_xvfb_for_wine
 drive_c="$work/wine/prefix/drive_c"
 installed="$drive_c/Program Files/Tempello"
 

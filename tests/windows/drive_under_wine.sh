@@ -39,7 +39,7 @@ undriven() {
     exit 3
 }
 
-start_xvfb
+start_xvfb_for_wine
 sh "$wine_sh" prefix "$work/wine"
 
 # Wine names each X window's class after the program.
