@@ -7,22 +7,24 @@
 #include "age/correctedagecommand.h"
 #include "age/dateform.h"
 #include "age/today.h"
+#include "support/modalcloser.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
 
-class PlainForm : public QWidget, public age::DateForm
+// The nine fields of every date form, on a plain widget; a form with more
+// fields keeps them after these.
+template<typename Form, int FieldCount>
+class PlainFields : public QWidget, public Form
 {
 public:
-    PlainForm()
+    PlainFields()
     {
         for (QLineEdit *&field : m_fields)
             field = new QLineEdit(this);
@@ -39,6 +41,13 @@ public:
     QLineEdit *AgeDFld() const override { return m_fields[8]; }
     QWidget *formWindow() override { return this; }
 
+protected:
+    QLineEdit *m_fields[FieldCount] = {};
+};
+
+class PlainForm : public PlainFields<age::DateForm, 9>
+{
+public:
     void enter(const QString &birth, const QString &test)
     {
         const QStringList b = birth.split(QLatin1Char('/'));
@@ -55,30 +64,16 @@ public:
     {
         return AgeYFld()->text() + QLatin1Char('/') + AgeMfld()->text() + QLatin1Char('/') + AgeDFld()->text();
     }
-
-private:
-    QLineEdit *m_fields[9] = {};
 };
 
-class PlainCorrectedForm : public QWidget, public age::CorrectedAgeForm
+class PlainCorrectedForm : public PlainFields<age::CorrectedAgeForm, 19>
 {
 public:
     PlainCorrectedForm()
         : m_notes(new QLabel(this))
     {
-        for (QLineEdit *&field : m_fields)
-            field = new QLineEdit(this);
     }
 
-    QLineEdit *DOTyFld() const override { return m_fields[0]; }
-    QLineEdit *DOTmFld() const override { return m_fields[1]; }
-    QLineEdit *DOTdFld() const override { return m_fields[2]; }
-    QLineEdit *DOByFld() const override { return m_fields[3]; }
-    QLineEdit *DOBmFld() const override { return m_fields[4]; }
-    QLineEdit *DOBdFld() const override { return m_fields[5]; }
-    QLineEdit *AgeYFld() const override { return m_fields[6]; }
-    QLineEdit *AgeMfld() const override { return m_fields[7]; }
-    QLineEdit *AgeDFld() const override { return m_fields[8]; }
     QLineEdit *GAwFld() const override { return m_fields[9]; }
     QLineEdit *GAdFld() const override { return m_fields[10]; }
     QLineEdit *DueYFld() const override { return m_fields[11]; }
@@ -91,7 +86,6 @@ public:
     QLineEdit *CorrDFld() const override { return m_fields[18]; }
     QLabel *Notes() const override { return m_notes; }
     age::Term term() const override { return age::Term::Weeks40; }
-    QWidget *formWindow() override { return this; }
 
     // Due date; weeks and days early; chronological age; corrected age.
     QString results() const
@@ -103,30 +97,7 @@ public:
     }
 
 private:
-    QLineEdit *m_fields[19] = {};
     QLabel *m_notes;
-};
-
-// Dismisses the message box that the next command shows, and tells its text
-// and the window it was shown over.
-struct BoxWatch
-{
-    QString text;
-    QWidget *shownOver = nullptr;
-    QTimer poll;
-
-    BoxWatch()
-    {
-        QObject::connect(&poll, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                text = box->text();
-                shownOver = box->parentWidget();
-                poll.stop();
-                box->accept();
-            }
-        });
-        poll.start(10);
-    }
 };
 
 } // namespace
@@ -153,7 +124,8 @@ void tst_Commands::calculateWritesTheAge()
 {
     PlainForm form;
     form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
-    BoxWatch watch;
+    ModalCloser watch;
+    watch.arm();
     age::calculate(form);
     QCOMPARE(watch.text, QString());
     QCOMPARE(form.results(), QStringLiteral("9/11/29"));
@@ -192,7 +164,8 @@ void tst_Commands::refusalGoesToTheFormAndItsField()
     const QList<QLineEdit *> entries = {form.DOTyFld(), form.DOTmFld(), form.DOTdFld(),
                                         form.DOByFld(), form.DOBmFld(), form.DOBdFld()};
 
-    BoxWatch watch;
+    ModalCloser watch;
+    watch.arm();
     age::calculate(form);
     QCOMPARE(watch.text, message);
     QCOMPARE(watch.shownOver, &form);
@@ -227,7 +200,8 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     // Not yet due: 84 days from 10 January 2024 is 3 April.
     form.GAwFld()->setText(QStringLiteral("28"));
     {
-        BoxWatch quiet;
+        ModalCloser quiet;
+        quiet.arm();
         QVERIFY(age::calculateCorrectedAge(form));
         QCOMPARE(quiet.text, QString());
     }
@@ -237,7 +211,8 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     // A refused gestational age goes to the form and its field, like a date.
     form.GAdFld()->setText(QStringLiteral("7"));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    BoxWatch watch;
+    ModalCloser watch;
+    watch.arm();
     age::copyCorrectedAge(form);
     QCOMPARE(watch.text, QStringLiteral("Gestational age days must range from 0 to 6"));
     QCOMPARE(watch.shownOver, &form);

@@ -13,6 +13,7 @@ void ModalCloser::arm(int limitMilliseconds)
 {
     closed = false;
     text.clear();
+    shownOver = nullptr;
     m_deadline = QDeadlineTimer(limitMilliseconds);
     m_poll.start(10);
 }
@@ -21,6 +22,7 @@ void ModalCloser::poll()
 {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
         text = box->text();
+        shownOver = box->parentWidget();
         m_poll.stop();
         closed = true;
         box->accept();

@@ -5,9 +5,12 @@
 #include <QString>
 #include <QTimer>
 
-// Closes the next modal message box once it is up, remembering its text, so a
-// test can press a button that opens one without hanging. Arm it before the
-// press; the press returns once the box is gone.
+class QWidget;
+
+// Closes the next modal message box once it is up, remembering its text and
+// the window it was shown over, so a test can press a button that opens one
+// without hanging. Arm it before the press; the press returns once the box is
+// gone.
 class ModalCloser : public QObject
 {
     Q_OBJECT
@@ -19,6 +22,7 @@ public:
 
     bool closed = false;
     QString text;
+    QWidget *shownOver = nullptr;
 
 private:
     void poll();
