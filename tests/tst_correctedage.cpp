@@ -101,7 +101,6 @@ void tst_CorrectedAge::workedByHand_data()
     // 40w - 36w = 28 days. 20 March + 11 = 31 March, + 17 = 17 April.
     // Chronological 2024/9/10 - 2024/3/20: borrow 30 days, 40 - 20 = 20,
     // months 8 - 3 = 5. Corrected from 4/17: borrow, 40 - 17 = 23, 8 - 4 = 4.
-    // clang-format off
     QTest::newRow("due date across a month end")
         << "2024/3/20" << "2024/9/10" << "36+0" << Term::Weeks40 << "2024/4/17" << 28 << "0/5/20" << "0/4/23" << "";
     // 280 - 214 = 66 days = 9w 3d. 15 Nov + 15 = 30 Nov, + 31 = 31 Dec
@@ -183,7 +182,6 @@ void tst_CorrectedAge::workedByHand_data()
     QTest::newRow("due on the 31st, tested on the 1st")
         << "2024/12/1" << "2025/1/1" << "35+5" << Term::Weeks40 << "2024/12/31" << 30 << "0/1/0" << "0/0/0" << "";
     // clang-format on
-    // clang-format on
 }
 
 void tst_CorrectedAge::workedByHand()
@@ -225,7 +223,6 @@ void tst_CorrectedAge::refusals_data()
 
     // The dates are refused by the age rule itself, with its messages, before
     // the gestational age is read.
-    // clang-format off
     QTest::newRow("birth year 1899") << "1899/5/5" << "2025/3/7" << "32+0"
                                      << "DOB year must range from 1900 to 2025" << "DOByFld" << "b";
     QTest::newRow("birth year after this year") << "2026/1/1" << "2026/3/7" << "32+0"
@@ -257,7 +254,6 @@ void tst_CorrectedAge::refusals_data()
                             << "GAdFld" << "bbbtttwd";
     QTest::newRow("negative days") << "2024/5/5" << "2025/3/7" << "32+-1"
                                    << "Gestational age days must range from 0 to 6" << "GAdFld" << "bbbtttwd";
-    // clang-format on
     // clang-format on
 }
 
@@ -305,7 +301,6 @@ void tst_CorrectedAge::acceptedDates_data()
     QTest::addColumn<bool>("asBirth");
     QTest::addColumn<bool>("asTest");
 
-    // clang-format off
     QTest::newRow("ordinary") << "2024/5/10" << true << true;
     QTest::newRow("29 February 2024") << "2024/2/29" << true << true;
     QTest::newRow("29 February 2023") << "2023/2/29" << false << false;
@@ -315,7 +310,6 @@ void tst_CorrectedAge::acceptedDates_data()
     QTest::newRow("month 13") << "2024/13/1" << false << false;
     QTest::newRow("day 0") << "2024/5/0" << false << false;
     QTest::newRow("empty") << "0/0/0" << false << false;
-    // clang-format on
     // clang-format on
 }
 
@@ -366,14 +360,12 @@ void tst_CorrectedAge::wording_data()
     QTest::addColumn<QString>("age");
     QTest::addColumn<QString>("weeks"); // the days alone, as weeks and days
 
-    // clang-format off
     QTest::newRow("the example") << 1 << 2 << 3 << "1 year, 2 months, 3 days" << "0 weeks, 3 days";
     QTest::newRow("all zero") << 0 << 0 << 0 << "0 years, 0 months, 0 days" << "0 weeks, 0 days";
     QTest::newRow("all one") << 1 << 1 << 1 << "1 year, 1 month, 1 day" << "0 weeks, 1 day";
     QTest::newRow("one week") << 0 << 0 << 7 << "0 years, 0 months, 7 days" << "1 week, 0 days";
     QTest::newRow("largest") << 2 << 11 << 30 << "2 years, 11 months, 30 days" << "4 weeks, 2 days";
     QTest::newRow("twenty weeks") << 12 << 10 << 140 << "12 years, 10 months, 140 days" << "20 weeks, 0 days";
-    // clang-format on
     // clang-format on
 }
 

@@ -154,7 +154,6 @@ void tst_CorrectedAgeWnd::opensWithTodayOtherwise_data()
     QTest::addColumn<QString>("expectedBirth");
     QTest::addColumn<QString>("expectedTest");
 
-    // clang-format off
     QTest::newRow("nothing typed") << "//" << "2025/3/7" << "//" << "2025/3/7";
     QTest::newRow("no 29 February 2023") << "2023/2/29" << "2025/3/7" << "//" << "2025/3/7";
     QTest::newRow("birth after this year") << "2026/1/1" << "2025/3/7" << "//" << "2025/3/7";
@@ -164,7 +163,6 @@ void tst_CorrectedAgeWnd::opensWithTodayOtherwise_data()
     // Each row by itself: both are dates the calculator takes, and its own
     // Calculate would refuse their order, as this window's does.
     QTest::newRow("test before birth") << "2024/6/1" << "2024/5/1" << "2024/6/1" << "2024/5/1";
-    // clang-format on
     // clang-format on
 }
 
@@ -197,7 +195,6 @@ void tst_CorrectedAgeWnd::computesWithEnter_data()
     QTest::addColumn<QString>("notes");
 
     // 280 - 240 = 40 days from 20 January 2024: 29 February.
-    // clang-format off
     QTest::newRow("due on 29 February") << "2024/1/20" << "2025/2/28" << "34" << "2" << "2024/2/29; 5/5; 1/1/8; 0/11/29"
                                         << "";
     QTest::newRow("days left empty") << "2024/1/20" << "2025/2/28" << "34" << "" << "2024/3/2; 6/0; 1/1/8; 0/11/26"
@@ -211,7 +208,6 @@ void tst_CorrectedAgeWnd::computesWithEnter_data()
     QTest::newRow("two years") << "2022/6/15" << "2024/6/15" << "32" << "0" << "2022/8/10; 8/0; 2/0/0; 1/10/5"
                                << "Chronological age of 24 months or more: most tests no longer correct at this "
                                   "age.";
-    // clang-format on
     // clang-format on
 }
 
@@ -270,7 +266,6 @@ void tst_CorrectedAgeWnd::refusalMovesTheFocus_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    // clang-format off
     QTest::newRow("19 weeks") << "2024/5/5" << "2025/3/7" << "19" << "0"
                               << "Gestational age weeks must range from 20 to 44" << "GAwFld";
     QTest::newRow("45 weeks") << "2024/5/5" << "2025/3/7" << "45" << "0"
@@ -287,7 +282,6 @@ void tst_CorrectedAgeWnd::refusalMovesTheFocus_data()
                               << "DOTdFld";
     QTest::newRow("test before birth") << "2024/5/5" << "2024/5/4" << "99" << "9"
                                        << "Date of Test must be later than Date of Birth" << "DOTyFld";
-    // clang-format on
     // clang-format on
 }
 
