@@ -212,20 +212,26 @@ void EntryField::keyPressEvent(QKeyEvent *event)
 // captions, and named here.
 void EntryField::contextMenuEvent(QContextMenuEvent *event)
 {
+    struct OwnAction
+    {
+        QString caption;
+        const char *name;
+        void (EntryField::*slot)();
+    };
+    const OwnAction ownActions[] = {
+        {QCoreApplication::translate("QLineEdit", "&Paste"), "edit-paste", &EntryField::paste},
+        {QCoreApplication::translate("QLineEdit", "&Undo"), "edit-undo", &EntryField::undo},
+    };
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QString pasteCaption = QCoreApplication::translate("QLineEdit", "&Paste");
-    const QString undoCaption = QCoreApplication::translate("QLineEdit", "&Undo");
     for (QAction *action : menu->actions()) {
         const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
-        if (caption == pasteCaption) {
-            action->setObjectName(QStringLiteral("edit-paste"));
+        for (const OwnAction &own : ownActions) {
+            if (caption != own.caption)
+                continue;
+            action->setObjectName(QLatin1String(own.name));
             disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, &EntryField::paste);
-        } else if (caption == undoCaption) {
-            action->setObjectName(QStringLiteral("edit-undo"));
-            disconnect(action, &QAction::triggered, this, nullptr);
-            connect(action, &QAction::triggered, this, &EntryField::undo);
+            connect(action, &QAction::triggered, this, own.slot);
         }
     }
     menu->popup(event->globalPos());
