@@ -95,7 +95,8 @@ key=$( {
     echo "$debian_version"
     printf '%s\n' "${qt_options[@]}"
     echo "$compiler_version"
-    cat "$toolchain"
+    # Only the toolchain's settings count, not its comments.
+    grep -v '^[[:space:]]*#' "$toolchain"
     echo "patches $patches_hash"
 } | sha256sum | cut -c1-12)
 

@@ -1,6 +1,6 @@
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # Used both to build Qt for Windows (packaging/windows/build-qt.sh) and to
-# build Tempello.exe against that Qt (packaging/windows/windows.sh).
+# build Tempello.exe against that Qt (./dev.sh windows).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
 
