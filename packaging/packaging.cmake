@@ -24,7 +24,7 @@ if(WIN32)
     endif()
     set_target_properties(tempello PROPERTIES OUTPUT_NAME Tempello WIN32_EXECUTABLE ON)
     target_sources(tempello PRIVATE ${TEMPELLO_RC_SCRIPT})
-    # The script includes app/versioninfo.h and the icon and manifest beside it.
+    # The script includes version/versioninfo.h and the icon and manifest beside it.
     set_source_files_properties(${TEMPELLO_RC_SCRIPT} PROPERTIES
         COMPILE_DEFINITIONS "${TEMPELLO_RC_DEFINITIONS}"
         INCLUDE_DIRECTORIES "${CMAKE_CURRENT_LIST_DIR}/windows;${PROJECT_SOURCE_DIR}/src"
@@ -67,7 +67,7 @@ if(UNIX AND NOT APPLE)
 
     # The desktop entry names its icon "tempello", found in the hicolor theme.
     set(_tempello_icon_dir ${CMAKE_CURRENT_LIST_DIR}/../assets/icons)
-    foreach(size IN ITEMS 16 32 48 256)
+    foreach(size IN LISTS TEMPELLO_ICON_SIZES)
         install(FILES ${_tempello_icon_dir}/tempello-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
                 RENAME tempello.png)

@@ -1,8 +1,8 @@
-# Reads Tempello's version and maker data from src/app/versioninfo.h, the one
+# Reads Tempello's version and maker data from src/version/versioninfo.h, the one
 # place that holds them, for the parts of the build that are not C++: the
 # package metadata and the lengths that the Windows version block needs.
 
-set(TEMPELLO_VERSIONINFO_HEADER ${CMAKE_CURRENT_LIST_DIR}/../src/app/versioninfo.h)
+set(TEMPELLO_VERSIONINFO_HEADER ${CMAKE_CURRENT_LIST_DIR}/../src/version/versioninfo.h)
 cmake_path(NORMAL_PATH TEMPELLO_VERSIONINFO_HEADER)
 
 # tempello_versioninfo_string(<macro> <out-var>): the text of a plain

@@ -1,6 +1,7 @@
 // Calculate and Clear through the real window: typing into the fields,
 // clicking the buttons, reading the results and the refusals.
 
+#include "app/windowhub.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
@@ -83,7 +84,7 @@ void tst_Calculate::init()
 {
     testapp::setToday(QDate(2025, 3, 7));
     AboutWnd();
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
 }
 

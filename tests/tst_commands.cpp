@@ -2,11 +2,11 @@
 // Corrected Age commands on a plain form of their own, with no program window:
 // what a window must provide to carry them, and all they need to link.
 
-#include "age/calculatecommand.h"
-#include "age/clearcommand.h"
-#include "age/correctedagecommand.h"
-#include "age/dateform.h"
 #include "age/today.h"
+#include "forms/calculatecommand.h"
+#include "forms/clearcommand.h"
+#include "forms/correctedagecommand.h"
+#include "forms/dateform.h"
 #include "support/modalcloser.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ protected:
     QLineEdit *m_fields[FieldCount] = {};
 };
 
-class PlainForm : public PlainFields<age::DateForm, 9>
+class PlainForm : public PlainFields<forms::DateForm, 9>
 {
 public:
     void enter(const QString &birth, const QString &test)
@@ -66,7 +66,7 @@ public:
     }
 };
 
-class PlainCorrectedForm : public PlainFields<age::CorrectedAgeForm, 19>
+class PlainCorrectedForm : public PlainFields<forms::CorrectedAgeForm, 19>
 {
 public:
     PlainCorrectedForm()
@@ -126,7 +126,7 @@ void tst_Commands::calculateWritesTheAge()
     form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
     ModalCloser watch;
     watch.arm();
-    age::calculate(form);
+    forms::calculate(form);
     QCOMPARE(watch.text, QString());
     QCOMPARE(form.results(), QStringLiteral("9/11/29"));
 }
@@ -166,7 +166,7 @@ void tst_Commands::refusalGoesToTheFormAndItsField()
 
     ModalCloser watch;
     watch.arm();
-    age::calculate(form);
+    forms::calculate(form);
     QCOMPARE(watch.text, message);
     QCOMPARE(watch.shownOver, &form);
     QCOMPARE(form.focusWidget(), entries.at(focus));
@@ -178,7 +178,7 @@ void tst_Commands::clearEmptiesAndFillsToday()
     PlainForm form;
     form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
     form.AgeYFld()->setText(QStringLiteral("9"));
-    age::clear(form);
+    forms::clear(form);
     QCOMPARE(form.DOTyFld()->text() + QLatin1Char('/') + form.DOTmFld()->text() + QLatin1Char('/')
                  + form.DOTdFld()->text(),
              QStringLiteral("2025/3/7"));
@@ -193,7 +193,7 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     PlainCorrectedForm form;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    age::fillCorrectedAgeForm(form, &calculator);
+    forms::fillCorrectedAgeForm(form, &calculator);
     QCOMPARE(form.DOByFld()->text() + QLatin1Char('/') + form.DOBmFld()->text(), QStringLiteral("2024/1"));
     QCOMPARE(form.focusWidget(), form.GAwFld());
 
@@ -202,7 +202,7 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     {
         ModalCloser quiet;
         quiet.arm();
-        QVERIFY(age::calculateCorrectedAge(form));
+        QVERIFY(forms::calculateCorrectedAge(form));
         QCOMPARE(quiet.text, QString());
     }
     QCOMPARE(form.results(), QStringLiteral("2024 4 3 12 0 0 1 21   "));
@@ -213,7 +213,7 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     ModalCloser watch;
     watch.arm();
-    age::copyCorrectedAge(form);
+    forms::copyCorrectedAge(form);
     QCOMPARE(watch.text, QStringLiteral("Gestational age days must range from 0 to 6"));
     QCOMPARE(watch.shownOver, &form);
     QCOMPARE(form.focusWidget(), form.GAdFld());
@@ -221,7 +221,7 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
 
     // 280 - 202 = 78 days: 31 January (21), 29 February (50), 28 March.
     form.GAdFld()->setText(QStringLiteral("6"));
-    age::copyCorrectedAge(form);
+    forms::copyCorrectedAge(form);
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nDue date: 2024/3/28\n")));
 }
 

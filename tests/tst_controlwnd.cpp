@@ -1,5 +1,6 @@
 // The calculator window: its layout, the help text, and the menu bar.
 
+#include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
@@ -149,7 +150,7 @@ private slots:
 void tst_ControlWnd::init()
 {
     AboutWnd();
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 

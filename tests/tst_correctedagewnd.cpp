@@ -3,6 +3,7 @@
 // refusing with the focus in the field, copying its results, closing with
 // Escape, and never built twice.
 
+#include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
@@ -118,7 +119,7 @@ void tst_CorrectedAgeWnd::init()
 {
     testapp::setToday(QDate(2025, 3, 7));
     AboutWnd();
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowActive(calculator()));
 }
 

@@ -2,6 +2,7 @@
 // hands over to the calculator window, and closing that window ends the program.
 
 #include "app/tempello.h"
+#include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
@@ -97,7 +98,7 @@ void tst_Startup::windowsGetTheApplicationIcon()
 {
     gui::AboutWnd *about = gui::AboutWnd::existing();
     QTRY_VERIFY(!about->windowIcon().isNull());
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     gui::ControlWnd *main = gui::ControlWnd::existing();
     QTRY_VERIFY(!main->windowIcon().isNull());
     const QList<QSize> sizes = main->windowIcon().availableSizes();
@@ -151,7 +152,7 @@ void tst_Startup::handOver()
 
 void tst_Startup::laterHandOverShowsTheSameWindow()
 {
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     gui::ControlWnd *main = gui::ControlWnd::existing();
     QVERIFY(main);
     QTest::keyClicks(main->DOByFld(), QStringLiteral("2010"));
@@ -216,7 +217,7 @@ void tst_Startup::keysReachingTheHiddenSplashGoToTheCalculator()
 
 void tst_Startup::lateTimeOutLeavesAMessageBoxOnTop()
 {
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     gui::ControlWnd *main = gui::ControlWnd::existing();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QWidget *boxSeen = nullptr;
@@ -224,7 +225,7 @@ void tst_Startup::lateTimeOutLeavesAMessageBoxOnTop()
     // While Calculate's message box is up, the splash's time-out comes.
     QTimer::singleShot(50, main, [&] {
         boxSeen = QApplication::activeModalWidget();
-        gui::AboutWnd::dismiss();
+        AboutWnd()->dismiss();
         QCoreApplication::processEvents();
         boxStillActive = boxSeen && QApplication::activeWindow() == boxSeen;
         if (boxSeen)
@@ -248,7 +249,7 @@ void tst_Startup::closedWindowIsBuiltAnew()
 
 void tst_Startup::closingTheMainWindowEndsTheEventLoop()
 {
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QPointer<gui::ControlWnd> main = gui::ControlWnd::existing();
     QTimer::singleShot(0, main, [main] { main->close(); });
     // A watchdog, should the close not end the loop.

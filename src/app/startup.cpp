@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
 #include "app/tempello.h"
+#include "app/windowhub.h"
 #include "menu/menu.h"
-#include "windows/about/aboutwnd.h"
 #include "windows/main/controlwnd.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "app/tempello.h"
 
-#include "app/versioninfo.h"
 #include "menu/menu.h"
+#include "version/versioninfo.h"
 
 Tempello::Tempello(int &argc, char **argv)
     : QApplication(argc, argv)

@@ -147,7 +147,7 @@ QIcon loadApplicationIcon()
     // can show (about a fifth of start-up). QIcon reads the files here.
     const QDir iconDir(resourcesDir() + QStringLiteral("/icons"));
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
+    for (const int size : {TEMPELLO_ICON_SIZES})
         icon.addFile(iconDir.filePath(QStringLiteral("tempello-%1.png").arg(size)), QSize(size, size));
     return icon;
 }

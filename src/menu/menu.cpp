@@ -1,7 +1,5 @@
 #include "menu/menu.h"
 
-#include "app/tempello.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -191,6 +189,14 @@ void Menu::addHandler(const QString &entryName, QObject *context, std::function<
         connect(item, &QAction::triggered, context, [handler = std::move(handler)] { handler(); });
 }
 
+Menu *Menu::instance()
+{
+    static QPointer<Menu> menu;
+    if (!menu)
+        menu = new Menu;
+    return menu;
+}
+
 Menu::Kind Menu::kindOf(const QAction *entry)
 {
     return static_cast<Kind>(entry->property(kKindProperty).toInt());
@@ -273,18 +279,15 @@ void Menu::watchField(QLineEdit *field)
 
 gui::Menu *Menu()
 {
-    static QPointer<gui::Menu> instance;
-    if (!instance)
-        instance = new gui::Menu;
-    return instance;
+    return gui::Menu::instance();
 }
 
 QAction *AboutTempello()
 {
-    return App()->menuBar()->entry(QStringLiteral("AboutTempello"));
+    return Menu()->entry(QStringLiteral("AboutTempello"));
 }
 
 QAction *ToolsCorrectedAge()
 {
-    return App()->menuBar()->entry(QStringLiteral("ToolsCorrectedAge"));
+    return Menu()->entry(QStringLiteral("ToolsCorrectedAge"));
 }

@@ -30,6 +30,9 @@ public:
 
     Menu();
 
+    // The one menu bar, created and built on first call.
+    static Menu *instance();
+
     // The entry of this name anywhere in the tree, or null.
     QAction *entry(const QString &name) const;
 

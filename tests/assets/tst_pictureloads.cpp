@@ -2,6 +2,7 @@
 // wrapper around the real loaders: once each over splash, hand-over and the
 // About window shown again; and a missing file leaves only its canvas empty.
 
+#include "app/windowhub.h"
 #include "assets/pictures.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
@@ -141,7 +142,7 @@ void tst_PictureLoads::eachFileReadOnceOverARun()
     QVERIFY(!about->Canvas1()->backdrop().isNull());
 
     // Hand-over: the calculator window reads its seven.
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     gui::ControlWnd *main = gui::ControlWnd::existing();
     QVERIFY(main);
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -169,7 +170,7 @@ void tst_PictureLoads::eachFileReadOnceOverARun()
     testapp::discardWindows();
     gui::AboutWnd *rebuilt = ::AboutWnd();
     QCOMPARE(rebuilt->titlesplash()->backdrop().cacheKey(), titleKey);
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(!gui::ControlWnd::existing()->Canvas1()->backdrop().isNull());
     QCOMPARE(m_loaders.opens, once);
 }

@@ -5,7 +5,7 @@
 #include "versionblock.h"
 #include "winresources.h"
 
-#include "app/versioninfo.h"
+#include "version/versioninfo.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -7,6 +7,7 @@
 // Ctrl+V, "b" is Backspace, "z" is Ctrl+Z, "y" is Ctrl+Y, "u" and "r" are the
 // menu's Undo and the field's own redo().
 
+#include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
@@ -104,7 +105,7 @@ private slots:
 void tst_EntryEdits::initTestCase()
 {
     AboutWnd();
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowActive(gui::ControlWnd::existing()));
 }
 

@@ -9,6 +9,7 @@
 
 #include "age/agerule.h"
 #include "age/numberreader.h"
+#include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"

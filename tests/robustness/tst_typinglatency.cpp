@@ -9,6 +9,7 @@
 // figure is the time from the last key's due moment until the four digits
 // stand in the field and the window has drawn.
 
+#include "app/windowhub.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/main/controlwnd.h"
@@ -103,7 +104,7 @@ void tst_TypingLatency::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display with a second process owning the clipboard (run through on_xvfb.sh)");
     AboutWnd();
-    gui::AboutWnd::dismiss();
+    AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 

@@ -1,17 +1,16 @@
 #include "windows/about/aboutwnd.h"
 
-#include "app/versioninfo.h"
 #include "assets/pictures.h"
+#include "version/versioninfo.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
-#include "windows/main/controlwnd.h"
+#include "windows/look.h"
 #include "windows/windowicon.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QTimer>
 
 namespace gui {
@@ -26,12 +25,6 @@ int &splashInterval()
     return interval;
 }
 
-QPointer<AboutWnd> &liveInstance()
-{
-    static QPointer<AboutWnd> instance;
-    return instance;
-}
-
 } // namespace
 
 AboutWnd::AboutWnd()
@@ -41,11 +34,6 @@ AboutWnd::AboutWnd()
     setIconOnceDrawn(this);
     Layout();
     CreateControls();
-}
-
-AboutWnd *AboutWnd::existing()
-{
-    return liveInstance();
 }
 
 void AboutWnd::Layout()
@@ -68,7 +56,7 @@ void AboutWnd::CreateControls0()
 {
     makeCanvas(this, "titlesplash", {20, 28, 356, 65}, x_Tempello2::Tempello2(), QStringLiteral(TEMPELLO_NAME));
 
-    makeLabel(this, "Label1", {20, 174, 345, 20}, QStringLiteral(TEMPELLO_COPYRIGHT), QColor(0xB3, 0xB3, 0xB3))
+    makeLabel(this, "Label1", {20, 174, 345, 20}, QStringLiteral(TEMPELLO_COPYRIGHT), look::kCopyrightColour)
         ->setAlignment(Qt::AlignCenter);
 
     auto *timer = new QTimer(this);
@@ -107,15 +95,12 @@ bool AboutWnd::Event_MouseDown(int, int)
 
 void AboutWnd::dismiss()
 {
-    ::AboutWnd()->hide();
-    gui::ControlWnd *main = ::ControlWnd();
-    main->show();
-    // A late dismissal (the time-out after an early key press) must not put
-    // the calculator window over its own message box.
-    if (QApplication::activeModalWidget())
-        return;
-    main->raise();
-    main->activateWindow();
+    emit dismissed();
+}
+
+void AboutWnd::setHandOverTarget(QWidget *window)
+{
+    m_handOverTarget = window;
 }
 
 void AboutWnd::setSplashIntervalForTesting(int milliseconds)
@@ -143,10 +128,10 @@ void AboutWnd::keyPressEvent(QKeyEvent *event)
     // Right after the hand-over the window system may still send keys here
     // while the focus moves to the calculator window; they were typed for it.
     if (!wasShown) {
-        if (gui::ControlWnd *main = gui::ControlWnd::existing(); main && main->focusWidget()) {
+        if (m_handOverTarget && m_handOverTarget->focusWidget()) {
             QKeyEvent forwarded(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
                                 event->count());
-            QCoreApplication::sendEvent(main->focusWidget(), &forwarded);
+            QCoreApplication::sendEvent(m_handOverTarget->focusWidget(), &forwarded);
             return;
         }
     }
@@ -161,13 +146,3 @@ void AboutWnd::mousePressEvent(QMouseEvent *event)
 }
 
 } // namespace gui
-
-gui::AboutWnd *AboutWnd()
-{
-    QPointer<gui::AboutWnd> &instance = gui::liveInstance();
-    if (!instance) {
-        instance = new gui::AboutWnd;
-        instance->show();
-    }
-    return instance;
-}

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "windows/singlewindow.h"
+
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -14,16 +17,14 @@ class Canvas;
 // or at a key press or click in it, it hands over to the calculator window.
 //
 // Handlers are named after their control and event (Timer1_Action) or, for
-// the window's own events, Event_ and the event's name.
-class AboutWnd : public QWidget
+// the window's own events, Event_ and the event's name. It knows no other
+// window: the hand-over is asked for by its dismissed signal.
+class AboutWnd : public QWidget, public SingleWindow<AboutWnd>
 {
     Q_OBJECT
 
 public:
     AboutWnd();
-
-    // The live window, or null; never creates one.
-    static AboutWnd *existing();
 
     Canvas *titlesplash() const;
     QLabel *Label1() const;
@@ -34,14 +35,22 @@ public:
     bool Event_KeyDown(const QString &key);
     bool Event_MouseDown(int x, int y);
 
-    // Hides this window and brings up the calculator window.
-    static void dismiss();
+    // Asks for the hand-over: this window hides and the calculator window
+    // comes up.
+    void dismiss();
+
+    // The window that the splash hands over to: keys that still arrive here
+    // after the hand-over are passed on to its focused control.
+    void setHandOverTarget(QWidget *window);
 
     // For tests: the splash's time-out for windows created afterwards, so
     // that no test has to wait four seconds.
     static void setSplashIntervalForTesting(int milliseconds);
     // Back to the real four seconds, for windows created afterwards.
     static void restoreSplashIntervalForTesting();
+
+signals:
+    void dismissed();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -52,9 +61,8 @@ private:
     void Layout();
     void CreateControls();
     void CreateControls0();
+
+    QPointer<QWidget> m_handOverTarget;
 };
 
 } // namespace gui
-
-// The About window's single instance, created and shown on first call.
-gui::AboutWnd *AboutWnd();

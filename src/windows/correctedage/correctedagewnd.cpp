@@ -1,42 +1,25 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "windows/controls.h"
-#include "windows/main/controlwnd.h"
 #include "windows/windowicon.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace gui {
 
-namespace {
-
-QPointer<CorrectedAgeWnd> &liveInstance()
+CorrectedAgeWnd::CorrectedAgeWnd(const forms::DateForm *calculator)
 {
-    static QPointer<CorrectedAgeWnd> instance;
-    return instance;
-}
-
-} // namespace
-
-CorrectedAgeWnd::CorrectedAgeWnd()
-{
-    // A closed window is gone; the accessor then builds a new one, filled
+    // A closed window is gone; the next request builds a new one, filled
     // afresh from the calculator.
     setAttribute(Qt::WA_DeleteOnClose);
     setIconOnceDrawn(this);
-    Layout();
-    CreateControls();
-    Event_Open();
-}
-
-CorrectedAgeWnd *CorrectedAgeWnd::existing()
-{
-    return liveInstance();
+    setUpWindow();
+    createControls();
+    forms::fillCorrectedAgeForm(*this, calculator);
 }
 
 // clang-format off
@@ -77,24 +60,14 @@ QWidget *CorrectedAgeWnd::formWindow()
     return this;
 }
 
-void CorrectedAgeWnd::CalcBtn_Action()
+void CorrectedAgeWnd::calculate()
 {
-    age::calculateCorrectedAge(*this);
+    forms::calculateCorrectedAge(*this);
 }
 
-void CorrectedAgeWnd::CopyBtn_Action()
+void CorrectedAgeWnd::copyResults()
 {
-    age::copyCorrectedAge(*this);
-}
-
-void CorrectedAgeWnd::CloseBtn_Action()
-{
-    close();
-}
-
-void CorrectedAgeWnd::Event_Open()
-{
-    age::fillCorrectedAgeForm(*this, ControlWnd::existing());
+    forms::copyCorrectedAge(*this);
 }
 
 void CorrectedAgeWnd::keyPressEvent(QKeyEvent *event)
@@ -114,13 +87,3 @@ void CorrectedAgeWnd::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace gui
-
-gui::CorrectedAgeWnd *CorrectedAgeWnd()
-{
-    QPointer<gui::CorrectedAgeWnd> &instance = gui::liveInstance();
-    if (!instance) {
-        instance = new gui::CorrectedAgeWnd;
-        instance->show();
-    }
-    return instance;
-}

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "age/correctedagecommand.h"
+#include "forms/correctedagecommand.h"
+#include "windows/singlewindow.h"
 
 #include <QWidget>
 
@@ -16,19 +17,14 @@ namespace gui {
 // child was born, the chronological age and the age corrected for
 // prematurity, with notes in plain words. It is opened from the Tools menu,
 // exists once, and leaves the calculator window as it is.
-//
-// Its handlers carry the program's names: a control's handler is named after
-// the control and its event (CalcBtn_Action), the window's own are Event_ and
-// the event's name.
-class CorrectedAgeWnd : public QWidget, public age::CorrectedAgeForm
+class CorrectedAgeWnd : public QWidget, public forms::CorrectedAgeForm, public SingleWindow<CorrectedAgeWnd>
 {
     Q_OBJECT
 
 public:
-    CorrectedAgeWnd();
-
-    // The live window, or null; never creates one.
-    static CorrectedAgeWnd *existing();
+    // The dates start as the calculator's, where it holds any (see
+    // forms::fillCorrectedAgeForm).
+    explicit CorrectedAgeWnd(const forms::DateForm *calculator);
 
     QLabel *Title() const;
     QLineEdit *DOTyFld() const override;
@@ -59,23 +55,15 @@ public:
     age::Term term() const override;
     QWidget *formWindow() override;
 
-    void CalcBtn_Action();
-    void CopyBtn_Action();
-    void CloseBtn_Action();
-
-    // Fills the dates from the calculator window.
-    void Event_Open();
+    void calculate();
+    void copyResults();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Layout();
-    void CreateControls();
-    void CreateControls0();
+    void setUpWindow();
+    void createControls();
 };
 
 } // namespace gui
-
-// The Corrected Age window's single instance, created and shown on first call.
-gui::CorrectedAgeWnd *CorrectedAgeWnd();

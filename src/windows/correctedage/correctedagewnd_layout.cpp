@@ -5,6 +5,7 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "windows/controls.h"
+#include "windows/look.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,20 +14,12 @@
 
 namespace gui {
 
-namespace {
+using namespace look;
 
-const QColor kEntryText(0x80, 0x3F, 0x02);
-const QColor kResultText(0x00, 0x00, 0x00);
-const QColor kCaptionColour(0x80, 0x00, 0x00);
+namespace {
 
 constexpr int kWidth = 500;
 constexpr int kHeight = 524;
-
-// The calculator's columns: year, month, day; weeks and days use the first two.
-constexpr int kYearX = 223;
-constexpr int kNarrowYearX = 230; // a two-digit field centred under the year
-constexpr int kMonthX = 315;
-constexpr int kDayX = 402;
 
 // Rows, top of the fields.
 constexpr int kTestRow = 80;
@@ -38,23 +31,6 @@ constexpr int kTermRow = 282;
 constexpr int kChronologicalRow = 346;
 constexpr int kCorrectedRow = 380;
 
-// The calculator's type: 14-point bold fields, 12-point buttons.
-// clang-format off
-QFont fieldFont() { return systemFont(14, true); }
-QFont buttonFont() { return systemFont(12); }
-// clang-format on
-
-QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
-                     const QString &accessibleName)
-{
-    return makeEntryField(parent, name, geometry, digits, fieldFont(), kEntryText, accessibleName);
-}
-
-QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
-{
-    return makeResultField(parent, name, geometry, fieldFont(), kResultText, accessibleName);
-}
-
 // Enter presses the focused button; elsewhere in the window it computes (see
 // CorrectedAgeWnd::keyPressEvent).
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
@@ -62,32 +38,9 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     return gui::makeButton(parent, name, geometry, caption, buttonFont(), caption);
 }
 
-// A maroon caption in the calculator's bold type: a row caption ends just left
-// of the row's first field, a heading is centred over its column.
-QLabel *makeCaption(QWidget *parent, const char *name, const QRect &geometry, const QString &text, int size,
-                    Qt::Alignment alignment)
-{
-    QLabel *label = makeLabel(parent, name, geometry, text, kCaptionColour);
-    label->setFont(systemFont(size, true));
-    label->setAlignment(alignment);
-    return label;
-}
-
-QLabel *makeRowCaption(QWidget *parent, const char *name, int fieldTop, const QString &text)
-{
-    return makeCaption(parent, name, {10, fieldTop - 3, 205, 28}, text, 16, Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QLabel *makeHeading(QWidget *parent, const char *name, int columnX, int columnWidth, int top, const QString &text)
-{
-    constexpr int kWidthOfHeading = 80;
-    const int left = columnX + columnWidth / 2 - kWidthOfHeading / 2;
-    return makeCaption(parent, name, {left, top, kWidthOfHeading, 26}, text, 15, Qt::AlignHCenter | Qt::AlignBottom);
-}
-
 } // namespace
 
-void CorrectedAgeWnd::Layout()
+void CorrectedAgeWnd::setUpWindow()
 {
     setWindowTitle(QStringLiteral("Corrected Age"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -96,12 +49,7 @@ void CorrectedAgeWnd::Layout()
     setOpaqueWhite(this);
 }
 
-void CorrectedAgeWnd::CreateControls()
-{
-    CreateControls0();
-}
-
-void CorrectedAgeWnd::CreateControls0()
+void CorrectedAgeWnd::createControls()
 {
     makeCaption(this, "Title", {20, 8, 460, 36}, QStringLiteral("Corrected Age"), 24, Qt::AlignCenter);
 
@@ -164,22 +112,19 @@ void CorrectedAgeWnd::CreateControls0()
     notes->setAccessibleName(QStringLiteral("Notes"));
 
     makeButton(this, "CalcBtn", {21, 484, 80, 30}, QStringLiteral("Calculate"))->setDefault(true);
-    connect(CalcBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CalcBtn_Action);
+    connect(CalcBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::calculate);
     makeButton(this, "CopyBtn", {190, 484, 120, 30}, QStringLiteral("Copy Results"));
     CopyBtn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     CopyBtn()->setToolTip(QStringLiteral("Copy the results as text (Ctrl+Shift+C)"));
-    connect(CopyBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CopyBtn_Action);
+    connect(CopyBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::copyResults);
     makeButton(this, "CloseBtn", {401, 484, 80, 30}, QStringLiteral("Close"));
-    connect(CloseBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::CloseBtn_Action);
+    connect(CloseBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::close);
 
     // Tab runs through the entries, then the buttons, then the results, so
     // that typing and computing take no detours.
-    const QList<QWidget *> tabOrder = {DOTyFld(), DOTmFld(), DOTdFld(),  DOByFld(),   DOBmFld(),   DOBdFld(),
-                                       GAwFld(),  GAdFld(),  TermBox(),  CalcBtn(),   CopyBtn(),   CloseBtn(),
-                                       DueYFld(), DueMFld(), DueDFld(),  EarlyWFld(), EarlyDFld(), AgeYFld(),
-                                       AgeMfld(), AgeDFld(), CorrYFld(), CorrMFld(),  CorrDFld()};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabs({DOTyFld(),   DOTmFld(), DOTdFld(), DOByFld(),  DOBmFld(),  DOBdFld(),  GAwFld(),  GAdFld(),
+               TermBox(),   CalcBtn(), CopyBtn(), CloseBtn(), DueYFld(),  DueMFld(),  DueDFld(), EarlyWFld(),
+               EarlyDFld(), AgeYFld(), AgeMfld(), AgeDFld(),  CorrYFld(), CorrMFld(), CorrDFld()});
 }
 
 } // namespace gui

@@ -1,12 +1,10 @@
 #include "windows/main/controlwnd.h"
 
-#include "age/calculatecommand.h"
-#include "age/clearcommand.h"
+#include "forms/calculatecommand.h"
+#include "forms/clearcommand.h"
 #include "menu/menu.h"
-#include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
-#include "windows/correctedage/correctedagewnd.h"
 #include "windows/datefield.h"
 #include "windows/windowicon.h"
 
@@ -21,16 +19,6 @@
 #include <QPushButton>
 
 namespace gui {
-
-namespace {
-
-QPointer<ControlWnd> &liveInstance()
-{
-    static QPointer<ControlWnd> instance;
-    return instance;
-}
-
-} // namespace
 
 ControlWnd::ControlWnd()
 {
@@ -47,11 +35,6 @@ ControlWnd::ControlWnd()
     Event_Open();
     // The date of testing is filled in; the user's first task is the birth year.
     DOByFld()->setFocus(Qt::OtherFocusReason);
-}
-
-ControlWnd *ControlWnd::existing()
-{
-    return liveInstance();
 }
 
 // clang-format off
@@ -85,12 +68,12 @@ QWidget *ControlWnd::formWindow()
 
 void ControlWnd::CalcBtn_Action()
 {
-    age::calculate(*this);
+    forms::calculate(*this);
 }
 
 void ControlWnd::ClearBtn_Action()
 {
-    age::clear(*this);
+    forms::clear(*this);
     // A fresh start hides the help text too.
     Purpose()->hide();
 }
@@ -112,11 +95,12 @@ void ControlWnd::HelpBtn_Action()
 
 void ControlWnd::AddMenuHandlers()
 {
-    ::Menu()->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
-    ::Menu()->addHandler(QStringLiteral("ToolsCorrectedAge"), this, [this] { return ToolsCorrectedAge_Action(); });
+    Menu *menu = Menu::instance();
+    menu->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
+    menu->addHandler(QStringLiteral("ToolsCorrectedAge"), this, [this] { return ToolsCorrectedAge_Action(); });
     // A window being destroyed is still the active one while its controls go
     // and move the focus; by then it is no longer a ControlWnd.
-    connect(::Menu(), &gui::Menu::enablingPass, this, [this] {
+    connect(menu, &Menu::enablingPass, this, [this] {
         if (qobject_cast<ControlWnd *>(QApplication::activeWindow()) == this)
             Event_EnableMenuItems();
     });
@@ -144,9 +128,10 @@ void ControlWnd::Event_MouseExit()
     Purpose()->hide();
 }
 
+// Hides the About window.
 void ControlWnd::Event_Activate()
 {
-    ::AboutWnd()->hide();
+    emit activated();
 }
 
 void ControlWnd::Event_EnableMenuItems()
@@ -157,25 +142,20 @@ void ControlWnd::Event_EnableMenuItems()
 
 void ControlWnd::Event_Open()
 {
-    age::fillDateOfTesting(*this);
+    forms::fillDateOfTesting(*this);
 }
 
+// Shows the About window.
 bool ControlWnd::AboutTempello_Action()
 {
-    gui::AboutWnd *about = ::AboutWnd();
-    about->show();
-    about->raise();
-    about->activateWindow();
+    emit aboutRequested();
     return false;
 }
 
 // Opens the Corrected Age window, or brings the one that is open to the front.
 bool ControlWnd::ToolsCorrectedAge_Action()
 {
-    gui::CorrectedAgeWnd *tool = ::CorrectedAgeWnd();
-    tool->show();
-    tool->raise();
-    tool->activateWindow();
+    emit correctedAgeRequested();
     return false;
 }
 
@@ -240,19 +220,9 @@ void ControlWnd::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         Event_Activate();
-        ::Menu()->refreshEnabling();
+        Menu::instance()->refreshEnabling();
     }
     QMainWindow::changeEvent(event);
 }
 
 } // namespace gui
-
-gui::ControlWnd *ControlWnd()
-{
-    QPointer<gui::ControlWnd> &instance = gui::liveInstance();
-    if (!instance) {
-        instance = new gui::ControlWnd;
-        instance->show();
-    }
-    return instance;
-}

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "age/dateform.h"
+#include "forms/dateform.h"
+#include "windows/singlewindow.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -19,17 +19,13 @@ class Canvas;
 // Its methods carry the program's event vocabulary: a control's handler is
 // named after the control and its event (CalcBtn_Action), the window's own
 // handlers are Event_ and the event's name, and IsEventImplemented answers by
-// that name.
-class ControlWnd : public QMainWindow, public age::DateForm
+// that name. It knows no other window: it asks for them by its signals.
+class ControlWnd : public QMainWindow, public forms::DateForm, public SingleWindow<ControlWnd>
 {
     Q_OBJECT
 
 public:
     ControlWnd();
-
-    // The live window, or null; unlike the global ControlWnd() accessor this
-    // never creates one.
-    static ControlWnd *existing();
 
     // Loads the window's fonts and their digits and captions ahead of time, so
     // that the hand-over from the splash does not wait for them. Does nothing
@@ -81,6 +77,13 @@ public:
     // "KeyDown", ...).
     static bool IsEventImplemented(const QString &eventName);
 
+signals:
+    // The window became the active one (Event_Activate).
+    void activated();
+    // The About and Corrected Age menu commands.
+    void aboutRequested();
+    void correctedAgeRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -97,6 +100,3 @@ private:
 };
 
 } // namespace gui
-
-// The calculator window's single instance, created and shown on first call.
-gui::ControlWnd *ControlWnd();

@@ -3,11 +3,12 @@
 
 #include "windows/main/controlwnd.h"
 
-#include "app/versioninfo.h"
 #include "assets/pictures.h"
 #include "menu/menu.h"
+#include "version/versioninfo.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
+#include "windows/look.h"
 
 #include <QImage>
 #include <QLabel>
@@ -19,36 +20,13 @@
 
 namespace gui {
 
-namespace {
+using namespace look;
 
-const QColor kEntryText(0x80, 0x3F, 0x02);
-const QColor kResultText(0x00, 0x00, 0x00);
-const QColor kPurposeColour(0x80, 0x00, 0x00);
-const QColor kCreditColour(0x80, 0x00, 0x02);
+namespace {
 
 const QString kPurposeText = QStringLiteral(
     "Following the rules of many standardized tests, this program calculates age once given the "
     "birth date and current date. Enter years, months, and days in xxxx/xx/xx format. " TEMPELLO_COPYRIGHT);
-
-// The window's type: 14-point bold fields, 12-point buttons, an 18-point
-// bold "?" and 10-point labels.
-// clang-format off
-QFont fieldFont() { return systemFont(14, true); }
-QFont buttonFont() { return systemFont(12); }
-QFont helpFont() { return systemFont(18, true); }
-QFont labelFont() { return systemFont(10); }
-// clang-format on
-
-QLineEdit *makeEntry(QWidget *parent, const char *name, const QRect &geometry, int digits,
-                     const QString &accessibleName)
-{
-    return makeEntryField(parent, name, geometry, digits, fieldFont(), kEntryText, accessibleName);
-}
-
-QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
-{
-    return makeResultField(parent, name, geometry, fieldFont(), kResultText, accessibleName);
-}
 
 } // namespace
 
@@ -79,7 +57,7 @@ void ControlWnd::Layout()
     setOpaqueWhite(content);
     setCentralWidget(content);
 
-    if (QMenuBar *bar = ::Menu()->barForWindow(this))
+    if (QMenuBar *bar = Menu::instance()->barForWindow(this))
         setMenuBar(bar);
 
     // The content stays 500 x 400 below the menu bar and the user cannot
@@ -96,7 +74,7 @@ void ControlWnd::CreateControls0()
 {
     QWidget *content = centralWidget();
 
-    auto *purpose = makeLabel(content, "Purpose", {35, 86, 430, 44}, kPurposeText, kPurposeColour);
+    auto *purpose = makeLabel(content, "Purpose", {35, 86, 430, 44}, kPurposeText, kCaptionColour);
     purpose->setWordWrap(true);
     purpose->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     purpose->setVisible(false);
@@ -140,10 +118,8 @@ void ControlWnd::CreateControls0()
 
     // Tab moves through the buttons first, then the fields row by row, and
     // from the last result field to Help.
-    const QList<QWidget *> tabOrder = {CalcBtn(), ClearBtn(), DOTyFld(), DOTmFld(), DOTdFld(), DOByFld(),
-                                       DOBmFld(), DOBdFld(),  AgeYFld(), AgeMfld(), AgeDFld(), HelpBtn()};
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    chainTabs({CalcBtn(), ClearBtn(), DOTyFld(), DOTmFld(), DOTdFld(), DOByFld(), DOBmFld(), DOBdFld(), AgeYFld(),
+               AgeMfld(), AgeDFld(), HelpBtn()});
 }
 
 } // namespace gui

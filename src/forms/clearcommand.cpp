@@ -1,10 +1,10 @@
-#include "age/clearcommand.h"
+#include "forms/clearcommand.h"
 
-#include "age/dateform.h"
+#include "forms/dateform.h"
 
 #include <QLineEdit>
 
-namespace age {
+namespace forms {
 
 void clear(DateForm &form)
 {
@@ -15,4 +15,4 @@ void clear(DateForm &form)
     fillDateOfTesting(form);
 }
 
-} // namespace age
+} // namespace forms

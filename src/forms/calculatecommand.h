@@ -1,6 +1,6 @@
 #pragma once
 
-namespace age {
+namespace forms {
 
 class DateForm;
 
@@ -9,4 +9,4 @@ class DateForm;
 // writes the age into the three result fields.
 void calculate(DateForm &form);
 
-} // namespace age
+} // namespace forms

@@ -12,7 +12,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace age {
+namespace forms {
 
 class DateForm
 {
@@ -38,15 +38,15 @@ protected:
 };
 
 // The entry field that holds a field of the age rule.
-QLineEdit *entryField(const DateForm &form, Field field);
+QLineEdit *entryField(const DateForm &form, age::Field field);
 
 // Refuses an entry: shows the message in a modal box over the form's window,
-// then gives the field the focus with its text selected, so that typing
-// replaces it.
+// titled with the application's name, then gives the field the focus with its
+// text selected, so that typing replaces it.
 void refuse(DateForm &form, const std::string &message, QLineEdit *field);
 
 // Writes today's date into the date-of-testing fields as plain numbers
 // (7 March 2025 gives 2025, 3 and 7), from one reading of the clock.
 void fillDateOfTesting(const DateForm &form);
 
-} // namespace age
+} // namespace forms

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace age {
+namespace forms {
 
 class DateForm;
 
@@ -8,4 +8,4 @@ class DateForm;
 // fills in today's date of testing.
 void clear(DateForm &form);
 
-} // namespace age
+} // namespace forms

@@ -5,13 +5,13 @@
 // and the due date, how early and the corrected age beside it.
 
 #include "age/correctedage.h"
-#include "age/dateform.h"
+#include "forms/dateform.h"
 
 #include <optional>
 
 class QLabel;
 
-namespace age {
+namespace forms {
 
 class CorrectedAgeForm : public DateForm
 {
@@ -19,7 +19,7 @@ public:
     // The gestational age at birth and the term the correction counts to.
     virtual QLineEdit *GAwFld() const = 0;
     virtual QLineEdit *GAdFld() const = 0;
-    virtual Term term() const = 0;
+    virtual age::Term term() const = 0;
 
     // The results beyond the chronological age.
     virtual QLineEdit *DueYFld() const = 0;
@@ -37,11 +37,11 @@ protected:
 };
 
 // The entry field of the gestational age's weeks or days.
-QLineEdit *gestationField(const CorrectedAgeForm &form, GestationField field);
+QLineEdit *gestationField(const CorrectedAgeForm &form, age::GestationField field);
 
 // Refuses the first bad entry, as Calculate does, and returns none; or writes
 // every result and the notes and returns the correction.
-std::optional<Correction> calculateCorrectedAge(CorrectedAgeForm &form);
+std::optional<age::Correction> calculateCorrectedAge(CorrectedAgeForm &form);
 
 // Computes afresh, so that the text matches the entries as they stand, and
 // puts the summary on the clipboard; a refused entry copies nothing.
@@ -53,4 +53,4 @@ void copyCorrectedAge(CorrectedAgeForm &form);
 // type.
 void fillCorrectedAgeForm(CorrectedAgeForm &form, const DateForm *calculator);
 
-} // namespace age
+} // namespace forms

@@ -1,0 +1,17 @@
+#pragma once
+
+// The program's windows, and how they meet. Each window exists at most once
+// and knows no other window: it says by its signals what it wants (the About
+// window its hand-over, the calculator the About window or the Corrected Age
+// window), and the hub, which creates them, carries that out.
+
+namespace gui {
+class AboutWnd;
+class ControlWnd;
+class CorrectedAgeWnd;
+} // namespace gui
+
+// The single instance of each window, created, wired and shown on first call.
+gui::ControlWnd *ControlWnd();
+gui::AboutWnd *AboutWnd();
+gui::CorrectedAgeWnd *CorrectedAgeWnd();

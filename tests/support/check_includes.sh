@@ -1,0 +1,61 @@
+#!/bin/sh
+# Lists every #include "…" from one folder of src/ into another, and fails on
+# a cycle among the folders, or on a Qt header included from src/age/ (the
+# age library is plain C++, built and tested without Qt).
+#
+#   check_includes.sh [source-root]     (default: the src/ beside tests/)
+set -eu
+
+src=${1:-$(cd "$(dirname "$0")/../../src" && pwd)}
+cd "$src"
+
+# One line per include between folders: "from-folder to-folder file".
+edges=$(find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##' | sort | while read -r file; do
+    from=$(dirname "$file")
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file" | while read -r header; do
+        to=$(dirname "$header")
+        if [ "$to" != "." ] && [ "$to" != "$from" ]; then
+            echo "$from $to $file"
+        fi
+    done
+done)
+
+echo "Includes between folders of src/ (from -> to: files):"
+echo "$edges" | awk 'NF == 3 {
+        key = $1 " -> " $2
+        if (!(key in files)) order[++n] = key
+        if (!((key, $3) in listed)) { listed[key, $3] = 1; files[key] = files[key] " " $3 }
+    }
+    END { for (i = 1; i <= n; i++) print "  " order[i] ":" files[order[i]] }' | sort
+
+status=0
+
+# A cycle: a folder that reaches itself again.
+cycle=$(echo "$edges" | awk 'NF == 3 { if (!(($1, $2) in seen)) { seen[$1, $2] = 1; next_of[$1] = next_of[$1] " " $2 } nodes[$1]; nodes[$2] }
+    function visit(node, path,    n, i, targets, found) {
+        if (state[node] == 1) { print path " -> " node; return 1 }
+        if (state[node] == 2) return 0
+        state[node] = 1
+        n = split(next_of[node], targets, " ")
+        for (i = 1; i <= n; i++)
+            if (visit(targets[i], path == "" ? node : path " -> " node)) return 1
+        state[node] = 2
+        return 0
+    }
+    END { for (node in nodes) if (visit(node, "")) exit }')
+if [ -n "$cycle" ]; then
+    echo "FAIL: the folders include each other in a cycle: $cycle"
+    status=1
+else
+    echo "No cycle among the folders."
+fi
+
+qt_in_age=$(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' age/*.h age/*.cpp 2>/dev/null || true)
+if [ -n "$qt_in_age" ]; then
+    echo "FAIL: the age library includes Qt:"
+    echo "$qt_in_age" | sed 's/^/  /'
+    status=1
+else
+    echo "No Qt header in src/age/."
+fi
+exit $status
