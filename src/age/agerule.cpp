@@ -35,7 +35,7 @@ std::int64_t monthLength(std::int64_t year, std::int64_t month)
     }
 }
 
-Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
+WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
 {
     const std::int64_t birthYear = readField(Field::DOBy);
     if (birthYear < 1900 || birthYear > currentYear)
@@ -63,12 +63,17 @@ Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Fi
     if (testDay < 1 || testDay > length)
         return failure("Test day must range from 1 to " + std::to_string(length), Field::DOTd);
 
+    Subtraction worked;
+    worked.birth = {birthYear, birthMonth, birthDay};
+    worked.test = {testYear, testMonth, testDay};
     if (testDay < birthDay) {
-        testDay += 30;
+        worked.daysBorrowed = true;
+        testDay += kBorrowedDays;
         testMonth -= 1;
     }
     if (testMonth < birthMonth) {
-        testMonth += 12;
+        worked.monthsBorrowed = true;
+        testMonth += kBorrowedMonths;
         // The test year may be anything a field can hold; comparing before
         // subtracting keeps the arithmetic inside the 64-bit range.
         if (testYear <= birthYear)
@@ -78,7 +83,17 @@ Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Fi
     if (testYear < birthYear)
         return failure("Date of Test must be later than Date of Birth", Field::DOTy);
 
-    return Age{testYear - birthYear, testMonth - birthMonth, testDay - birthDay};
+    worked.borrowedTest = {testYear, testMonth, testDay};
+    worked.age = Age{testYear - birthYear, testMonth - birthMonth, testDay - birthDay};
+    return worked;
+}
+
+Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
+{
+    WorkedOutcome worked = workAge(currentYear, readField);
+    if (auto *failure = std::get_if<Failure>(&worked))
+        return std::move(*failure);
+    return std::get<Subtraction>(worked).age;
 }
 
 std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test)
@@ -92,6 +107,11 @@ std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test)
     case Field::DOTd: return test.day;
     }
     return 0;
+}
+
+WorkedOutcome workAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test)
+{
+    return workAge(currentYear, [&](Field field) { return valueOf(field, birth, test); });
 }
 
 Outcome computeAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test)

@@ -36,22 +36,53 @@ using Outcome = std::variant<Age, Failure>;
 // Days in a month of the Gregorian calendar (0 for a month outside 1 to 12).
 std::int64_t monthLength(std::int64_t year, std::int64_t month);
 
-// Runs the checks and the borrowing arithmetic. Fields are read through
-// readField only when their check is reached, in the order birth year, month,
-// day, then test year, month, day, so a failure leaves later fields unread.
-Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
-
-// A date as the user enters it: three numbers, not checked.
+// The date fields as the user enters them: three numbers, not checked.
 struct DateEntry
 {
     std::int64_t year = 0;
     std::int64_t month = 0;
     std::int64_t day = 0;
+    friend bool operator==(const DateEntry &, const DateEntry &) = default;
 };
+
+// What each borrow adds: 30 days to the day column, 12 months to the month
+// column.
+constexpr std::int64_t kBorrowedDays = 30;
+constexpr std::int64_t kBorrowedMonths = 12;
+
+// The age worked out as on a record form: the date of testing above, the date
+// of birth below, the age underneath, and the borrows between.
+struct Subtraction
+{
+    DateEntry test;
+    DateEntry birth;
+    // The day column: kBorrowedDays added to the test day, taken from the test
+    // month, which then counts one less.
+    bool daysBorrowed = false;
+    // The month column: kBorrowedMonths added to the test month (after any
+    // day borrow), taken from the test year, which then counts one less.
+    bool monthsBorrowed = false;
+    // The date of testing after the borrows: the row the date of birth is
+    // taken from, column by column. Without borrows it equals test.
+    DateEntry borrowedTest;
+    Age age;
+};
+
+using WorkedOutcome = std::variant<Subtraction, Failure>;
+
+// Runs the checks and the borrowing arithmetic, and returns every step. This
+// is the one place the rule borrows; computeAge returns its age. Fields are read through
+// readField only when their check is reached, in the order birth year, month,
+// day, then test year, month, day, so a failure leaves later fields unread.
+WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
+
+// The same checks and arithmetic, returning the age alone.
+Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
 
 // The number that a field holds when the birth and test dates are these.
 std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test);
 
+WorkedOutcome workAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test);
 Outcome computeAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test);
 
 } // namespace age

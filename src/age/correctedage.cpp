@@ -1,5 +1,8 @@
 #include "age/correctedage.h"
 
+#include "age/agedetails.h"
+#include "age/correctionreport.h"
+
 #include <algorithm>
 #include <chrono>
 #include <tuple>
@@ -29,8 +32,39 @@ DateEntry addDays(const DateEntry &date, std::int64_t days)
     return {static_cast<int>(end.year()), static_cast<unsigned>(end.month()), static_cast<unsigned>(end.day())};
 }
 
+Gestation roundedToWholeWeeks(const Gestation &gestation)
+{
+    return {gestation.weeks + (gestation.days >= 4 ? 1 : 0), 0};
+}
+
+DateEntry dueDateFor(const DateEntry &birth, const Gestation &gestation, Term term)
+{
+    return addDays(birth, static_cast<std::int64_t>(term) * 7 - (gestation.weeks * 7 + gestation.days));
+}
+
+GestationOutcome gestationFromDueDate(const DateEntry &birth, const DateEntry &dueDate, Term term)
+{
+    if (dueDate.month < 1 || dueDate.month > 12)
+        return DueDateFailure{"Due date month must range from 1 to 12", DueDateField::Month};
+    const std::int64_t length = monthLength(dueDate.year, dueDate.month);
+    if (dueDate.day < 1 || dueDate.day > length)
+        return DueDateFailure{"Due date day must range from 1 to " + std::to_string(length), DueDateField::Day};
+
+    // The latest gestational age gives the earliest due date. Comparing the
+    // dates, not their distance, keeps any year a field holds in range.
+    const DateEntry earliest = dueDateFor(birth, {kMostGestationWeeks, kMostGestationDays}, term);
+    const DateEntry latest = dueDateFor(birth, {kFewestGestationWeeks, 0}, term);
+    if (isBefore(dueDate, earliest) || isBefore(latest, dueDate))
+        return DueDateFailure{"Due date must range from " + describeDate(earliest) + " to " + describeDate(latest),
+                              DueDateField::Year};
+
+    const std::int64_t gestationDays = static_cast<std::int64_t>(term) * 7 - daysBetween(birth, dueDate);
+    return Gestation{gestationDays / 7, gestationDays % 7};
+}
+
 CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readDate,
-                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term)
+                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term,
+                                      GestationRounding rounding)
 {
     // The dates first, by the rule and with the messages of Calculate. Only
     // the numbers the rule read are kept, so that a refusal leaves later
@@ -64,12 +98,15 @@ CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::funct
 
     Correction correction;
     correction.chronological = std::get<Age>(chronological);
-    const std::int64_t daysShortOfTerm = static_cast<std::int64_t>(term) * 7 - (weeks * 7 + days);
-    correction.dueDate = addDays(birth, daysShortOfTerm);
-    correction.daysEarly = std::max<std::int64_t>(daysShortOfTerm, 0);
+    correction.chronologicalDays = daysBetween(birth, test);
+    correction.gestationRounded = rounding == GestationRounding::ToWholeWeeks;
+    correction.correctedFor = correction.gestationRounded ? roundedToWholeWeeks({weeks, days}) : Gestation{weeks, days};
+    correction.dueDate = dueDateFor(birth, correction.correctedFor, term);
+    correction.daysEarly = std::max<std::int64_t>(daysBetween(birth, correction.dueDate), 0);
 
     if (correction.bornAtOrAfterTerm()) {
         correction.corrected = correction.chronological;
+        correction.correctedDays = correction.chronologicalDays;
     } else if (!isBefore(test, correction.dueDate)) {
         // The due date is a real date at most 20 weeks after a birth date that
         // passed the rule's checks, and the test date is not before it, so
@@ -78,16 +115,18 @@ CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::funct
         const Outcome fromDueDate = computeAge(std::max(currentYear, correction.dueDate.year), correction.dueDate,
                                                test);
         correction.corrected = std::get<Age>(fromDueDate);
+        correction.correctedDays = daysBetween(correction.dueDate, test);
     }
     return correction;
 }
 
 CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test,
-                                      const Gestation &gestation, Term term)
+                                      const Gestation &gestation, Term term, GestationRounding rounding)
 {
     return computeCorrectedAge(
         currentYear, [&](Field field) { return valueOf(field, birth, test); },
-        [&](GestationField field) { return field == GestationField::Weeks ? gestation.weeks : gestation.days; }, term);
+        [&](GestationField field) { return field == GestationField::Weeks ? gestation.weeks : gestation.days; }, term,
+        rounding);
 }
 
 bool isAcceptedBirthDate(std::int64_t currentYear, const DateEntry &date)

@@ -27,7 +27,21 @@ struct Gestation
 {
     std::int64_t weeks = 0;
     std::int64_t days = 0;
+    friend bool operator==(const Gestation &, const Gestation &) = default;
 };
+
+// Whether the gestational age is rounded to whole weeks before correcting, as
+// one widely used screener does: 4 days or more round up to the next week, 3
+// or fewer round down. Off by default.
+enum class GestationRounding { Exact, ToWholeWeeks };
+
+// The option as the user reads it, and the line that says which was used.
+inline constexpr const char
+    *kGestationRoundingCaption = "Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)";
+
+// The gestational age rounded to whole weeks: 4 days or more round up, 3 or
+// fewer round down (36+3 gives 36+0, 36+4 gives 37+0).
+Gestation roundedToWholeWeeks(const Gestation &gestation);
 
 // The term that the correction counts to. Screening manuals differ; 40 weeks
 // is the usual one.
@@ -53,8 +67,20 @@ struct Correction
     // for a child born at or after term, none while the due date is still to
     // come.
     std::optional<Age> corrected;
+    // The same two ages as exact calendar days (shown as weeks and days): from
+    // the date of birth, and from the due date; the corrected count is the
+    // chronological one for a child born at or after term, none while the due
+    // date is still to come.
+    std::int64_t chronologicalDays = 0;
+    std::optional<std::int64_t> correctedDays;
+    // The gestational age the correction counts from: the one entered, or it
+    // rounded to whole weeks when that option is on.
+    Gestation correctedFor;
+    bool gestationRounded = false;
 
     bool bornAtOrAfterTerm() const { return daysEarly == 0; }
+    // Some screening tools correct only from 3 weeks early on.
+    bool bornLessThan3WeeksEarly() const { return daysEarly >= 1 && daysEarly <= 20; }
     bool notYetDue() const { return !corrected.has_value(); }
     // From 24 months on, most tests no longer correct.
     bool pastCorrectingAge() const { return chronological.years >= 2; }
@@ -67,11 +93,41 @@ using CorrectionOutcome = std::variant<Correction, Failure, GestationFailure>;
 // Checks the six date fields by the age rule, in its order, then the weeks and
 // the days of the gestational age, and computes the correction. As with the
 // age rule, each field is read only when its check is reached.
+// With GestationRounding::ToWholeWeeks the gestational age that passed its
+// checks is rounded before correcting (44+4 then counts as 45 weeks).
 CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readDate,
-                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term);
+                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term,
+                                      GestationRounding rounding = GestationRounding::Exact);
 
 CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test,
-                                      const Gestation &gestation, Term term);
+                                      const Gestation &gestation, Term term,
+                                      GestationRounding rounding = GestationRounding::Exact);
+
+// The due date of a child born on a real date at a gestational age: the date
+// of birth plus the days between the gestational age and the term (before the
+// date of birth for a child born after term).
+DateEntry dueDateFor(const DateEntry &birth, const Gestation &gestation, Term term);
+
+// A due date typed instead of the gestational age, in its three fields.
+enum class DueDateField { Year, Month, Day };
+
+// A refused due date: the message to show and the field to focus.
+struct DueDateFailure
+{
+    std::string message;
+    DueDateField field;
+    friend bool operator==(const DueDateFailure &, const DueDateFailure &) = default;
+};
+
+using GestationOutcome = std::variant<Gestation, DueDateFailure>;
+
+// The gestational age that a due date implies for a child born on a real
+// date: the term less the days from the date of birth to the due date. The
+// due date's month and day are checked as the test date's are, then the
+// gestational age it implies against the same 20+0 to 44+6 weeks as a typed
+// one; out of that range the message gives the due dates that are in it, and
+// the year field takes the focus.
+GestationOutcome gestationFromDueDate(const DateEntry &birth, const DateEntry &dueDate, Term term);
 
 // The date a number of days after (or, negative, before) a real date of the
 // Gregorian calendar.

@@ -27,6 +27,14 @@ std::string describeDate(const DateEntry &date)
     return std::to_string(date.year) + '/' + std::to_string(date.month) + '/' + std::to_string(date.day);
 }
 
+std::string describeGestationRounding(const Correction &correction)
+{
+    if (!correction.gestationRounded)
+        return "no";
+    return "yes, corrected for " + count(correction.correctedFor.weeks, "week", "weeks")
+           + " (4 days or more round up, 3 or fewer round down)";
+}
+
 std::vector<std::string> correctionNotes(const Correction &correction)
 {
     std::vector<std::string> notes;
@@ -39,6 +47,14 @@ std::vector<std::string> correctionNotes(const Correction &correction)
     return notes;
 }
 
+std::optional<std::string> screeningThresholdNote(const Correction &correction)
+{
+    if (!correction.bornLessThan3WeeksEarly())
+        return std::nullopt;
+    return "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. "
+           "The corrected age is shown all the same.";
+}
+
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
                               const Correction &correction)
 {
@@ -49,13 +65,19 @@ std::string correctionSummary(const DateEntry &birth, const DateEntry &test, con
     line("Date of birth", describeDate(birth));
     line("Date of testing", describeDate(test));
     line("Gestational age at birth", describeWeeks(gestation.weeks * 7 + gestation.days));
+    line("Rounded to whole weeks", describeGestationRounding(correction));
     line("Term", count(static_cast<std::int64_t>(term), "week", "weeks"));
     line("Due date", describeDate(correction.dueDate));
     line("Born early by", describeWeeks(correction.daysEarly));
     line("Chronological age", describeAge(correction.chronological));
+    line("Chronological age in weeks", describeWeeks(correction.chronologicalDays));
     line("Corrected age", correction.corrected ? describeAge(*correction.corrected) : "not yet due");
+    if (correction.correctedDays)
+        line("Corrected age in weeks", describeWeeks(*correction.correctedDays));
     for (const std::string &note : correctionNotes(correction))
         line("Note", note);
+    if (const std::optional<std::string> note = screeningThresholdNote(correction))
+        line("Note", *note);
     return text;
 }
 

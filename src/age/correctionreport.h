@@ -5,6 +5,7 @@
 
 #include "age/correctedage.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,15 +20,32 @@ std::string describeWeeks(std::int64_t days);
 // Year, month and day as plain numbers: "2024/3/5".
 std::string describeDate(const DateEntry &date);
 
+// Whether the gestational age was rounded to whole weeks before correcting:
+// "no", or "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer
+// round down)".
+std::string describeGestationRounding(const Correction &correction);
+
 // The notes that go with a correction, in plain words, in this order: born
 // at or after term, 24 months or more, not yet due. Empty when none applies.
 std::vector<std::string> correctionNotes(const Correction &correction);
+
+// For a child born 1 to 20 days early (by the gestational age corrected for),
+// the note that some screening tools correct only from 3 weeks early; the
+// corrected age stands. A window shows it after correctionNotes.
+std::optional<std::string> screeningThresholdNote(const Correction &correction);
 
 // What was entered and what came out, one line per figure, then the notes,
 // each line ending in a newline:
 //   Date of birth: 2024/1/15
 //   ...
+//   Rounded to whole weeks: no
+//   ...
+//   Chronological age: 0 years, 11 months, 20 days
+//   Chronological age in weeks: 48 weeks, 4 days
 //   Corrected age: 0 years, 11 months, 20 days
+//   Corrected age in weeks: 48 weeks, 4 days
+// The corrected age in weeks is left out while the child is not yet due. The
+// notes follow, then the screening threshold note.
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
                               const Correction &correction);
 

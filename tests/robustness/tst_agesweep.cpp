@@ -4,6 +4,7 @@
 // the calendar the rule is held against; the expected age is counted another
 // way, as whole months elapsed plus the days since the last "month day".
 
+#include "age/agedetails.h"
 #include "age/agerule.h"
 
 #include <QDate>
@@ -135,6 +136,43 @@ std::vector<QDate> advancingWalkFor(QDate birth, int index)
     return dates;
 }
 
+// What is wrong with the worked subtraction of an accepted pair, or nothing:
+// its age is the rule's, its borrows are taken exactly when a column needs one
+// and rebuild the borrowed row from the date of testing, each column of the
+// age is that row less the date of birth, and total months and days and the
+// exact day count agree with the calendar.
+QString workedFault(QDate birth, QDate test, const age::Age &expected, const age::Age &result)
+{
+    const age::WorkedOutcome outcome = age::workAge(lastYear(), entry(birth), entry(test));
+    const auto *worked = std::get_if<age::Subtraction>(&outcome);
+    if (!worked)
+        return QStringLiteral("workAge refused what computeAge accepted");
+    if (!(worked->age == result))
+        return QStringLiteral("workAge gave ") + show(worked->age);
+    if (worked->daysBorrowed != (test.day() < birth.day()))
+        return QStringLiteral("day borrow %1").arg(worked->daysBorrowed);
+    const qint64 monthAfterDayBorrow = test.month() - (worked->daysBorrowed ? 1 : 0);
+    if (worked->monthsBorrowed != (monthAfterDayBorrow < birth.month()))
+        return QStringLiteral("month borrow %1").arg(worked->monthsBorrowed);
+    const age::DateEntry rebuilt{test.year() - (worked->monthsBorrowed ? 1 : 0),
+                                 monthAfterDayBorrow + (worked->monthsBorrowed ? age::kBorrowedMonths : 0),
+                                 test.day() + (worked->daysBorrowed ? age::kBorrowedDays : 0)};
+    if (!(worked->borrowedTest == rebuilt))
+        return QStringLiteral("borrowed row %1/%2/%3")
+            .arg(worked->borrowedTest.year)
+            .arg(worked->borrowedTest.month)
+            .arg(worked->borrowedTest.day);
+    const age::Age columns{rebuilt.year - birth.year(), rebuilt.month - birth.month(), rebuilt.day - birth.day()};
+    if (!(columns == result))
+        return QStringLiteral("columns give ") + show(columns);
+    const age::AgeDetails details = age::ageDetails(*worked);
+    if (details.totalMonths != expected.years * 12 + expected.months || details.remainingDays != expected.days)
+        return QStringLiteral("%1 months %2 days").arg(details.totalMonths).arg(details.remainingDays);
+    if (details.exactDays != birth.daysTo(test))
+        return QStringLiteral("%1 exact days").arg(details.exactDays);
+    return QString();
+}
+
 bool isBefore(const age::Age &a, const age::Age &b)
 {
     return std::tie(a.years, a.months, a.days) < std::tie(b.years, b.months, b.days);
@@ -173,7 +211,7 @@ void tst_AgeSweep::everyBirthDate_data()
 
 // For each birth date: the spread of test dates is refused exactly when it
 // lies before the birth date, and otherwise gives the expected age within its
-// ranges; along the advancing walk the age never goes down.
+// ranges, worked out with the borrows that rebuild it; along the advancing walk the age never goes down.
 void tst_AgeSweep::everyBirthDate()
 {
     QFETCH(int, fromYear);
@@ -198,6 +236,8 @@ void tst_AgeSweep::everyBirthDate()
             SWEEP_CHECK(result->days < 30 || test.day() >= birth.day(), describe(birth, test, outcome));
             SWEEP_CHECK(*result == *expected,
                         describe(birth, test, outcome) + QStringLiteral(", expected ") + show(*expected));
+            const QString fault = workedFault(birth, test, *expected, *result);
+            SWEEP_CHECK(fault.isEmpty(), describe(birth, test, outcome) + QStringLiteral(": ") + fault);
         }
 
         std::optional<age::Age> previous;
