@@ -150,3 +150,24 @@ const char *tempello_corrected_start(const char *doby, const char *dobm, const c
     return reply({"date", number(test.year), number(test.month), number(test.day), number(birth.year),
                   number(birth.month), number(birth.day)});
 }
+
+const char *tempello_read_number(const char *text)
+{
+    return reply({"number", number(age::readNumber(text))});
+}
+
+const char *tempello_truncate(double value)
+{
+    return reply({"number", number(age::truncateToInt64(value))});
+}
+
+const char *tempello_month_length(double year, double month)
+{
+    return reply({"number", number(age::monthLength(age::truncateToInt64(year), age::truncateToInt64(month)))});
+}
+
+const char *tempello_describe(double years, double months, double days)
+{
+    const age::Age age{age::truncateToInt64(years), age::truncateToInt64(months), age::truncateToInt64(days)};
+    return reply({"words", age::describeAge(age), age::describeWeeks(age.days)});
+}

@@ -41,6 +41,15 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
 const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,
                                      const char *dotm, const char *dotd);
 
+// The library's smaller pieces, for the tests that run the desktop program's
+// tables against this build: "number" and the value of a field's text, or of
+// a double truncated; "number" and the days in a month; "words" and an age
+// in words, then its days alone as weeks and days.
+const char *tempello_read_number(const char *text);
+const char *tempello_truncate(double value);
+const char *tempello_month_length(double year, double month);
+const char *tempello_describe(double years, double months, double days);
+
 #ifdef __cplusplus
 }
 #endif
