@@ -2,8 +2,9 @@
 # Tempello's two everyday commands, for a Debian 12 machine:
 #   ./dev.sh run    install what is missing, build, and launch Tempello
 #   ./dev.sh test   install what is missing, build, and run every test
-#                   (a normal build, then once more with ASan and UBSan,
-#                   then the Windows build under Wine)
+#                   (a normal build, then the web page, then once more with
+#                   ASan and UBSan, then the Windows build under Wine)
+#   ./dev.sh web    build the web page into build-web/ and pack its zip
 #   ./dev.sh windows  cross-build Tempello.exe and make its zip and installer
 #                   in build-windows/
 set -eu
@@ -20,6 +21,10 @@ TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-ming
 # packages, and Wine, an X server, xdotool and xclip to run and drive the
 # result (ImageMagick looks at the screen).
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
+
+# What the web page needs: Emscripten with the acorn its optimizer uses, and
+# Node.js, npm and Chromium for its tests.
+WEB_PACKAGES="cmake ninja-build emscripten node-acorn chromium"
 
 install_missing() {
     missing=""
@@ -51,7 +56,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # Every C++ file of the repository is in the house style of .clang-format.
 check_format() {
     echo "=== house style (clang-format) ==="
-    find src tests bench packaging \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    find src tests bench packaging web \( -name '*.cpp' -o -name '*.h' \) -print0 |
         xargs -0 clang-format --dry-run --Werror
 }
 
@@ -66,6 +71,29 @@ build_windows() {
     cmake --build build-windows
 }
 
+# Node.js and npm may come from elsewhere than Debian (NodeSource's nodejs,
+# which carries its own npm and conflicts with Debian's): any that answers on
+# the PATH will do.
+install_web_tools() {
+    packages=$WEB_PACKAGES
+    command -v node >/dev/null 2>&1 || packages="$packages nodejs"
+    command -v npm >/dev/null 2>&1 || packages="$packages npm"
+    install_missing $packages
+}
+
+# The web page: the age library compiled with Emscripten, and the page around
+# it, in build-web/Tempello/ and build-web/Tempello-<version>-web.zip.
+build_web() {
+    emcmake cmake -S web -B build-web -G Ninja
+    cmake --build build-web
+}
+
+# Its tests, with the npm packages of the lock file.
+test_web() {
+    (cd tests/web && npm ci --no-audit --no-fund)
+    ctest --test-dir build-web --output-on-failure
+}
+
 case "${1:-}" in
 run)
     install_missing $RUN_PACKAGES
@@ -74,15 +102,24 @@ run)
     ;;
 test)
     install_missing $RUN_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
+    install_web_tools
     check_format
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
+    echo "=== the web page, under Node and in Chromium ==="
+    build_web
+    test_web
     echo "=== again with AddressSanitizer and UndefinedBehaviorSanitizer ==="
     build build-sanitize -DTEMPELLO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
     echo "=== the Windows build, under Wine ==="
     build_windows
     ctest --test-dir build-windows --output-on-failure -j "$jobs"
+    ;;
+web)
+    install_web_tools
+    build_web
+    ls -l build-web/Tempello-*-web.zip
     ;;
 windows)
     install_missing $RUN_PACKAGES $WINDOWS_PACKAGES
@@ -91,7 +128,7 @@ windows)
     ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe
     ;;
 *)
-    echo "usage: $0 run|test|windows" >&2
+    echo "usage: $0 run|test|web|windows" >&2
     exit 2
     ;;
 esac

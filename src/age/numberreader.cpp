@@ -1,9 +1,10 @@
 #include "age/numberreader.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
-#include <system_error>
+#include <string>
 
 namespace age {
 
@@ -12,46 +13,112 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
+// More significant digits than a double ever needs to round correctly (767),
+// so cutting a longer number here and marking the cut with a final 1 rounds
+// to the same double.
+constexpr std::size_t kKeptDigits = 800;
+// Beyond this power of ten, any number of at most kKeptDigits + 1 digits
+// overflows a double, or underflows to zero below its negative.
+constexpr std::int64_t kExponentBound = 100'000;
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// For a number too large or too small for a double: whether its magnitude is at
-// least 1 (so it overflowed) rather than below 1 (so it underflowed). Compares
-// the position of the first significant digit, shifted by the exponent.
-bool isBeyondOne(std::string_view number)
+bool isDigit(char c)
 {
-    const auto exponentAt = number.find_first_of("eE");
-    const std::string_view mantissa = number.substr(0, exponentAt);
+    return c >= '0' && c <= '9';
+}
 
-    std::int64_t exponent = 0;
-    if (exponentAt != std::string_view::npos) {
-        std::size_t at = exponentAt + 1;
-        bool negative = false;
-        if (at < number.size() && (number[at] == '+' || number[at] == '-'))
-            negative = number[at++] == '-';
-        for (; at < number.size(); ++at) {
-            if (exponent < 1'000'000'000)
-                exponent = exponent * 10 + (number[at] - '0');
-        }
-        if (negative)
-            exponent = -exponent;
-    }
-
-    // Decimal places of the first non-zero digit: 1 for "5", 3 for "123.4",
-    // 0 for "0.5", -2 for "0.005".
-    const auto point = mantissa.find('.');
-    const std::size_t integerDigits = point == std::string_view::npos ? mantissa.size() : point;
-    const auto firstSignificant = mantissa.find_first_of("123456789");
-    if (firstSignificant == std::string_view::npos)
+bool startsWithWord(std::string_view text, std::string_view word)
+{
+    if (text.size() < word.size())
         return false;
-    std::int64_t position = 0;
-    if (firstSignificant < integerDigits)
-        position = static_cast<std::int64_t>(integerDigits - firstSignificant);
-    else
-        position = -static_cast<std::int64_t>(firstSignificant - integerDigits - 1);
-    return position + exponent > 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? char(text[i] - 'A' + 'a') : text[i];
+        if (c != word[i])
+            return false;
+    }
+    return true;
+}
+
+// The magnitude of an unsigned decimal number at the start of text (digits,
+// an optional point and digits, an optional exponent; or "inf", "infinity",
+// "nan"), correctly rounded to a double. Text that does not start with a
+// number reads as 0.
+//
+// The digits go to strtod as an integer with an exponent and no decimal
+// point, which reads the same in every locale (strtod's point is the
+// locale's), from a copy of bounded length.
+double readMagnitude(std::string_view text)
+{
+    if (startsWithWord(text, "inf"))
+        return std::numeric_limits<double>::infinity();
+    if (startsWithWord(text, "nan"))
+        return 0.0; // NaN truncates to 0
+
+    std::string digits;
+    std::size_t dropped = 0;     // significant digits left out past kKeptDigits
+    bool droppedNonZero = false; // whether any of them was other than 0
+    std::int64_t exponent = 0;
+    std::size_t at = 0;
+    bool sawDigit = false;
+    const auto take = [&](char c, bool afterPoint) {
+        sawDigit = true;
+        if (digits.empty() && c == '0') {
+            if (afterPoint)
+                --exponent; // a leading zero after the point only shifts the scale
+            return;
+        }
+        if (digits.size() < kKeptDigits) {
+            digits += c;
+            if (afterPoint)
+                --exponent;
+        } else {
+            droppedNonZero = droppedNonZero || c != '0';
+            if (!afterPoint)
+                ++dropped;
+        }
+    };
+    for (; at < text.size() && isDigit(text[at]); ++at)
+        take(text[at], false);
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && isDigit(text[at]); ++at)
+            take(text[at], true);
+    }
+    if (!sawDigit)
+        return 0.0;
+
+    // An exponent counts only with at least one digit ("1e" reads as 1).
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t e = at + 1;
+        bool negative = false;
+        if (e < text.size() && (text[e] == '+' || text[e] == '-'))
+            negative = text[e++] == '-';
+        if (e < text.size() && isDigit(text[e])) {
+            std::int64_t written = 0;
+            for (; e < text.size() && isDigit(text[e]); ++e) {
+                if (written < 1'000'000'000)
+                    written = written * 10 + (text[e] - '0');
+            }
+            exponent += negative ? -written : written;
+        }
+    }
+    if (digits.empty())
+        return 0.0;
+    exponent += static_cast<std::int64_t>(std::min<std::size_t>(dropped, 1'000'000'000));
+    if (droppedNonZero) {
+        digits += '1';
+        --exponent;
+    }
+    if (exponent > kExponentBound)
+        exponent = kExponentBound;
+    if (exponent < -kExponentBound - static_cast<std::int64_t>(kKeptDigits))
+        exponent = -kExponentBound - static_cast<std::int64_t>(kKeptDigits);
+    digits += 'e';
+    digits += std::to_string(exponent);
+    return std::strtod(digits.c_str(), nullptr);
 }
 
 } // namespace
@@ -81,20 +148,7 @@ std::int64_t readNumber(std::string_view text)
         negative = text[at] == '-';
         ++at;
     }
-    // from_chars takes no sign of its own for '+' and no second sign.
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        return 0;
-
-    const char *first = text.data() + at;
-    const char *last = text.data() + text.size();
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
-    if (error == std::errc::invalid_argument)
-        return 0;
-    if (error == std::errc::result_out_of_range)
-        return isBeyondOne(std::string_view(first, static_cast<std::size_t>(end - first)))
-                   ? (negative ? kMin : kMax)
-                   : 0; // a magnitude too small for a double truncates to 0
+    const double value = readMagnitude(text.substr(at));
     return truncateToInt64(negative ? -value : value);
 }
 

@@ -1,0 +1,117 @@
+// Weight and speed of the web page, against a plain page with a form of the
+// same shape (plain.html). A benchmark, not a test: it prints figures.
+//
+//   node bench/web/bench.js <folder of the built page> [rounds]
+//
+// Weight: the bytes of every file the page loads at 1x, and of the whole
+// folder (with the 2x pictures and the icons). Speed: the time from the start
+// of navigation to the first moment a calculation is possible (the page has
+// marked itself ready: fields filled in, library compiled), both pages opened
+// from file:// in one Chromium session, in interleaved rounds after a warm-up
+// of each; the medians and the median of the per-round ratios. The plain page
+// shows the same pictures (plain.html).
+"use strict";
+
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { startBrowser } = require(path.join(__dirname, "..", "..", "tests", "web", "browser.js"));
+
+const pageDir = path.resolve(process.argv[2]);
+const rounds = Number(process.argv[3] || 30);
+const ours = pathToFileURL(path.join(pageDir, "index.html")).href;
+// The plain page, beside a copy of the page's pictures.
+const plainDir = fs.mkdtempSync(path.join(os.tmpdir(), "tempello-plain-"));
+for (const name of ["plain.html", "plain.js"])
+    fs.copyFileSync(path.join(__dirname, name), path.join(plainDir, name));
+fs.cpSync(path.join(pageDir, "pictures"), path.join(plainDir, "pictures"), { recursive: true });
+const plain = pathToFileURL(path.join(plainDir, "plain.html")).href;
+
+// When the page marks itself ready, seen from a script that runs before any
+// of the page's own.
+const READY_WATCH = `
+    new MutationObserver((changes, observer) => {
+        if (document.documentElement && document.documentElement.hasAttribute("data-ready")) {
+            window.__readyAt = performance.now();
+            observer.disconnect();
+        }
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });`;
+
+function folderBytes(dir) {
+    return fs.readdirSync(dir, { withFileTypes: true }).reduce((sum, entry) => {
+        const file = path.join(dir, entry.name);
+        return sum + (entry.isDirectory() ? folderBytes(file) : fs.statSync(file).size);
+    }, 0);
+}
+
+const median = (values) => {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+async function timeToReady(context, url) {
+    const page = await context.newPage();
+    await page.addInitScript(READY_WATCH);
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    while (!(await page.evaluate(() => window.__readyAt !== undefined)))
+        await new Promise((resolve) => setTimeout(resolve, 5));
+    const at = await page.evaluate(() => window.__readyAt);
+    await page.close();
+    return at;
+}
+
+async function loadedBytes(context, url) {
+    const page = await context.newPage();
+    const files = new Set();
+    page.on("request", (request) => files.add(request.url()));
+    await page.goto(url);
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    await page.waitForLoadState("load");
+    await page.close();
+    let bytes = 0;
+    for (const file of files)
+        bytes += fs.statSync(new URL(file)).size;
+    return { bytes, files: files.size };
+}
+
+(async () => {
+    const browser = await startBrowser();
+    const watchdog = setTimeout(() => { browser.close(); process.exit(1); }, 600000);
+    try {
+        const { context } = browser;
+        const loaded = await loadedBytes(context, ours);
+        const plainLoaded = await loadedBytes(context, plain);
+        await timeToReady(context, ours);
+        await timeToReady(context, plain);
+        const oursTimes = [];
+        const plainTimes = [];
+        const ratios = [];
+        for (let round = 0; round < rounds; round += 1) {
+            const first = round % 2 === 0;
+            const a = first ? await timeToReady(context, ours) : null;
+            const b = await timeToReady(context, plain);
+            const c = first ? a : await timeToReady(context, ours);
+            oursTimes.push(c);
+            plainTimes.push(b);
+            ratios.push(c / b);
+        }
+        const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
+        console.log(`page loaded at 1x:   ${kb(loaded.bytes)} in ${loaded.files} files (target at most 150 KB)`);
+        console.log(`page folder, whole:  ${kb(folderBytes(pageDir))}`);
+        console.log(`plain page loaded:   ${kb(plainLoaded.bytes)} in ${plainLoaded.files} files`);
+        console.log(`first calculation possible, median of ${rounds} interleaved rounds (file://):`);
+        console.log(`  Tempello   ${median(oursTimes).toFixed(1)} ms`);
+        console.log(`  plain page ${median(plainTimes).toFixed(1)} ms`);
+        console.log(`  ratio      ${median(ratios).toFixed(2)} (median of per-round ratios; target at most 1.2)`);
+    } finally {
+        clearTimeout(watchdog);
+        await browser.close();
+        fs.rmSync(plainDir, { recursive: true, force: true });
+    }
+})().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,429 @@
+// Tempello's web page in real headless Chromium: typing with real keys, the
+// tab order, Enter, every refusal with its message and the focus it leaves,
+// Clear, help, the Corrected Age view and Copy Results, names in the
+// accessibility tree, the width of a phone and 200 % zoom; no request beyond
+// the page's own files and no console error. First from file://, then from a
+// server on 127.0.0.1 that is then stopped, the page reloading offline
+// through its service worker.
+//
+//   node page_test.js <folder of the built page>
+"use strict";
+
+const assert = require("assert");
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { startBrowser } = require("./browser");
+
+const PAGE_DIR = path.resolve(process.argv[2]);
+let browser = null;
+let server = null;
+
+// Anything that runs away is a failure, with the browser and the server
+// stopped, well inside the bound that the test command runs under.
+const watchdog = setTimeout(async () => {
+    console.log("FAIL: the page test took longer than 150 s");
+    await stopAll();
+    process.exit(1);
+}, 150000);
+
+async function stopAll() {
+    if (server) {
+        server.closeAllConnections();
+        server.close();
+        server = null;
+    }
+    if (browser)
+        await browser.close().catch(() => {});
+}
+
+let failures = 0;
+async function step(name, body) {
+    try {
+        await body();
+        console.log(`PASS ${name}`);
+    } catch (error) {
+        failures += 1;
+        console.log(`FAIL ${name}: ${error.stack || error}`);
+    }
+}
+
+// Everything the page asks for, and everything it complains about.
+function watch(context, base) {
+    const seen = { foreign: [], errors: [] };
+    context.on("request", (request) => {
+        if (!request.url().startsWith(base))
+            seen.foreign.push(request.url());
+    });
+    context.on("console", (message) => {
+        if (message.type() === "error")
+            seen.errors.push(message.text());
+    });
+    context.on("weberror", (error) => seen.errors.push(String(error.error())));
+    return seen;
+}
+
+// Waits for a condition in the page. (Playwright's waitForFunction compiles
+// its predicate inside the page, which the page's policy rightly refuses.)
+async function until(page, condition, argument, timeout = 10000) {
+    const end = Date.now() + timeout;
+    while (!(await page.evaluate(condition, argument))) {
+        if (Date.now() > end)
+            throw new Error(`timed out waiting for ${condition}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+const value = (page, id) => page.inputValue(`[id="${id}"]`);
+const focused = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+const values = (page, ids) => Promise.all(ids.map((id) => value(page, id)));
+
+async function setFields(page, entries) {
+    for (const [id, text] of Object.entries(entries))
+        await page.fill(`[id="${id}"]`, text);
+}
+
+async function browserToday(page) {
+    return page.evaluate(() => {
+        const d = new Date();
+        return [String(d.getFullYear()), String(d.getMonth() + 1), String(d.getDate())];
+    });
+}
+
+// Presses the key that ends a refusal and checks the message, the field that
+// has the focus and that its text is selected for retyping.
+async function expectRefusal(page, text, field, key = "Enter") {
+    const dialog = page.locator("#Message");
+    await dialog.waitFor({ state: "visible", timeout: 5000 });
+    assert.strictEqual(await page.textContent("#MessageText"), text);
+    assert.strictEqual(await focused(page), "MessageOk");
+    await page.keyboard.press(key);
+    await dialog.waitFor({ state: "hidden", timeout: 5000 });
+    // The dialog's close event, which moves the focus, comes a moment later.
+    await until(page, (id) => {
+        const f = document.activeElement;
+        return f && f.id === id && f.selectionStart === 0 && f.selectionEnd === f.value.length;
+    }, field, 5000).catch(() => {});
+    assert.strictEqual(await focused(page), field);
+    const selection = await page.evaluate(() => {
+        const f = document.activeElement;
+        return [f.selectionStart, f.selectionEnd, f.value.length];
+    });
+    assert.deepStrictEqual(selection, [0, selection[2], selection[2]], "the field's text is not selected");
+}
+
+async function noSidewaysScroll(page) {
+    const [scroll, client] = await page.evaluate(() =>
+        [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+    assert.ok(scroll <= client, `the page is ${scroll} px wide in a ${client} px window`);
+}
+
+// Every control of both views has a name in the accessibility tree, and the
+// pictures carry their meaning.
+async function checkAccessibilityTree(page) {
+    const session = await page.context().newCDPSession(page);
+    const { nodes } = await session.send("Accessibility.getFullAXTree");
+    await session.detach();
+    const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role)
+        .map((n) => (n.name ? n.name.value : ""));
+    const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton")];
+    const expectedCount = await page.evaluate(() =>
+        [...document.querySelectorAll("input, button, select")].filter((e) => e.offsetParent !== null).length);
+    assert.strictEqual(controls.length, expectedCount, `controls in the tree: ${controls}`);
+    assert.ok(controls.every((name) => name.trim() !== ""), `a control without a name: ${controls}`);
+    return { controls, images: named("image") };
+}
+
+async function fileTests() {
+    const page = browser.context.pages()[0] || await browser.context.newPage();
+    const base = pathToFileURL(PAGE_DIR).href + "/";
+    const seen = watch(browser.context, base);
+    await browser.context.grantPermissions(["clipboard-read", "clipboard-write"]).catch(() => {});
+    await page.goto(base + "index.html");
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    const today = await browserToday(page);
+    const year = today[0];
+
+    await step("file: opens with today's date filled in and the birth year focused", async () => {
+        assert.deepStrictEqual(await values(page, ["DOTyFld", "DOTmFld", "DOTdFld"]), today);
+        assert.strictEqual(await focused(page), "DOByFld");
+        assert.strictEqual(await page.title(), "Tempello");
+    });
+
+    await step("file: digits only, up to each field's length", async () => {
+        await page.focus("#DOByFld");
+        await page.keyboard.type("20x1-6.7");
+        assert.strictEqual(await value(page, "DOByFld"), "2016");
+        await page.focus("#DOBmFld");
+        await page.keyboard.type("123");
+        assert.strictEqual(await value(page, "DOBmFld"), "12");
+        await page.focus("#DOBdFld");
+        await page.keyboard.type(" 2a");
+        assert.strictEqual(await value(page, "DOBdFld"), "2");
+    });
+
+    await step("file: Enter calculates 2016/2/29 to 2026/12/13 as 10/9/14", async () => {
+        await setFields(page, { DOTyFld: "", DOTmFld: "", DOTdFld: "", DOByFld: "", DOBmFld: "", DOBdFld: "" });
+        await page.focus("#DOTyFld");
+        await page.keyboard.type("2026");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("12");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("13");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("2016");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("2");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("29");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["AgeYFld", "AgeMfld", "AgeDFld"]), ["10", "9", "14"]);
+        assert.strictEqual(await focused(page), "DOBdFld");
+    });
+
+    await step("file: tab order runs through the rows, the results, then the buttons", async () => {
+        await page.focus("#ToolsCorrectedAge");
+        const order = [];
+        for (let i = 0; i < 12; i += 1) {
+            await page.keyboard.press("Tab");
+            order.push(await focused(page));
+        }
+        assert.deepStrictEqual(order, ["DOTyFld", "DOTmFld", "DOTdFld", "DOByFld", "DOBmFld", "DOBdFld", "AgeYFld",
+            "AgeMfld", "AgeDFld", "CalcBtn", "HelpBtn", "ClearBtn"]);
+    });
+
+    const refusals = [
+        ["birth year 1899", { DOByFld: "1899" }, `DOB year must range from 1900 to ${year}`, "DOByFld"],
+        ["birth year next year", { DOByFld: String(Number(year) + 1) }, `DOB year must range from 1900 to ${year}`,
+            "DOByFld"],
+        ["empty birth year", { DOByFld: "" }, `DOB year must range from 1900 to ${year}`, "DOByFld"],
+        ["birth month 13", { DOBmFld: "13" }, "DOB month must range from 1 to 12", "DOBmFld"],
+        ["31 April", { DOBmFld: "4", DOBdFld: "31" }, "DOB day must range from 1 to 30", "DOBdFld"],
+        ["29 February 2015", { DOByFld: "2015", DOBmFld: "2", DOBdFld: "29" }, "DOB day must range from 1 to 28",
+            "DOBdFld"],
+        ["test month 0", { DOTmFld: "0" }, "Test month must range from 1 to 12", "DOTmFld"],
+        ["30 February 2024", { DOTyFld: "2024", DOTmFld: "2", DOTdFld: "30" }, "Test day must range from 1 to 29",
+            "DOTdFld"],
+        ["test before birth", { DOTyFld: "2016", DOTmFld: "2", DOTdFld: "28" },
+            "Date of Test must be later than Date of Birth", "DOTyFld"],
+    ];
+    for (const [name, entries, text, field] of refusals) {
+        await step(`file: refuses ${name}, then focuses ${field}`, async () => {
+            await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+                DOBdFld: "29", ...entries });
+            await page.focus("#DOBdFld");
+            await page.keyboard.press("Enter");
+            await expectRefusal(page, text, field);
+        });
+    }
+
+    await step("file: Escape closes a refusal too, and Calculate by click", async () => {
+        await setFields(page, { DOBmFld: "0" });
+        await page.click("#CalcBtn");
+        await expectRefusal(page, "DOB month must range from 1 to 12", "DOBmFld", "Escape");
+        assert.strictEqual(await page.getAttribute("#Message", "role"), "alertdialog");
+    });
+
+    await step("file: Clear empties the fields, fills in today and focuses the test year", async () => {
+        await setFields(page, { DOByFld: "2016", DOBmFld: "2", DOBdFld: "29", DOTyFld: "2026", DOTmFld: "12",
+            DOTdFld: "13" });
+        await page.click("#CalcBtn");
+        await page.focus("#ClearBtn");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["DOByFld", "DOBmFld", "DOBdFld", "AgeYFld", "AgeMfld", "AgeDFld"]),
+            ["", "", "", "", "", ""]);
+        assert.deepStrictEqual(await values(page, ["DOTyFld", "DOTmFld", "DOTdFld"]), today);
+        assert.strictEqual(await focused(page), "DOTyFld");
+    });
+
+    await step("file: ? shows the help text, typing puts it away", async () => {
+        assert.ok(await page.isHidden("#Purpose"));
+        await page.focus("#HelpBtn");
+        await page.keyboard.press("Space");
+        assert.ok(await page.isVisible("#Purpose"));
+        assert.match(await page.textContent("#Purpose"), /^Following the rules of many standardized tests.*Copyright/);
+        assert.strictEqual(await page.getAttribute("#HelpBtn", "aria-expanded"), "true");
+        await page.focus("#DOByFld");
+        await page.keyboard.type("2");
+        assert.ok(await page.isHidden("#Purpose"));
+        assert.strictEqual(await value(page, "DOByFld"), "2");
+    });
+
+    let tree = null;
+    await step("file: every control of the calculator is named; the pictures say what they show", async () => {
+        tree = await checkAccessibilityTree(page);
+        for (const name of ["Tempello", "Year", "Month", "Day", "Date of Testing", "Date of Birth", "Age"])
+            assert.ok(tree.images.includes(name), `no picture named ${name}: ${tree.images}`);
+        for (const name of ["Date of testing, year", "Date of birth, day", "Age in months", "Calculate", "Help",
+            "Clear", "Corrected Age"])
+            assert.ok(tree.controls.includes(name), `no control named ${name}`);
+    });
+
+    await step("file: Corrected Age takes the calculator's dates; Enter computes", async () => {
+        await setFields(page, { DOByFld: "2024", DOBmFld: "1", DOBdFld: "20", DOTyFld: "2025", DOTmFld: "2",
+            DOTdFld: "28" });
+        await page.click("#ToolsCorrectedAge");
+        assert.ok(await page.isHidden("#Calculator"));
+        assert.deepStrictEqual(await values(page, ["CA-DOTyFld", "CA-DOTmFld", "CA-DOTdFld", "CA-DOByFld",
+            "CA-DOBmFld", "CA-DOBdFld"]), ["2025", "2", "28", "2024", "1", "20"]);
+        assert.strictEqual(await focused(page), "CA-GAwFld");
+        await page.keyboard.type("34");
+        await page.keyboard.press("Tab");
+        await page.keyboard.type("2");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld", "CA-EarlyWFld",
+            "CA-EarlyDFld", "CA-AgeYFld", "CA-AgeMfld", "CA-AgeDFld", "CA-CorrYFld", "CA-CorrMFld", "CA-CorrDFld"]),
+        ["2024", "2", "29", "5", "5", "1", "1", "8", "0", "11", "29"]);
+        assert.strictEqual(await page.textContent("#CA-Notes"), "");
+    });
+
+    await step("file: Copy Results puts the summary on the clipboard", async () => {
+        await page.selectOption("#CA-TermBox", "40");
+        await page.click("#CA-CopyBtn");
+        const copied = await page.evaluate(() => navigator.clipboard.readText());
+        assert.strictEqual(copied, "Date of birth: 2024/1/20\n"
+            + "Date of testing: 2025/2/28\n"
+            + "Gestational age at birth: 34 weeks, 2 days\n"
+            + "Term: 40 weeks\n"
+            + "Due date: 2024/2/29\n"
+            + "Born early by: 5 weeks, 5 days\n"
+            + "Chronological age: 1 year, 1 month, 8 days\n"
+            + "Corrected age: 0 years, 11 months, 29 days\n");
+    });
+
+    await step("file: the Corrected Age view refuses with the field to correct, notes and the term", async () => {
+        await setFields(page, { "CA-GAwFld": "45" });
+        await page.click("#CA-CopyBtn");
+        await expectRefusal(page, "Gestational age weeks must range from 20 to 44", "CA-GAwFld");
+        await setFields(page, { "CA-GAwFld": "32", "CA-GAdFld": "7" });
+        await page.keyboard.press("Enter");
+        await expectRefusal(page, "Gestational age days must range from 0 to 6", "CA-GAdFld");
+        await setFields(page, { "CA-DOBmFld": "13" });
+        await page.keyboard.press("Enter");
+        await expectRefusal(page, "DOB month must range from 1 to 12", "CA-DOBmFld");
+        // Born at 41 weeks against a term of 38: no correction, and a note.
+        await setFields(page, { "CA-DOBmFld": "1", "CA-GAwFld": "41", "CA-GAdFld": "0" });
+        await page.focus("#CA-TermBox");
+        await page.selectOption("#CA-TermBox", "38");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["CA-CorrYFld", "CA-CorrMFld", "CA-CorrDFld"]), ["1", "1", "8"]);
+        assert.strictEqual(await page.textContent("#CA-Notes"),
+            "Born at or after term: no correction, the corrected age equals the chronological age.");
+        const view = await checkAccessibilityTree(page);
+        for (const name of ["Gestational age, weeks", "Term that the correction counts to", "Copy Results",
+            "Corrected age, days", "Close"])
+            assert.ok(view.controls.includes(name), `no control named ${name}: ${view.controls}`);
+    });
+
+    await step("file: Escape closes the Corrected Age view and returns to the calculator", async () => {
+        await page.focus("#CA-GAwFld");
+        await page.keyboard.press("Escape");
+        assert.ok(await page.isVisible("#Calculator"));
+        assert.ok(await page.isHidden("#CorrectedAge"));
+        assert.strictEqual(await focused(page), "ToolsCorrectedAge");
+    });
+
+    await step("file: no sideways scrolling at phone width and at 200 % zoom", async () => {
+        for (const size of [{ width: 320, height: 640 }, { width: 360, height: 740 }, { width: 640, height: 400 }]) {
+            await page.setViewportSize(size);
+            await noSidewaysScroll(page);
+            await page.click("#ToolsCorrectedAge");
+            await noSidewaysScroll(page);
+            await page.click("#CA-CloseBtn");
+        }
+        await page.setViewportSize({ width: 800, height: 700 });
+    });
+
+    await step("file: no request beyond the page's own files, no console error", async () => {
+        assert.deepStrictEqual(seen.foreign, []);
+        assert.deepStrictEqual(seen.errors, []);
+        assert.deepStrictEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+            sessionStorage.length]), ["", 0, 0]);
+    });
+    await page.close();
+}
+
+// A plain static server for the page's folder, on a free port of 127.0.0.1.
+function startServer() {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
+    return new Promise((resolve) => {
+        const s = http.createServer((request, response) => {
+            const url = new URL(request.url, "http://127.0.0.1");
+            const name = url.pathname === "/" ? "/index.html" : decodeURIComponent(url.pathname);
+            const file = path.join(PAGE_DIR, path.normalize(name));
+            if (!file.startsWith(PAGE_DIR + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+                response.writeHead(404);
+                response.end();
+                return;
+            }
+            response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+            fs.createReadStream(file).pipe(response);
+        });
+        s.listen(0, "127.0.0.1", () => resolve(s));
+    });
+}
+
+async function httpTests() {
+    server = await startServer();
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    const context = browser.context;
+    const page = await context.newPage();
+    const seen = watch(context, base);
+
+    await step("http: installs a service worker and its manifest", async () => {
+        await page.goto(base);
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await until(page, () => navigator.serviceWorker.controller !== null);
+        assert.strictEqual(await page.getAttribute('link[rel="manifest"]', "href"), "manifest.webmanifest");
+        // Read from the test's side: the page itself may fetch nothing.
+        const manifest = await (await context.request.get(base + "manifest.webmanifest")).json();
+        assert.strictEqual(manifest.name, "Tempello");
+        assert.strictEqual(manifest.display, "standalone");
+    });
+
+    await step("http: with the server stopped the page reloads and calculates offline", async () => {
+        server.closeAllConnections();
+        await new Promise((resolve) => server.close(resolve));
+        server = null;
+        await page.reload();
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+        await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+            DOBdFld: "29" });
+        await page.focus("#DOBdFld");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["AgeYFld", "AgeMfld", "AgeDFld"]), ["10", "9", "14"]);
+        const pictures = await page.evaluate(() => [...document.images].every((i) => i.complete && i.naturalWidth > 0));
+        assert.ok(pictures, "a picture did not load offline");
+    });
+
+    await step("http: no request beyond the page's own files, no console error", async () => {
+        assert.deepStrictEqual(seen.foreign, []);
+        assert.deepStrictEqual(seen.errors, []);
+    });
+
+    await step("http: the page's policy lets nothing else in", async () => {
+        const outcome = await page.evaluate(() => fetch("http://127.0.0.1:9/").then(() => "fetched", (e) => "refused"));
+        assert.strictEqual(outcome, "refused");
+        assert.match(await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content"),
+            /^default-src 'none'; /);
+    });
+    await page.close();
+}
+
+(async () => {
+    browser = await startBrowser();
+    await fileTests();
+    await httpTests();
+})().catch((error) => {
+    failures += 1;
+    console.log(`FAIL: ${error.stack || error}`);
+}).finally(async () => {
+    clearTimeout(watchdog);
+    await stopAll();
+    console.log(failures === 0 ? "all passed" : `${failures} failed`);
+    process.exit(failures === 0 ? 0 : 1);
+});

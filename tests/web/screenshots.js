@@ -1,0 +1,54 @@
+// Takes the README's pictures of the web page in headless Chromium: the
+// calculator at 100 % after a calculation, the Corrected Age view, and both
+// at the width of a phone (360 CSS pixels at 2x). Not a test.
+//
+//   node screenshots.js <folder of the built page> <output folder>
+"use strict";
+
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { startBrowser } = require("./browser");
+
+async function fillAndCalculate(page) {
+    for (const [id, text] of Object.entries({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016",
+        DOBmFld: "2", DOBdFld: "29" }))
+        await page.fill(`#${id}`, text);
+    await page.click("#CalcBtn");
+}
+
+async function correctedAge(page) {
+    for (const [id, text] of Object.entries({ DOTyFld: "2025", DOTmFld: "2", DOTdFld: "28", DOByFld: "2024",
+        DOBmFld: "1", DOBdFld: "20" }))
+        await page.fill(`#${id}`, text);
+    await page.click("#ToolsCorrectedAge");
+    await page.fill("#CA-GAwFld", "34");
+    await page.fill("#CA-GAdFld", "2");
+    await page.click("#CA-CalcBtn");
+}
+
+(async () => {
+    const url = pathToFileURL(path.join(path.resolve(process.argv[2]), "index.html")).href;
+    const out = path.resolve(process.argv[3]);
+    const shots = [
+        ["web-1x.png", { width: 560, height: 540 }, 1, fillAndCalculate],
+        ["web-corrected-age-1x.png", { width: 560, height: 640 }, 1, correctedAge],
+        ["web-phone.png", { width: 360, height: 620 }, 2, fillAndCalculate],
+        ["web-phone-corrected-age.png", { width: 360, height: 720 }, 2, correctedAge],
+    ];
+    for (const [name, viewport, scale, prepare] of shots) {
+        const browser = await startBrowser({ viewport, deviceScaleFactor: scale });
+        try {
+            const page = await browser.context.newPage();
+            await page.goto(url);
+            await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+            await prepare(page);
+            await page.evaluate(() => document.activeElement.blur());
+            await page.screenshot({ path: path.join(out, name) });
+        } finally {
+            await browser.close();
+        }
+    }
+})().catch((error) => {
+    console.error(error);
+    process.exit(1);
+});

@@ -1,0 +1,55 @@
+#pragma once
+
+// The C interface through which the web page uses the age library: plain
+// strings in, one string out, so that the page's JavaScript only reads fields,
+// calls these and writes what they return.
+//
+// An answer is a list of parts separated by the unit separator (0x1F); its
+// first part says what follows:
+//   "age"     years, months, days
+//   "refused" the message, the name of the field to correct (as the desktop
+//             program's control, e.g. "DOByFld")
+//   "date"    year, month, day
+//   "corrected" due year, month, day, weeks and days early, chronological
+//             years, months, days, corrected years, months, days (empty when
+//             not yet due), the notes (one a line), the summary for the
+//             clipboard
+// The text stays valid until the next call.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Today's date in the local calendar.
+const char *tempello_today(void);
+
+// The calculator's Calculate: the six fields' texts, in the order birth year,
+// month, day, test year, month, day.
+const char *tempello_calculate(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
+                               const char *dotd);
+
+// The Corrected Age window's Calculate (and Copy Results): the six date
+// fields, the weeks and days of the gestational age, and the term in weeks
+// (40, 39 or 38).
+const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
+                             const char *dotd, const char *weeks, const char *days, int term);
+
+// The dates the Corrected Age window takes over from the calculator when it
+// opens: "date" and the test date (the calculator's when accepted, else
+// today), then the birth year, month, day, all three empty when the
+// calculator's date of birth is not accepted.
+const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,
+                                     const char *dotm, const char *dotd);
+
+// The library's smaller pieces, for the tests that run the desktop program's
+// tables against this build: "number" and the value of a field's text, or of
+// a double truncated; "number" and the days in a month; "words" and an age
+// in words, then its days alone as weeks and days.
+const char *tempello_read_number(const char *text);
+const char *tempello_truncate(double value);
+const char *tempello_month_length(double year, double month);
+const char *tempello_describe(double years, double months, double days);
+
+#ifdef __cplusplus
+}
+#endif

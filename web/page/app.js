@@ -1,0 +1,209 @@
+// The page's part: it reads the fields, hands their text to the age library
+// (tempello-core.js, the desktop program's C++ compiled to WebAssembly) and
+// writes back what the library answers. Every figure and every message comes
+// from the library.
+"use strict";
+
+(function () {
+    const $ = (id) => document.getElementById(id);
+    const SEPARATOR = "\x1f";
+    let core = null;
+
+    // The library answers with parts separated by 0x1F; see
+    // web/core/tempello_core.h.
+    function call(name, ...args) {
+        const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
+        return core.ccall(name, "string", types, args).split(SEPARATOR);
+    }
+
+    const texts = (ids) => ids.map((id) => $(id).value);
+    const write = (ids, values) => ids.forEach((id, i) => { $(id).value = values[i]; });
+
+    // Entry fields take digits only, up to their length, as on the desktop.
+    function keepToDigits(field) {
+        field.addEventListener("beforeinput", (event) => {
+            if (event.data === null || !event.inputType.startsWith("insert"))
+                return;
+            const { value, selectionStart: start, selectionEnd: end } = field;
+            const next = value.slice(0, start) + event.data + value.slice(end);
+            if (!/^[0-9]*$/.test(next) || next.length > field.maxLength)
+                event.preventDefault();
+        });
+        // Whatever slipped past (a drop, an input method) is cut back.
+        field.addEventListener("input", () => {
+            const digits = field.value.replace(/[^0-9]/g, "").slice(0, field.maxLength);
+            if (digits !== field.value)
+                field.value = digits;
+        });
+    }
+
+    // The refusal: the library's message in a modal dialog, then the focus on
+    // the field to correct, its text selected.
+    const message = $("Message");
+    let fieldToCorrect = null;
+    function refuse(text, field) {
+        fieldToCorrect = field;
+        $("MessageText").textContent = text;
+        message.showModal();
+        $("MessageOk").focus();
+    }
+    message.addEventListener("close", () => {
+        const field = fieldToCorrect;
+        fieldToCorrect = null;
+        if (field) {
+            field.focus();
+            field.select();
+        }
+    });
+
+    // The calculator.
+    const BIRTH = ["DOByFld", "DOBmFld", "DOBdFld"];
+    const TEST = ["DOTyFld", "DOTmFld", "DOTdFld"];
+    const AGE = ["AgeYFld", "AgeMfld", "AgeDFld"];
+    const purpose = $("Purpose");
+    const help = $("HelpBtn");
+
+    function showHelp(shown) {
+        purpose.hidden = !shown;
+        help.setAttribute("aria-expanded", String(shown));
+    }
+
+    function fillDateOfTesting(ids) {
+        const [, year, month, day] = call("tempello_today");
+        write(ids, [year, month, day]);
+    }
+
+    function calculate() {
+        const answer = call("tempello_calculate", ...texts(BIRTH), ...texts(TEST));
+        if (answer[0] === "refused")
+            refuse(answer[1], $(answer[2]));
+        else
+            write(AGE, answer.slice(1));
+    }
+
+    function clear() {
+        [...BIRTH, ...TEST, ...AGE].forEach((id) => { $(id).value = ""; });
+        showHelp(false);
+        fillDateOfTesting(TEST);
+        $("DOTyFld").focus();
+    }
+
+    $("Calculator").addEventListener("submit", (event) => {
+        event.preventDefault();
+        calculate();
+    });
+    $("ClearBtn").addEventListener("click", clear);
+    help.addEventListener("click", () => showHelp(purpose.hidden));
+    // As on the desktop, typing or clicking elsewhere puts the help text
+    // away; moving the focus does not.
+    $("Calculator").addEventListener("keydown", (event) => {
+        if (event.target !== help && !["Tab", "Shift", "Control", "Alt", "Meta"].includes(event.key))
+            showHelp(false);
+    });
+    document.addEventListener("mousedown", (event) => {
+        if (event.target !== help)
+            showHelp(false);
+    });
+
+    // The Corrected Age view, in place of the desktop's second window.
+    const CA = (id) => "CA-" + id;
+    const CA_BIRTH = BIRTH.map(CA);
+    const CA_TEST = TEST.map(CA);
+    const calculator = $("Calculator");
+    const corrected = $("CorrectedAge");
+    const opener = $("ToolsCorrectedAge");
+
+    function openCorrectedAge() {
+        if (!corrected.hidden)
+            return;
+        const [, ty, tm, td, by, bm, bd] = call("tempello_corrected_start", ...texts(BIRTH), ...texts(TEST));
+        [...CA_BIRTH, ...CA_TEST, "CA-GAwFld", "CA-GAdFld"].forEach((id) => { $(id).value = ""; });
+        clearCorrectedResults();
+        write(CA_TEST, [ty, tm, td]);
+        write(CA_BIRTH, [by, bm, bd]);
+        calculator.hidden = true;
+        corrected.hidden = false;
+        opener.setAttribute("aria-expanded", "true");
+        $(by ? "CA-GAwFld" : "CA-DOByFld").focus();
+    }
+
+    function closeCorrectedAge() {
+        corrected.hidden = true;
+        calculator.hidden = false;
+        opener.setAttribute("aria-expanded", "false");
+        opener.focus();
+    }
+
+    const RESULTS = ["DueYFld", "DueMFld", "DueDFld", "EarlyWFld", "EarlyDFld", "AgeYFld", "AgeMfld", "AgeDFld",
+        "CorrYFld", "CorrMFld", "CorrDFld"].map(CA);
+
+    function clearCorrectedResults() {
+        RESULTS.forEach((id) => { $(id).value = ""; });
+        $("CA-Notes").textContent = "";
+    }
+
+    // Computes and shows the results; gives the summary for the clipboard,
+    // or null after a refusal.
+    function calculateCorrectedAge() {
+        const answer = call("tempello_correct", ...texts(CA_BIRTH), ...texts(CA_TEST), $("CA-GAwFld").value,
+            $("CA-GAdFld").value, Number($("CA-TermBox").value));
+        if (answer[0] === "refused") {
+            refuse(answer[1], $(CA(answer[2])));
+            return null;
+        }
+        write(RESULTS, answer.slice(1, 12));
+        $("CA-Notes").textContent = answer[12];
+        return answer[13];
+    }
+
+    corrected.addEventListener("submit", (event) => {
+        event.preventDefault();
+        calculateCorrectedAge();
+    });
+    $("CA-CopyBtn").addEventListener("click", () => {
+        const summary = calculateCorrectedAge();
+        if (summary !== null && navigator.clipboard)
+            navigator.clipboard.writeText(summary).catch(() => {});
+    });
+    $("CA-CloseBtn").addEventListener("click", closeCorrectedAge);
+    corrected.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
+            event.preventDefault();
+            closeCorrectedAge();
+        }
+    });
+    // Enter in the term box computes, as in the fields.
+    $("CA-TermBox").addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+            event.preventDefault();
+            corrected.requestSubmit();
+        }
+    });
+    opener.addEventListener("click", () => (corrected.hidden ? openCorrectedAge() : closeCorrectedAge()));
+    opener.setAttribute("aria-expanded", "false");
+
+    document.querySelectorAll("input.entry").forEach(keepToDigits);
+
+    // The library compiles in a moment (at once, from the copy inside its
+    // script); until then Calculate waits.
+    TempelloCore().ready.then((module) => {
+        core = module;
+        fillDateOfTesting(TEST);
+        ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
+        if (!document.activeElement || document.activeElement === document.body)
+            $("DOByFld").focus();
+        document.documentElement.dataset.ready = "";
+    });
+
+    // Installs as an app for offline use where browsers allow it: over
+    // HTTP(S). From a file, browsers neither read a manifest nor run a
+    // service worker, and the page works as it is.
+    if (location.protocol === "https:" || location.protocol === "http:") {
+        const manifest = document.createElement("link");
+        manifest.rel = "manifest";
+        manifest.href = "manifest.webmanifest";
+        document.head.append(manifest);
+        if ("serviceWorker" in navigator)
+            navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
+})();
