@@ -1,9 +1,9 @@
 # Shared by the scripts that run the Windows build under Wine: a display of
-# their own and the end of every process they started.
-#   . common.sh   (with $work set to the script's own work folder)
+# their own and the end of every process they started. Source it with $work
+# set to the script's own work folder and $support to this folder.
 
-wine_sh=$(cd "$(dirname "$0")/../../packaging/windows" && pwd)/wine.sh
-. "$(dirname "$0")/../support/xvfb.sh"
+wine_sh=$(cd "$support/../../packaging/windows" && pwd)/wine.sh
+. "$support/xvfb.sh"
 
 fail() {
     echo "FAIL: $*" >&2
