@@ -4,8 +4,8 @@
 #   ./dev.sh test   install what is missing, build, and run every test
 #                   (a normal build, then once more with ASan and UBSan,
 #                   then the Windows build under Wine)
-#   ./dev.sh windows  cross-build Tempello.exe and make its zip and installer
-#                   in build-windows/
+#   ./dev.sh windows  cross-build Tempello.exe and make its zip, setup program
+#                   and Windows Installer package in build-windows/
 set -eu
 
 cd "$(dirname "$0")"
@@ -16,10 +16,11 @@ RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev"
 
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
-# qt6-base source (apt-get source, dpkg-source, xz), NSIS and zip for the
-# packages, and Wine, an X server, xdotool and xclip to run and drive the
-# result (ImageMagick looks at the screen).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
+# qt6-base source (apt-get source, dpkg-source, xz), NSIS, zip and wixl for
+# the packages, and Wine, an X server, xdotool and xclip to run and drive the
+# result (ImageMagick looks at the screen; unzip and msitools read the
+# packages back).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip wixl msitools unzip file wine64 xvfb xauth xdotool xclip imagemagick"
 
 install_missing() {
     missing=""
@@ -88,7 +89,8 @@ windows)
     install_missing $RUN_PACKAGES $WINDOWS_PACKAGES
     build_windows
     (cd build-windows && cpack)
-    ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe
+    cmake --build build-windows --target msi
+    ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe build-windows/Tempello-*-win64.msi
     ;;
 *)
     echo "usage: $0 run|test|windows" >&2
