@@ -125,7 +125,9 @@ press_until() {
 xdriver_sentinel="(nothing was copied)"
 
 copy_with() {
-    printf '%s' "$xdriver_sentinel" | xclip -selection clipboard -i
+    # xclip stays behind to own the clipboard: keep it off the output, which a
+    # caller may be reading to its end.
+    printf '%s' "$xdriver_sentinel" | xclip -selection clipboard -i >/dev/null 2>&1
     xdotool key "$@"
     wait_quietly '[ "$(xclip -selection clipboard -o 2>/dev/null)" != "$xdriver_sentinel" ]' 50 || true
     xdriver_copied=$(xclip -selection clipboard -o 2>/dev/null || true)
