@@ -63,7 +63,7 @@ msiexec() {
     log=$1
     shift
     msi_status=0
-    sh "$wine_sh" run "$work/wine" msiexec "$@" /qn /l*v "$(printf 'Z:%s' "$work/$log" | tr / '\\')" \
+    sh "$wine_sh" run "$work/wine" msiexec "$@" /qn "/l*v" "$(printf 'Z:%s' "$work/$log" | tr / '\\')" \
         >"$work/$log.out" 2>&1 || msi_status=$?
     # The registry file and the folders are current once Wine has ended.
     sh "$wine_sh" stop "$work/wine"
