@@ -162,30 +162,14 @@ expect "the age from 2010/5/15 to 2026/12/13 (years/months/days)" 16/6/28 "$year
 
 # Edit > About Tempello from the keyboard: Alt, Right to Edit, Down opens it
 # on its first enabled item; Up wraps round to About Tempello, the last.
-xdotool key alt
-xdotool key Right
-xdotool key Down
-wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
-xdotool key Up
-xdotool key Return
+menu_command Edit "Right Down" Up
 wait_until "the About window" '[ "$(count_visible)" -eq 2 ] && visible | grep -qx "$splash"'
 press_until "$splash" space "the About window to hide" '[ "$(visible)" = "$main" ]'
 
-focus "$main"
-xdotool key ctrl+q
 # strace waits for every process it follows, so a process the program leaves
 # behind keeps this from ending: give it a while, then call it a failure.
-tries=0
-while running "$program_pid"; do
-    no_bus_launched
-    tries=$((tries + 1))
-    [ $tries -gt 300 ] && fail "the program, or a process it started, was still running 30 s after Ctrl+Q"
-    sleep 0.1
-done
-status=0
-wait "$program_pid" || status=$?
+quit_with_ctrl_q "$main" 300
 program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
 
 # --- the session bus ---------------------------------------------------------------
 if [ "$bus" = own ]; then

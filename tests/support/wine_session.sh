@@ -43,17 +43,7 @@ start_then_quit() {
     xdotool key space
     wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible)" != "$wine_splash" ]'
     wine_main=$(visible)
-    focus "$wine_main"
-    xdotool key ctrl+q
-    wine_tries=0
-    while running "$wine_program_pid"; do
-        wine_tries=$((wine_tries + 1))
-        [ $wine_tries -gt 200 ] && fail "$1 did not end within 20 s of Ctrl+Q"
-        sleep 0.1
-    done
-    wine_status=0
-    wait "$wine_program_pid" || wine_status=$?
-    expect "the exit status of $1 after Ctrl+Q" 0 "$wine_status"
+    quit_with_ctrl_q "$wine_main" 200
 }
 
 # uninstall_entries: one line "<version>|<publisher>|<icon>" for each entry

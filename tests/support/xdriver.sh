@@ -36,6 +36,12 @@
 #                                  arrive
 #   expect <what> <expected> <read>
 #                                  fails at once with both when they differ
+#   menu_command <menu> <keys to open it> <keys to the item>
+#                                  Alt, then the keys from the menu bar to
+#                                  the open menu, then to the item, and Enter
+#   quit_with_ctrl_q <window> <tenths>
+#                                  Ctrl+Q there; the program must end within
+#                                  the time, with status 0
 
 xdriver_windows=${xdriver_windows:-}
 xdriver_pid=${xdriver_pid:-}
@@ -148,4 +154,34 @@ type_field() {
 
 expect() {
     [ "$2" = "$3" ] || fail "$1: expected '$2', read '$3'"
+}
+
+menu_command() {
+    xdriver_before=$(count_visible)
+    xdotool key alt
+    for xdriver_key in $2; do
+        xdotool key "$xdriver_key"
+    done
+    wait_until "the $1 menu" '[ "$(count_visible)" -gt "$xdriver_before" ]'
+    for xdriver_key in $3; do
+        xdotool key "$xdriver_key"
+    done
+    xdotool key Return
+}
+
+# The program is the shell's child, xdriver_pid: its status is read with wait.
+quit_with_ctrl_q() {
+    focus "$1"
+    xdotool key ctrl+q
+    xdriver_tries=0
+    while running "$xdriver_pid"; do
+        $xdriver_watch
+        xdriver_tries=$((xdriver_tries + 1))
+        [ $xdriver_tries -gt "$2" ] &&
+            fail "the program, or a process it started, was still running $(($2 / 10)) s after Ctrl+Q"
+        sleep 0.1
+    done
+    xdriver_status=0
+    wait "$xdriver_pid" || xdriver_status=$?
+    expect "the exit status after Ctrl+Q ($(cat "$xdriver_log"))" 0 "$xdriver_status"
 }

@@ -146,12 +146,7 @@ about_shown() {
     return 1
 }
 focus "$main"
-xdotool key alt
-xdotool key Right
-xdotool key Down
-wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
-xdotool key Up
-xdotool key Return
+menu_command Edit "Right Down" Up
 wait_until "the About window" 'about_shown'
 import -window root "$work/about.png"
 about=$(visible | grep -vx "$main")
@@ -166,11 +161,7 @@ wait_until "the keyboard focus back on the calculator" "has_focus $main"
 # Alt, Left wraps round to Tools, the last menu; Down opens it on Corrected
 # Age..., its only item. The window takes the calculator's dates and puts the
 # focus into the gestational weeks: 32 weeks 3 days, term 40 weeks.
-xdotool key alt
-xdotool key Left
-xdotool key Down
-wait_until "the Tools menu" '[ "$(count_visible)" -eq 2 ]'
-xdotool key Return
+menu_command Tools "Left Down" ""
 wait_until "the Corrected Age window" '[ "$(count_visible)" -eq 2 ] && ! about_shown'
 corrected=$(visible | grep -vx "$main")
 focus "$corrected"
@@ -192,18 +183,8 @@ Corrected age: 10 years, 7 months, 21 days
 Note: Chronological age of 24 months or more: most tests no longer correct at this age." "$summary"
 
 # --- Ctrl+Q quits with status 0 ----------------------------------------------------
-focus "$main"
-xdotool key ctrl+q
-tries=0
-while running "$program_pid"; do
-    tries=$((tries + 1))
-    [ $tries -gt 200 ] && fail "Tempello.exe did not end within 20 s of Ctrl+Q"
-    sleep 0.1
-done
-status=0
-wait "$program_pid" || status=$?
+quit_with_ctrl_q "$main" 200
 program_pid=
-[ "$status" -eq 0 ] || fail "Tempello.exe ended with status $status: $(cat "$work/program.log")"
 
 echo "Tempello.exe under Wine: splash, hand-over; month 13 refused by a box over the calculator, focus back in the field;"
 echo "2016/2/29 to 2026/12/13 is 10/9/14; About shown and put away by a click; Corrected Age summary as expected; Ctrl+Q ends it with status 0."
