@@ -92,12 +92,13 @@ import -window root "$work/refusal.png"
 focus "$box"
 separator=---------------------------
 box_text=$(copy_with ctrl+c | tr -d '\r')
+# Title, text and buttons, each button followed by three spaces.
 expect "the message box's text (copied with Ctrl+C)" "$separator
 Tempello
 $separator
 DOB month must range from 1 to 12
 $separator
-OK
+OK   
 $separator" "$box_text"
 # Enter closes it, and the focus is back in the refused month, selected: Ctrl+C
 # copies it.
