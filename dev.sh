@@ -5,8 +5,8 @@
 #                   (a normal build, then the web page, then once more with
 #                   ASan and UBSan, then the Windows build under Wine)
 #   ./dev.sh web    build the web page into build-web/ and pack its zip
-#   ./dev.sh windows  cross-build Tempello.exe and make its zip and installer
-#                   in build-windows/
+#   ./dev.sh windows  cross-build Tempello.exe and make its zip, setup program
+#                   and Windows Installer package in build-windows/
 set -eu
 
 cd "$(dirname "$0")"
@@ -14,13 +14,14 @@ cd "$(dirname "$0")"
 # What building and running needs.
 RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 # What the tests need on top (kept in one list so CI installs exactly this).
-TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool clang libclang-rt-14-dev"
+TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev"
 
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
-# qt6-base source (apt-get source, dpkg-source, xz), NSIS and zip for the
-# packages, and Wine, an X server, xdotool and xclip to run and drive the
-# result (ImageMagick looks at the screen).
-WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip file wine64 xvfb xauth xdotool xclip imagemagick"
+# qt6-base source (apt-get source, dpkg-source, xz), NSIS, zip and wixl for
+# the packages, and Wine, an X server, xdotool and xclip to run and drive the
+# result (ImageMagick looks at the screen; unzip and msitools read the
+# packages back).
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip wixl msitools unzip file wine64 xvfb xauth xdotool xclip imagemagick"
 
 # What the web page needs: Emscripten with the acorn its optimizer uses, and
 # Node.js, npm and Chromium for its tests.
@@ -125,7 +126,8 @@ windows)
     install_missing $RUN_PACKAGES $WINDOWS_PACKAGES
     build_windows
     (cd build-windows && cpack)
-    ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe
+    cmake --build build-windows --target msi
+    ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe build-windows/Tempello-*-win64.msi
     ;;
 *)
     echo "usage: $0 run|test|web|windows" >&2

@@ -9,6 +9,7 @@ tempello_versioninfo_string(TEMPELLO_APP_ID TEMPELLO_APP_ID)
 tempello_versioninfo_string(TEMPELLO_NAME TEMPELLO_NAME)
 tempello_versioninfo_string(TEMPELLO_VERSION_STRING TEMPELLO_VERSION_STRING)
 tempello_versioninfo_string(TEMPELLO_MAKER_URL TEMPELLO_MAKER_URL)
+tempello_versioninfo_publisher(TEMPELLO_PUBLISHER)
 tempello_version_block_definitions(TEMPELLO_RC_DEFINITIONS)
 
 # Windows 6.0 as both the minimum OS version and the subsystem version, in
@@ -79,8 +80,8 @@ if(UNIX AND NOT APPLE)
     set(CPACK_GENERATOR DEB)
     set(CPACK_PACKAGE_NAME tempello)
     set(CPACK_PACKAGE_VERSION ${TEMPELLO_VERSION_STRING})
-    set(CPACK_PACKAGE_VENDOR "The Tempello developers")
-    set(CPACK_PACKAGE_CONTACT "The Tempello developers")
+    set(CPACK_PACKAGE_VENDOR ${TEMPELLO_PUBLISHER})
+    set(CPACK_PACKAGE_CONTACT ${TEMPELLO_PUBLISHER})
     set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chronological age calculator")
     set(CPACK_PACKAGE_DESCRIPTION
         "Tempello computes a person's chronological age in years, months and days\nfrom a date of birth and a date of testing, by the age-counting rules of\nmany standardized tests.")

@@ -38,3 +38,14 @@ function(tempello_version_block_definitions out_var)
     endforeach()
     set(${out_var} ${definitions} PARENT_SCOPE)
 endfunction()
+
+# tempello_versioninfo_publisher(<out-var>): who publishes Tempello, as the
+# packages name it: the holder in TEMPELLO_COPYRIGHT ("Copyright (c) <year>
+# <holder>").
+function(tempello_versioninfo_publisher out_var)
+    tempello_versioninfo_string(TEMPELLO_COPYRIGHT copyright)
+    if(NOT copyright MATCHES "^Copyright \\(c\\) [0-9]+ (.+)$")
+        message(FATAL_ERROR "${TEMPELLO_VERSIONINFO_HEADER}: TEMPELLO_COPYRIGHT names no holder after its year")
+    endif()
+    set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()

@@ -6,6 +6,8 @@
 #
 #   cpack -G ZIP    Tempello-<version>-win64.zip
 #   cpack -G NSIS   Tempello-<version>-win64-setup.exe
+#   cmake --build <dir> --target msi
+#                   Tempello-<version>-win64.msi (packaging/windows/msi.cmake)
 
 # Cross-built on Linux, the programs and tests run under Wine, each build
 # directory with a Wine prefix of its own (wine.sh).
@@ -94,7 +96,7 @@ add_dependencies(tempello tempello_windows_runtime)
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Tempello)
 set(CPACK_PACKAGE_VERSION ${TEMPELLO_VERSION_STRING})
-set(CPACK_PACKAGE_VENDOR "The Tempello developers")
+set(CPACK_PACKAGE_VENDOR ${TEMPELLO_PUBLISHER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "chronological age calculator")
 set(CPACK_PACKAGE_FILE_NAME Tempello-${TEMPELLO_VERSION_STRING}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Tempello)
@@ -119,3 +121,12 @@ set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 # The installer's name differs from the zip's by "-setup".
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack-names.cmake)
 include(CPack)
+
+# The Windows Installer package, for deployment by IT staff, from the same
+# install as the zip.
+add_custom_target(msi
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DOUTPUT_DIR=${CMAKE_BINARY_DIR}
+            -P ${CMAKE_CURRENT_LIST_DIR}/msi.cmake
+    DEPENDS tempello
+    COMMENT "Making Tempello-${TEMPELLO_VERSION_STRING}-win64.msi with wixl"
+    VERBATIM)

@@ -11,7 +11,8 @@
 # CTest runs the cross-built tests through "run" (CMake's cross-compiling
 # emulator). A Qt Test program (tst_*.exe) writes its log to a file, which is
 # printed afterwards: the program's own standard output does not reliably come
-# through Wine when no terminal is attached.
+# through Wine when no terminal is attached. A tst_*.exe that writes no log
+# fails, whatever its exit status.
 set -eu
 
 command=${1:-}
@@ -131,7 +132,10 @@ run)
         if [ -f "$log" ]; then
             cat "$log"
         else
-            echo "wine.sh: $name wrote no test log (exit status $status)"
+            # A test program that ran writes its log, even when it fails: one
+            # that wrote none never ran its tests, whatever its status says.
+            echo "wine.sh: FAIL: $name wrote no test log (exit status $status)"
+            [ "$status" -ne 0 ] || status=1
         fi
         ;;
     esac

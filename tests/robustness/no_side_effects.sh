@@ -1,16 +1,18 @@
 #!/bin/sh
 # Runs the real program under strace on its own Xvfb display and drives it
 # from outside with xdotool, as a person would: the splash, a key press that
-# hands over, a refused entry and its message box, a calculation, the About
-# window again from the Edit menu, and Ctrl+Q. Then reads the trace:
-#   - no file is opened for writing, created, renamed, removed or linked
-#     outside /tmp and the runtime folder (the home folder counts as outside,
-#     wherever it lies),
+# hands over, a refused entry and its message box, a calculation whose result
+# is read back through the clipboard, the About window again from the Edit
+# menu, and Ctrl+Q. Then reads the trace:
+#   - no file is opened for writing, created, renamed, removed, linked,
+#     truncated, handed to another owner or bound as a socket outside /tmp and
+#     the runtime folder (the home folder counts as outside, wherever it lies),
 #   - each of the nine pictures is read exactly once (at scale 2 its "@2x"
 #     twin instead, and the plain file not at all), and
 #   - the session bus: with a bus of the test's own the program talks to it;
 #     with none (and dbus-launch installed, as on many desktops) it starts
-#     no bus and no other program.
+#     no bus and no other program: a started dbus-launch fails the test the
+#     moment it shows in the trace, not only after the wait it causes.
 # The home folder is new and empty, as on a first start: caches that a first
 # start writes there (fontconfig, Mesa, Qt) show up as side effects.
 #
@@ -23,8 +25,8 @@ bus=$3
 work=$4
 
 case "$bus" in
-own) tools="Xvfb xdotool strace dbus-daemon" ;;
-none) tools="Xvfb xdotool strace" ;;
+own) tools="Xvfb xdotool xclip strace dbus-daemon" ;;
+none) tools="Xvfb xdotool xclip strace" ;;
 *) echo "bus must be own or none, not $bus" >&2; exit 2 ;;
 esac
 for tool in $tools; do
@@ -40,7 +42,9 @@ chmod 700 "$work/runtime"
 home=$(cd "$work/home" && pwd -P)
 runtime=$(cd "$work/runtime" && pwd -P)
 trace=$work/trace
-. "$(dirname "$0")/../support/xvfb.sh"
+support=$(cd "$(dirname "$0")/../support" && pwd)
+. "$support/xvfb.sh"
+. "$support/xdriver.sh"
 program_pid=
 bus_pid=
 
@@ -64,18 +68,6 @@ kill_launched_buses() {
 trap finish EXIT
 # A runner that gives up on the test stops it with a signal: clean up then too.
 trap 'echo "FAIL: stopped by a signal" >&2; exit 1' HUP INT TERM
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# The synthetic keys did not get the program through its steps (a window
-# system hiccup, not a finding): status 3, which the runner retries.
-undriven() {
-    echo "COULD NOT DRIVE: $*" >&2
-    exit 3
-}
 
 # --- a session bus of our own, or none --------------------------------------
 unset DBUS_SESSION_BUS_ADDRESS
@@ -101,65 +93,18 @@ fi
 # --- a display of our own ---------------------------------------------------
 start_xvfb "$work" 1600x1200x24
 
-# --- helpers -----------------------------------------------------------------
-visible() {
-    xdotool search --onlyvisible --class tempello 2>/dev/null | sort || true
+# --- the driver ------------------------------------------------------------------
+xdriver_windows="--class tempello"
+xdriver_log=$work/program.log
+# With no bus, a dbus-launch in the trace is the fault itself: say so at once
+# rather than after the wait that it causes.
+no_bus_launched() {
+    [ "$bus" = none ] || return 0
+    if grep -q 'execve("[^"]*dbus-launch"' "$trace" 2>/dev/null; then
+        fail "with no session bus the program started dbus-launch: $(grep 'execve(' "$trace" | grep -vF "execve(\"$program\"")"
+    fi
 }
-
-count_visible() {
-    visible | grep -c . || true
-}
-
-# Whether a process runs: an ended child that the shell has not yet reaped is
-# a zombie, which kill -0 would still find.
-running() {
-    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-# wait_until <description> <shell condition>
-wait_until() {
-    tries=0
-    until eval "$2"; do
-        running "$program_pid" || fail "the program ended while waiting for $1: $(cat "$work/program.log")"
-        tries=$((tries + 1))
-        [ $tries -gt 200 ] && undriven "timed out waiting for $1 (visible windows: $(visible | tr '\n' ' '))"
-        sleep 0.1
-    done
-}
-
-size_of() {
-    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
-}
-
-# Without a window manager nobody gives the keyboard back to a window when
-# another one goes away; do what the window manager would.
-focus() {
-    xdotool windowfocus --sync "$1"
-}
-
-# press_until <window> <key> <description> <shell condition>: a window that has
-# just been mapped may not yet take keys, so the key is sent again until the
-# condition holds.
-press_until() {
-    presses=0
-    until eval "$4"; do
-        presses=$((presses + 1))
-        [ $presses -gt 20 ] && undriven "timed out waiting for $3 (visible windows: $(visible | tr '\n' ' '))"
-        focus "$1"
-        xdotool key "$2"
-        wait_until_quietly "$4" 10
-    done
-}
-
-# wait_until_quietly <shell condition> <tenths of a second>
-wait_until_quietly() {
-    quiet=0
-    until eval "$1" || [ $quiet -ge "$2" ]; do
-        quiet=$((quiet + 1))
-        sleep 0.1
-    done
-}
+xdriver_watch=no_bus_launched
 
 # --- the run ---------------------------------------------------------------------
 # In a process group of its own, so that it ends with all it started.
@@ -168,10 +113,11 @@ wait_until_quietly() {
     exec setsid env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
         HOME="$home" XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" \
         strace -f -y -qq -o "$trace" \
-        -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,utimensat,mknod,mknodat,execve,connect \
+        -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,ftruncate,chmod,fchmodat,chown,fchown,fchownat,utimensat,mknod,mknodat,execve,connect,bind \
         "$program"
 ) >"$work/program.log" 2>&1 </dev/null &
 program_pid=$!
+xdriver_pid=$program_pid
 
 wait_until "the splash" '[ "$(count_visible)" -eq 1 ]'
 splash=$(visible)
@@ -182,54 +128,48 @@ focus "$splash"
 xdotool key space
 wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible)" != "$splash" ]'
 main=$(visible)
-# As a person would, look at the window before typing: the window system may
-# still be moving the keyboard focus over from the splash.
-sleep 1
-
-# A birth month of 13 is refused with a message box.
 focus "$main"
-xdotool type 2010
+
+# Birth 2010/13/15 (the focus starts in the birth year), then Shift+Tab back
+# to the test year, 2026/12/13: each field read back before going on.
+type_field 2010
 xdotool key Tab
-xdotool type 13
+type_field 13
 xdotool key Tab
-xdotool type 15
-# Whatever of the entry arrived, Enter in a field calculates and the month
-# (13, or empty if lost) is refused; Enter itself is sent again if it was lost.
+type_field 15
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+type_field 2026
+xdotool key Tab
+type_field 12
+xdotool key Tab
+type_field 13
+# Enter calculates and the month 13 is refused with a message box; Enter
+# itself is sent again if it was lost.
 press_until "$main" Return "the message box" '[ "$(count_visible)" -eq 2 ]'
 box=$(visible | grep -v "^$main\$")
 press_until "$box" Return "the message box to close" '[ "$(visible)" = "$main" ]'
 
-# The refused month is selected; 5 replaces it and Enter calculates.
+# The refused month has the focus; 5 replaces it and Enter calculates:
+# 16 years, 6 months, 28 days, read from the result fields two Tabs on.
 focus "$main"
-xdotool type 5
+type_field 5
 xdotool key Return
+[ "$(count_visible)" -eq 1 ] || fail "2010/5/15 to 2026/12/13 was refused (visible windows: $(visible | tr '\n' ' '))"
+years=$(copy_with Tab Tab ctrl+c)
+months=$(copy_with Tab ctrl+c)
+days=$(copy_with Tab ctrl+c)
+expect "the age from 2010/5/15 to 2026/12/13 (years/months/days)" 16/6/28 "$years/$months/$days"
 
 # Edit > About Tempello from the keyboard: Alt, Right to Edit, Down opens it
-# on its first enabled item, Undo (the 5 just typed); Up wraps round to About
-# Tempello, the last.
-xdotool key alt
-xdotool key Right
-xdotool key Down
-wait_until "the Edit menu" '[ "$(count_visible)" -eq 2 ]'
-xdotool key Up
-xdotool key Return
+# on its first enabled item; Up wraps round to About Tempello, the last.
+menu_command Edit "Right Down" Up
 wait_until "the About window" '[ "$(count_visible)" -eq 2 ] && visible | grep -qx "$splash"'
 press_until "$splash" space "the About window to hide" '[ "$(visible)" = "$main" ]'
 
-focus "$main"
-xdotool key ctrl+q
 # strace waits for every process it follows, so a process the program leaves
 # behind keeps this from ending: give it a while, then call it a failure.
-tries=0
-while running "$program_pid"; do
-    tries=$((tries + 1))
-    [ $tries -gt 300 ] && fail "the program, or a process it started, was still running 30 s after Ctrl+Q"
-    sleep 0.1
-done
-status=0
-wait "$program_pid" || status=$?
+quit_with_ctrl_q "$main" 300
 program_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/program.log")"
 
 # --- the session bus ---------------------------------------------------------------
 if [ "$bus" = own ]; then
@@ -259,7 +199,17 @@ function absolute(path, line,    dir) {
     }
     return dir "/" path
 }
+function fd_path(line,    path) {
+    if (!match(line, /\([0-9]+<[^>]*>/))
+        return ""
+    path = substr(line, RSTART + 1, RLENGTH - 2)
+    sub(/^[0-9]+</, "", path)
+    return path
+}
 function allowed(path) {
+    # Anonymous shared memory is no file.
+    if (index(path, "/memfd:") == 1)
+        return 1
     if (path == home || index(path, home "/") == 1)
         return 0
     if (path == runtime || index(path, runtime "/") == 1)
@@ -274,6 +224,16 @@ function allowed(path) {
     if (call ~ /^(open|openat|openat2)$/) {
         if ($0 !~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND/)
             next
+    } else if (call ~ /^(fchown|ftruncate)$/) {
+        # The file is the descriptor, which strace -y spells with its path.
+        if (!allowed(fd_path($0)))
+            print "  " $0
+        next
+    } else if (call == "bind") {
+        # A socket in the file system; an abstract one (@"...") is none.
+        if (match($0, /sun_path="[^"]*"/) && !allowed(substr($0, RSTART + 10, RLENGTH - 11)))
+            print "  " $0
+        next
     } else if (call !~ /^(creat|rename|renameat2?|unlink|unlinkat|rmdir|mkdir|mkdirat|link|linkat|symlink|symlinkat|truncate|chmod|fchmodat|chown|fchownat|utimensat|mknod|mknodat)$/) {
         next # a resumed call, a signal, an exit
     }

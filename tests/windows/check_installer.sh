@@ -2,7 +2,8 @@
 # Makes the installer with CPack's NSIS generator and tries it under Wine as
 # an administrator deploying it would: "setup.exe /S" installs silently into
 # Program Files, with a Start-menu entry and an uninstaller registered with
-# Windows; the uninstaller, silent too, takes it all away again.
+# Windows; the installed Tempello.exe starts and quits; the uninstaller,
+# silent too, takes it all away again.
 #
 #   check_installer.sh <build dir> <work dir>
 set -eu
@@ -12,7 +13,9 @@ work=$2
 
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
-. "$(dirname "$0")/common.sh"
+support=$(cd "$(dirname "$0")/../support" && pwd)
+. "$support/wine_session.sh"
+. "$support/xdriver.sh"
 trap finish EXIT
 
 command -v makensis >/dev/null 2>&1 || fail "makensis is missing: install the Debian package nsis"
@@ -47,6 +50,9 @@ link=$(find "$drive_c" -path '*Start Menu/Programs/Tempello/Tempello.lnk' | head
 [ -n "$link" ] || fail "no Start-menu entry Tempello\\Tempello.lnk"
 grep -aq 'Tempello.exe' "$link" || fail "the Start-menu entry does not start Tempello.exe"
 
+# The installed program starts, hands over to its calculator and quits.
+start_then_quit "$installed/Tempello.exe" "$work/program.log"
+
 # Registered with Windows, so that it can be removed from the settings: read
 # from the registry file, which Wine writes when it ends.
 sh "$wine_sh" stop "$work/wine"
@@ -71,4 +77,4 @@ if grep -q 'CurrentVersion\\\\Uninstall\\\\Tempello\]' "$work/wine/prefix/system
     fail "the uninstall entry is still in the registry after uninstalling"
 fi
 
-echo "$(basename "$setup") ($(stat -c %s "$setup") bytes) installs silently under Wine with its Start-menu entry and uninstaller, and uninstalls."
+echo "$(basename "$setup") ($(stat -c %s "$setup") bytes) installs silently under Wine with its Start-menu entry and uninstaller, starts and quits, and uninstalls."

@@ -8,7 +8,7 @@
 set -eu
 
 work=$(mktemp -d)
-. "$(dirname "$0")/../support/xvfb.sh"
+. "$(dirname "$0")/xvfb.sh"
 finish() {
     stop_xvfb
     rm -rf "$work"
