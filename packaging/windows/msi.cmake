@@ -7,7 +7,7 @@
 #
 # It installs for all users into Program Files\Tempello, adds a Start-menu
 # shortcut and an uninstall entry with the icon, publisher and version of
-# src/app/versioninfo.h. A fixed UpgradeCode lets a newer package replace an
+# src/version/versioninfo.h. A fixed UpgradeCode lets a newer package replace an
 # older one in place (a major upgrade) and keeps an older one from installing
 # over a newer one. VERSION stands in for the version of versioninfo.h only
 # where the tests need a package of another version.

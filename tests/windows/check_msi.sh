@@ -32,7 +32,7 @@ done
 
 # The build's version, and one a bug-fix release above it: Windows Installer
 # compares the first three fields only.
-version=$(sed -n 's/^#define TEMPELLO_VERSION_STRING "\(.*\)"$/\1/p' "$project/src/app/versioninfo.h")
+version=$(sed -n 's/^#define TEMPELLO_VERSION_STRING "\(.*\)"$/\1/p' "$project/src/version/versioninfo.h")
 newer=$(echo "$version" | awk -F. '{ printf "%d.%d.%d.%d", $1, $2, $3 + 1, $4 }')
 
 rm -rf "$work/packages" "$work/zip"
