@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 # What building and running needs.
 RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev fonts-dejavu-core"
 # What the tests need on top (kept in one list so CI installs exactly this).
-TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev"
+TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev python3-pyatspi at-spi2-core"
 
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
 # qt6-base source (apt-get source, dpkg-source, xz), NSIS, zip and wixl for

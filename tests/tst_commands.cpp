@@ -66,7 +66,7 @@ public:
     }
 };
 
-class PlainCorrectedForm : public PlainFields<forms::CorrectedAgeForm, 19>
+class PlainCorrectedForm : public PlainFields<forms::CorrectedAgeForm, 21>
 {
 public:
     PlainCorrectedForm()
@@ -84,8 +84,14 @@ public:
     QLineEdit *CorrYFld() const override { return m_fields[16]; }
     QLineEdit *CorrMFld() const override { return m_fields[17]; }
     QLineEdit *CorrDFld() const override { return m_fields[18]; }
+    QLineEdit *AgeWeeksFld() const override { return m_fields[19]; }
+    QLineEdit *CorrWeeksFld() const override { return m_fields[20]; }
     QLabel *Notes() const override { return m_notes; }
+    forms::GestationSource gestationSource() const override { return source; }
     age::Term term() const override { return age::Term::Weeks40; }
+    age::GestationRounding rounding() const override { return age::GestationRounding::Exact; }
+
+    forms::GestationSource source = forms::GestationSource::GestationalAge;
 
     // Due date; weeks and days early; chronological age; corrected age.
     QString results() const
@@ -223,6 +229,16 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
     form.GAdFld()->setText(QStringLiteral("6"));
     forms::copyCorrectedAge(form);
     QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("\nDue date: 2024/3/28\n")));
+
+    // With the due date as the source, its gestational age goes into the
+    // form: 3 April is 84 days after 10 January, 12 weeks short of 40.
+    form.source = forms::GestationSource::DueDate;
+    form.DueYFld()->setText(QStringLiteral("2024"));
+    form.DueMFld()->setText(QStringLiteral("4"));
+    form.DueDFld()->setText(QStringLiteral("3"));
+    QVERIFY(forms::calculateCorrectedAge(form));
+    QCOMPARE(form.GAwFld()->text() + QLatin1Char('+') + form.GAdFld()->text(), QStringLiteral("28+0"));
+    QCOMPARE(form.results(), QStringLiteral("2024 4 3 12 0 0 1 21   "));
 }
 
 QTEST_MAIN(tst_Commands)

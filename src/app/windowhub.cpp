@@ -5,6 +5,9 @@
 #include "windows/main/controlwnd.h"
 
 #include <QApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,30 @@ void handOver()
 
 } // namespace
 
+void placeBeside(QWidget *window, const QWidget *anchor)
+{
+    if (!anchor || !anchor->isVisible())
+        return;
+    // A window not yet shown has no frame; it gets the anchor's, as the same
+    // window manager draws both.
+    const QRect anchorFrame = anchor->frameGeometry();
+    const QRect anchorInside = anchor->geometry();
+    const QMargins frame(anchorInside.left() - anchorFrame.left(), anchorInside.top() - anchorFrame.top(),
+                         anchorFrame.right() - anchorInside.right(), anchorFrame.bottom() - anchorInside.bottom());
+    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frame);
+    const QRect screen = anchor->screen()->availableGeometry();
+
+    constexpr int kGap = 8;
+    int left = anchorFrame.right() + 1 + kGap;
+    if (left + size.width() > screen.right() + 1)
+        left = anchorFrame.left() - kGap - size.width();
+    if (left < screen.left())
+        return; // no room either side: where the system puts it
+    // Level with the anchor, moved up as far as the screen's bottom needs.
+    const int top = std::max(screen.top(), std::min(anchorFrame.top(), screen.bottom() + 1 - size.height()));
+    window->move(left, top);
+}
+
 gui::ControlWnd *ControlWnd()
 {
     return gui::ControlWnd::obtain([] {
@@ -54,5 +81,10 @@ gui::AboutWnd *AboutWnd()
 
 gui::CorrectedAgeWnd *CorrectedAgeWnd()
 {
-    return gui::CorrectedAgeWnd::obtain([] { return new gui::CorrectedAgeWnd(gui::ControlWnd::existing()); });
+    return gui::CorrectedAgeWnd::obtain([] {
+        gui::ControlWnd *calculator = gui::ControlWnd::existing();
+        auto *tool = new gui::CorrectedAgeWnd(calculator);
+        placeBeside(tool, calculator);
+        return tool;
+    });
 }

@@ -5,6 +5,8 @@
 // window its hand-over, the calculator the About window or the Corrected Age
 // window), and the hub, which creates them, carries that out.
 
+class QWidget;
+
 namespace gui {
 class AboutWnd;
 class ControlWnd;
@@ -15,3 +17,8 @@ class CorrectedAgeWnd;
 gui::ControlWnd *ControlWnd();
 gui::AboutWnd *AboutWnd();
 gui::CorrectedAgeWnd *CorrectedAgeWnd();
+
+// Moves a window that is about to open beside the anchor window, level with
+// it: to its right, or else its left, where the screen has room for the whole
+// window; with no room either side, it stays where the system puts it.
+void placeBeside(QWidget *window, const QWidget *anchor);

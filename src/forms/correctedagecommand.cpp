@@ -14,22 +14,74 @@ namespace forms {
 
 namespace {
 
-void showResults(CorrectedAgeForm &form, const age::Correction &correction)
+// Everything that goes with the correction, in the order the summary gives it:
+// the notes, the screening threshold, and the rounding when it was on.
+QStringList notesFor(const age::Correction &correction)
 {
-    writeDate(correction.dueDate, form.DueYFld(), form.DueMFld(), form.DueDFld());
-    writeNumber(form.EarlyWFld(), correction.daysEarly / 7);
-    writeNumber(form.EarlyDFld(), correction.daysEarly % 7);
-    writeAge(correction.chronological, form.AgeYFld(), form.AgeMfld(), form.AgeDFld());
-    if (correction.corrected) {
-        writeAge(*correction.corrected, form.CorrYFld(), form.CorrMFld(), form.CorrDFld());
-    } else {
-        for (QLineEdit *field : {form.CorrYFld(), form.CorrMFld(), form.CorrDFld()})
-            field->clear();
-    }
     QStringList notes;
     for (const std::string &note : age::correctionNotes(correction))
         notes << QString::fromStdString(note);
-    form.Notes()->setText(notes.join(QLatin1Char('\n')));
+    if (const std::optional<std::string> note = age::screeningThresholdNote(correction))
+        notes << QString::fromStdString(*note);
+    if (correction.gestationRounded)
+        notes << QStringLiteral("Rounded to whole weeks: %1, counted from the due date %2.")
+                     .arg(QString::fromStdString(age::describeGestationRounding(correction)),
+                          QString::fromStdString(age::describeDate(correction.dueDate)));
+    return notes;
+}
+
+// The gestational age as typed; read only once its checks have passed.
+age::Gestation enteredGestation(const CorrectedAgeForm &form)
+{
+    return {readField(form.GAwFld()), readField(form.GAdFld())};
+}
+
+void showResults(CorrectedAgeForm &form, const age::Correction &correction)
+{
+    // The due date entry holds the due date of the gestational age as typed,
+    // so that the two entries always agree; a rounded correction's own due
+    // date is in the notes.
+    writeDate(age::dueDateFor(readBirth(form), enteredGestation(form), form.term()), form.DueYFld(), form.DueMFld(),
+              form.DueDFld());
+    writeNumber(form.EarlyWFld(), correction.daysEarly / 7);
+    writeNumber(form.EarlyDFld(), correction.daysEarly % 7);
+    writeAge(correction.chronological, form.AgeYFld(), form.AgeMfld(), form.AgeDFld());
+    form.AgeWeeksFld()->setText(QString::fromStdString(age::describeWeeks(correction.chronologicalDays)));
+    if (correction.corrected) {
+        writeAge(*correction.corrected, form.CorrYFld(), form.CorrMFld(), form.CorrDFld());
+        form.CorrWeeksFld()->setText(QString::fromStdString(age::describeWeeks(*correction.correctedDays)));
+    } else {
+        for (QLineEdit *field : {form.CorrYFld(), form.CorrMFld(), form.CorrDFld(), form.CorrWeeksFld()})
+            field->clear();
+    }
+    showNotes(form.Notes(), notesFor(correction));
+}
+
+age::DateEntry readDueDate(const CorrectedAgeForm &form)
+{
+    return {readField(form.DueYFld()), readField(form.DueMFld()), readField(form.DueDFld())};
+}
+
+// With the due date as the source: the dates by the age rule, as Calculate
+// checks them, then the due date, whose gestational age goes into its fields.
+bool fillGestationFromDueDate(CorrectedAgeForm &form)
+{
+    const age::Outcome dates = age::computeAge(age::today().year, [&form](age::Field field) {
+        return readField(entryField(form, field));
+    });
+    if (const auto *failure = std::get_if<age::Failure>(&dates)) {
+        refuse(form, failure->message, entryField(form, failure->field));
+        return false;
+    }
+    const age::GestationOutcome outcome = age::gestationFromDueDate(readBirth(form), readDueDate(form), form.term());
+    if (const auto *failure = std::get_if<age::DueDateFailure>(&outcome)) {
+        refuse(form, failure->message, dueDateField(form, failure->field));
+        return false;
+    }
+    const auto &gestation = std::get<age::Gestation>(outcome);
+    writeNumber(form.GAwFld(), gestation.weeks);
+    writeNumber(form.GAdFld(), gestation.days);
+    return true;
 }
 
 } // namespace
@@ -39,11 +91,30 @@ QLineEdit *gestationField(const CorrectedAgeForm &form, age::GestationField fiel
     return field == age::GestationField::Weeks ? form.GAwFld() : form.GAdFld();
 }
 
+QLineEdit *dueDateField(const CorrectedAgeForm &form, age::DueDateField field)
+{
+    switch (field) {
+    case age::DueDateField::Year: return form.DueYFld();
+    case age::DueDateField::Month: return form.DueMFld();
+    case age::DueDateField::Day: return form.DueDFld();
+    }
+    return form.DueYFld();
+}
+
+void showNotes(QLabel *label, const QStringList &notes)
+{
+    label->setText(notes.join(QLatin1Char('\n')));
+    label->setAccessibleName(notes.isEmpty() ? QStringLiteral("No notes") : notes.join(QLatin1Char(' ')));
+}
+
 std::optional<age::Correction> calculateCorrectedAge(CorrectedAgeForm &form)
 {
+    if (form.gestationSource() == GestationSource::DueDate && !fillGestationFromDueDate(form))
+        return std::nullopt;
     const age::CorrectionOutcome outcome = age::computeCorrectedAge(
         age::today().year, [&form](age::Field field) { return readField(entryField(form, field)); },
-        [&form](age::GestationField field) { return readField(gestationField(form, field)); }, form.term());
+        [&form](age::GestationField field) { return readField(gestationField(form, field)); }, form.term(),
+        form.rounding());
 
     if (const auto *failure = std::get_if<age::Failure>(&outcome)) {
         refuse(form, failure->message, entryField(form, failure->field));
@@ -64,9 +135,8 @@ void copyCorrectedAge(CorrectedAgeForm &form)
     if (!correction)
         return;
     // The entries passed every check, so they read as the numbers computed with.
-    const age::Gestation gestation{readField(form.GAwFld()), readField(form.GAdFld())};
-    const std::string summary = age::correctionSummary(readBirth(form), readTest(form), gestation, form.term(),
-                                                       *correction);
+    const std::string summary = age::correctionSummary(readBirth(form), readTest(form), enteredGestation(form),
+                                                       form.term(), *correction);
     QGuiApplication::clipboard()->setText(QString::fromStdString(summary));
 }
 

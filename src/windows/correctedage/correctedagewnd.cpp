@@ -3,6 +3,7 @@
 #include "windows/controls.h"
 #include "windows/windowicon.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +36,9 @@ QLineEdit *CorrectedAgeWnd::DueMFld() const { return findControl<QLineEdit>(this
 QLineEdit *CorrectedAgeWnd::DueDFld() const { return findControl<QLineEdit>(this, "DueDFld"); }
 QLineEdit *CorrectedAgeWnd::GAwFld() const { return findControl<QLineEdit>(this, "GAwFld"); }
 QLineEdit *CorrectedAgeWnd::GAdFld() const { return findControl<QLineEdit>(this, "GAdFld"); }
+QLabel *CorrectedAgeWnd::TermCaption() const { return findControl<QLabel>(this, "TermCaption"); }
 QComboBox *CorrectedAgeWnd::TermBox() const { return findControl<QComboBox>(this, "TermBox"); }
+QCheckBox *CorrectedAgeWnd::RoundBox() const { return findControl<QCheckBox>(this, "RoundBox"); }
 QLineEdit *CorrectedAgeWnd::EarlyWFld() const { return findControl<QLineEdit>(this, "EarlyWFld"); }
 QLineEdit *CorrectedAgeWnd::EarlyDFld() const { return findControl<QLineEdit>(this, "EarlyDFld"); }
 QLineEdit *CorrectedAgeWnd::AgeYFld() const { return findControl<QLineEdit>(this, "AgeYFld"); }
@@ -44,15 +47,27 @@ QLineEdit *CorrectedAgeWnd::AgeDFld() const { return findControl<QLineEdit>(this
 QLineEdit *CorrectedAgeWnd::CorrYFld() const { return findControl<QLineEdit>(this, "CorrYFld"); }
 QLineEdit *CorrectedAgeWnd::CorrMFld() const { return findControl<QLineEdit>(this, "CorrMFld"); }
 QLineEdit *CorrectedAgeWnd::CorrDFld() const { return findControl<QLineEdit>(this, "CorrDFld"); }
+QLineEdit *CorrectedAgeWnd::AgeWeeksFld() const { return findControl<QLineEdit>(this, "AgeWeeksFld"); }
+QLineEdit *CorrectedAgeWnd::CorrWeeksFld() const { return findControl<QLineEdit>(this, "CorrWeeksFld"); }
 QLabel *CorrectedAgeWnd::Notes() const { return findControl<QLabel>(this, "Notes"); }
 QPushButton *CorrectedAgeWnd::CalcBtn() const { return findControl<QPushButton>(this, "CalcBtn"); }
 QPushButton *CorrectedAgeWnd::CopyBtn() const { return findControl<QPushButton>(this, "CopyBtn"); }
 QPushButton *CorrectedAgeWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
 // clang-format on
 
+forms::GestationSource CorrectedAgeWnd::gestationSource() const
+{
+    return m_gestationSource;
+}
+
 age::Term CorrectedAgeWnd::term() const
 {
     return static_cast<age::Term>(TermBox()->currentData().toInt());
+}
+
+age::GestationRounding CorrectedAgeWnd::rounding() const
+{
+    return RoundBox()->isChecked() ? age::GestationRounding::ToWholeWeeks : age::GestationRounding::Exact;
 }
 
 QWidget *CorrectedAgeWnd::formWindow()
@@ -68,6 +83,22 @@ void CorrectedAgeWnd::calculate()
 void CorrectedAgeWnd::copyResults()
 {
     forms::copyCorrectedAge(*this);
+}
+
+void CorrectedAgeWnd::DueFld_Edited()
+{
+    // The other entry would no longer agree; Calculate fills it in again.
+    m_gestationSource = forms::GestationSource::DueDate;
+    GAwFld()->clear();
+    GAdFld()->clear();
+}
+
+void CorrectedAgeWnd::GAFld_Edited()
+{
+    m_gestationSource = forms::GestationSource::GestationalAge;
+    DueYFld()->clear();
+    DueMFld()->clear();
+    DueDFld()->clear();
 }
 
 void CorrectedAgeWnd::keyPressEvent(QKeyEvent *event)

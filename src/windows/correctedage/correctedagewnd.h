@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -12,11 +13,13 @@ class QPushButton;
 
 namespace gui {
 
-// The Corrected Age window: the date of testing, the date of birth, the
-// gestational age and the term, and from them the due date, how early the
-// child was born, the chronological age and the age corrected for
-// prematurity, with notes in plain words. It is opened from the Tools menu,
-// exists once, and leaves the calculator window as it is.
+// The Corrected Age window: the date of testing, the date of birth, the due
+// date or the gestational age (typing one empties the other, which Calculate
+// fills in), the term and the rounding to whole weeks, and from them how
+// early the child was born, the chronological age and the age corrected for
+// prematurity, each also in weeks and days, with notes in plain words. It is
+// opened from the Tools menu, exists once, and leaves the calculator window as
+// it is.
 class CorrectedAgeWnd : public QWidget, public forms::CorrectedAgeForm, public SingleWindow<CorrectedAgeWnd>
 {
     Q_OBJECT
@@ -38,7 +41,9 @@ public:
     QLineEdit *DueDFld() const override;
     QLineEdit *GAwFld() const override;
     QLineEdit *GAdFld() const override;
+    QLabel *TermCaption() const;
     QComboBox *TermBox() const;
+    QCheckBox *RoundBox() const;
     QLineEdit *EarlyWFld() const override;
     QLineEdit *EarlyDFld() const override;
     QLineEdit *AgeYFld() const override;
@@ -47,12 +52,16 @@ public:
     QLineEdit *CorrYFld() const override;
     QLineEdit *CorrMFld() const override;
     QLineEdit *CorrDFld() const override;
+    QLineEdit *AgeWeeksFld() const override;
+    QLineEdit *CorrWeeksFld() const override;
     QLabel *Notes() const override;
     QPushButton *CalcBtn() const;
     QPushButton *CopyBtn() const;
     QPushButton *CloseBtn() const;
 
+    forms::GestationSource gestationSource() const override;
     age::Term term() const override;
+    age::GestationRounding rounding() const override;
     QWidget *formWindow() override;
 
     void calculate();
@@ -64,6 +73,11 @@ protected:
 private:
     void setUpWindow();
     void createControls();
+    // Typing in one of the two makes it the source and empties the other.
+    void DueFld_Edited();
+    void GAFld_Edited();
+
+    forms::GestationSource m_gestationSource = forms::GestationSource::GestationalAge;
 };
 
 } // namespace gui
