@@ -163,7 +163,7 @@ void tst_AgeDetailsWnd::nothingToShowYet()
     QCOMPARE(w->windowTitle(), QStringLiteral("Age Details"));
     QCOMPARE(w->GridView()->toPlainText(),
              QStringLiteral("Nothing to show yet: enter the dates in the calculator and press Calculate."));
-    QVERIFY(w->Steps()->text().isEmpty());
+    QVERIFY(w->Steps()->toPlainText().isEmpty());
     QCOMPARE(figures(), QStringLiteral("/; ; "));
     QVERIFY(!w->RoundedFld()->isVisible());
 
@@ -214,7 +214,7 @@ void tst_AgeDetailsWnd::followsCalculate()
     chooseAgeDetails();
     gui::AgeDetailsWnd *w = details();
     QCOMPARE(w->GridView()->toPlainText(), kLeapDayGrid);
-    QCOMPARE(w->Steps()->text(), kLeapDaySteps);
+    QCOMPARE(w->Steps()->toPlainText(), kLeapDaySteps);
     QCOMPARE(figures(), QStringLiteral("129/14; 3940; 10.79"));
     QVERIFY(!w->RoundedFld()->isVisible());
     QVERIFY(w->CopyBtn()->isEnabled());
@@ -227,10 +227,11 @@ void tst_AgeDetailsWnd::followsCalculate()
                                                           "After borrowing   2024     15     40\n"
                                                           "Date of birth     2015      9     25\n"
                                                           "Age                  9      6     15"));
-    QCOMPARE(w->Steps()->text(), QStringLiteral("Day column: 10 + 30 = 40, borrowed from month 4 of the date of "
-                                                "testing, which becomes 3.\n"
-                                                "Month column: 3 + 12 = 15, borrowed from year 2025 of the date of "
-                                                "testing, which becomes 2024."));
+    QCOMPARE(w->Steps()->toPlainText(),
+             QStringLiteral("Day column: 10 + 30 = 40, borrowed from month 4 of the date of "
+                            "testing, which becomes 3.\n"
+                            "Month column: 3 + 12 = 15, borrowed from year 2025 of the date of "
+                            "testing, which becomes 2024."));
     QCOMPARE(figures(), QStringLiteral("114/15; 3485; 9.54"));
 
     // A refused Calculate leaves it as it was.
@@ -251,7 +252,7 @@ void tst_AgeDetailsWnd::followsCalculate()
                                                           "Date of testing   2025      3      7\n"
                                                           "Date of birth     2020      3      5\n"
                                                           "Age                  5      0      2"));
-    QCOMPARE(w->Steps()->text(), QStringLiteral("Day column: no borrow.\nMonth column: no borrow."));
+    QCOMPARE(w->Steps()->toPlainText(), QStringLiteral("Day column: no borrow.\nMonth column: no borrow."));
     QCOMPARE(figures(), QStringLiteral("60/2; 1828; 5.00"));
 }
 
@@ -445,11 +446,12 @@ void tst_AgeDetailsWnd::everyTextFitsItsBox()
     QCOMPARE(figures(), QStringLiteral("97186/29; 2958068; 8098.75"));
     QCOMPARE(w->RoundedFld()->text(), QStringLiteral("8098 years, 11 months"));
 
-    // The grid needs no scrolling, and no row wraps.
+    // No row of the grid wraps, and no text needs scrolling.
     QPlainTextEdit *grid = w->GridView();
-    QCOMPARE(grid->verticalScrollBar()->maximum(), 0);
     for (QTextBlock row = grid->document()->begin(); row.isValid(); row = row.next())
         QVERIFY2(row.layout()->lineCount() == 1, qPrintable(row.text()));
+    for (QPlainTextEdit *text : {grid, w->Steps()})
+        QVERIFY2(text->verticalScrollBar()->maximum() == 0, qPrintable(text->objectName()));
 
     const QRect page = w->rect();
     const QList<QWidget *> controls = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);

@@ -36,7 +36,7 @@ AgeDetailsWnd::AgeDetailsWnd()
 // clang-format off
 QLabel *AgeDetailsWnd::Title() const { return findControl<QLabel>(this, "Title"); }
 QPlainTextEdit *AgeDetailsWnd::GridView() const { return findControl<QPlainTextEdit>(this, "GridView"); }
-QLabel *AgeDetailsWnd::Steps() const { return findControl<QLabel>(this, "Steps"); }
+QPlainTextEdit *AgeDetailsWnd::Steps() const { return findControl<QPlainTextEdit>(this, "Steps"); }
 QLineEdit *AgeDetailsWnd::TotalMFld() const { return findControl<QLineEdit>(this, "TotalMFld"); }
 QLineEdit *AgeDetailsWnd::TotalDFld() const { return findControl<QLineEdit>(this, "TotalDFld"); }
 QLineEdit *AgeDetailsWnd::ExactDFld() const { return findControl<QLineEdit>(this, "ExactDFld"); }
@@ -58,7 +58,7 @@ void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
     QStringList steps;
     for (const std::string &step : age::borrowSteps(worked))
         steps << fromStd(step);
-    Steps()->setText(steps.join(QLatin1Char('\n')));
+    Steps()->setPlainText(steps.join(QLatin1Char('\n')));
     TotalMFld()->setText(QString::number(m_details->totalMonths));
     TotalDFld()->setText(QString::number(m_details->remainingDays));
     ExactDFld()->setText(QString::number(m_details->exactDays));

@@ -32,7 +32,7 @@ public:
 
     QLabel *Title() const;
     QPlainTextEdit *GridView() const;
-    QLabel *Steps() const;
+    QPlainTextEdit *Steps() const;
     QLineEdit *TotalMFld() const;
     QLineEdit *TotalDFld() const;
     QLineEdit *ExactDFld() const;

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace gui {
 
@@ -26,11 +28,11 @@ constexpr int kHeight = 540;
 constexpr int kMargin = 20;
 
 // Rows, top of the fields.
-constexpr int kTotalRow = 256;
-constexpr int kExactRow = 290;
-constexpr int kDecimalRow = 324;
-constexpr int kRoundingRow = 366;
-constexpr int kRoundedRow = 400;
+constexpr int kTotalRow = 262;
+constexpr int kExactRow = 296;
+constexpr int kDecimalRow = 330;
+constexpr int kRoundingRow = 372;
+constexpr int kRoundedRow = 406;
 
 // The grid's box, centred: wide enough for its rows of 36 characters.
 constexpr int kGridWidth = 340;
@@ -49,17 +51,23 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
     return gui::makeButton(parent, name, geometry, caption, buttonFont(), caption);
 }
 
-// Text that the keyboard reaches and a screen reader reads when it does.
-QLabel *makeReadable(QWidget *parent, const char *name, const QRect &geometry, const QString &accessibleName)
+// Read-only text that the keyboard reaches, a line at a time, and a screen
+// reader reads as the text it is, under its name.
+QPlainTextEdit *makeReadOnlyText(QWidget *parent, const char *name, const QRect &geometry, const QFont &font,
+                                 const QString &accessibleName)
 {
-    QLabel *label = makeLabel(parent, name, geometry, QString(), kResultText);
-    label->setFont(systemFont(12));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setFocusPolicy(Qt::StrongFocus);
-    label->setAccessibleName(accessibleName);
-    return label;
+    auto *text = addNamed(new QPlainTextEdit(parent), name, geometry);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
+    text->setFont(font);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setColourInAllStates(text, QPalette::Text, kResultText);
+    setColourInAllStates(text, QPalette::Base, Qt::white);
+    text->setAccessibleName(accessibleName);
+    return text;
 }
 
 } // namespace
@@ -79,20 +87,17 @@ void AgeDetailsWnd::createControls()
                 Qt::AlignCenter);
 
     // The worked subtraction, as on a record form.
-    auto *grid = addNamed(new QPlainTextEdit(this), "GridView", {(kWidth - kGridWidth) / 2, 52, kGridWidth, 100});
-    grid->setReadOnly(true);
-    grid->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    grid->setTabChangesFocus(true);
-    grid->setFont(gridFont());
-    grid->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setColourInAllStates(grid, QPalette::Text, kResultText);
-    setColourInAllStates(grid, QPalette::Base, Qt::white);
-    grid->setAccessibleName(QStringLiteral("Worked subtraction: date of testing, date of birth and age, "
-                                           "in years, months and days"));
+    QPlainTextEdit *grid = makeReadOnlyText(
+        this, "GridView", {(kWidth - kGridWidth) / 2, 52, kGridWidth, 100}, gridFont(),
+        QStringLiteral("Worked subtraction: date of testing, date of birth and age, in years, months and days"));
+    // Every row of the grid has the same length, so centring keeps the
+    // columns in line.
+    grid->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
-    makeReadable(this, "Steps", {35, 160, kWidth - 70, 62}, QStringLiteral("Borrows"));
+    // The borrows in words, plain text on the page.
+    QPlainTextEdit *steps = makeReadOnlyText(this, "Steps", {31, 158, kWidth - 62, 68}, systemFont(12),
+                                             QStringLiteral("Borrows"));
+    steps->setFrameShape(QFrame::NoFrame);
 
     makeHeading(this, "MonthsHead", kYearX, 55, kTotalRow - 32, QStringLiteral("Months"));
     makeHeading(this, "DaysHead", kMonthX, 40, kTotalRow - 32, QStringLiteral("Days"));
@@ -122,12 +127,13 @@ void AgeDetailsWnd::createControls()
     makeRowCaption(this, "RoundedCaption", kRoundedRow, QStringLiteral("Rounded Age"));
     makeResult(this, "RoundedFld", {kYearX, kRoundedRow, 210, 22}, QString());
 
-    QLabel *note = makeLabel(this, "Note", {35, 436, kWidth - 70, 40}, QString::fromUtf8(age::kMonthRoundingNote),
+    QLabel *note = makeLabel(this, "Note", {35, 442, kWidth - 70, 40}, QString::fromUtf8(age::kMonthRoundingNote),
                              kCaptionColour);
     note->setFont(systemFont(12));
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note->setAccessibleName(QStringLiteral("Note on rounding"));
+    // A screen reader reads a label's name in place of its text.
+    note->setAccessibleName(note->text());
 
     makeButton(this, "CopyBtn", {21, kHeight - 40, 120, 30}, QStringLiteral("Copy Results"));
     CopyBtn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
