@@ -8,6 +8,7 @@
 #include "menu/menu.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
+#include "support/typing.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/agedetails/agedetailswnd.h"
 #include "windows/main/controlwnd.h"
@@ -29,6 +30,9 @@
 
 namespace {
 
+using typing::type;
+using typing::typeDate;
+
 gui::ControlWnd *calculator()
 {
     return gui::ControlWnd::existing();
@@ -37,23 +41,6 @@ gui::ControlWnd *calculator()
 gui::AgeDetailsWnd *details()
 {
     return gui::AgeDetailsWnd::existing();
-}
-
-// Replaces a field's text by typing, as a user would.
-void type(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-void typeDate(const QString &date, QLineEdit *year, QLineEdit *month, QLineEdit *day)
-{
-    const QStringList parts = date.split(QLatin1Char('/'));
-    type(year, parts.value(0));
-    type(month, parts.value(1));
-    type(day, parts.value(2));
 }
 
 void activateCalculator()
