@@ -122,6 +122,8 @@ private slots:
     void closesAndReopensWithTheLastAge();
     void followsANewCalculator();
     void keyboardAndNames();
+    void opensBesideTheCalculator_data();
+    void opensBesideTheCalculator();
     void everyTextFitsItsBox();
 
 private:
@@ -421,6 +423,46 @@ void tst_AgeDetailsWnd::keyboardAndNames()
     names << w->Note()->accessibleName();
     for (const QString &name : std::as_const(names))
         QVERIFY2(!name.isEmpty() && names.count(name) == 1, qPrintable(name));
+}
+
+void tst_AgeDetailsWnd::opensBesideTheCalculator_data()
+{
+    QTest::addColumn<QString>("calculatorAt");
+    QTest::addColumn<int>("screenWidth"); // the least that the row means something on
+    QTest::addColumn<QString>("side");
+
+    // The calculator 500 pixels wide, the window 580, 8 between them.
+    QTest::newRow("room on the right") << "left" << 1088 << "right";
+    QTest::newRow("room on the left only") << "right" << 1088 << "left";
+    // 1280 - 500 leaves 390 on each side; 800 leaves 150.
+    QTest::newRow("no room on either side") << "centre" << 0 << "";
+}
+
+void tst_AgeDetailsWnd::opensBesideTheCalculator()
+{
+    QFETCH(QString, calculatorAt);
+    QFETCH(int, screenWidth);
+    QFETCH(QString, side);
+
+    const QRect screen = calculator()->screen()->availableGeometry();
+    if (screen.width() < screenWidth)
+        QSKIP("The screen is too narrow for this row; tst_agedetailswnd_widescreen runs it on a wider one.");
+    const int top = screen.top() + 40;
+    const int width = calculator()->frameGeometry().width();
+    const int left = calculatorAt == QLatin1String("left")    ? screen.left()
+                     : calculatorAt == QLatin1String("right") ? screen.right() + 1 - width
+                                                              : screen.center().x() - width / 2;
+    calculator()->move(left, top);
+    QTRY_COMPARE(calculator()->frameGeometry().topLeft(), QPoint(left, top));
+
+    chooseAgeDetails();
+    const QRect calc = calculator()->frameGeometry();
+    const QRect placed = details()->frameGeometry();
+    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+    const bool onTheRight = placed.left() == calc.right() + 9 && placed.top() == calc.top();
+    const bool onTheLeft = placed.right() == calc.left() - 9 && placed.top() == calc.top();
+    QCOMPARE(onTheRight, side == QLatin1String("right"));
+    QCOMPARE(onTheLeft, side == QLatin1String("left"));
 }
 
 void tst_AgeDetailsWnd::everyTextFitsItsBox()
