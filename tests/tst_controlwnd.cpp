@@ -415,8 +415,9 @@ void tst_ControlWnd::menuTree_data()
                           << QStringList{"Undo", "-", "Cut", "Copy", "Paste", "", "", "About Tempello", ""}
                           << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "", ""}
                           << "PPPPPPPAA";
-    QTest::newRow("Tools") << "ToolsMenu" << QStringList{"ToolsCorrectedAge"}
-                           << QStringList{QString::fromUtf8("Corrected Age\u2026")} << QStringList{"Ctrl+G"} << "P";
+    QTest::newRow("Tools") << "ToolsMenu" << QStringList{"ToolsCorrectedAge", "ToolsAgeDetails"}
+                           << QStringList{QString::fromUtf8("Corrected Age\u2026"), QString::fromUtf8("Age Details\u2026")}
+                           << QStringList{"Ctrl+G", "Ctrl+Shift+D"} << "PP";
     QTest::newRow("empty menus hold nothing") << "UntitledMenu3" << QStringList() << QStringList()
                                               << QStringList() << "";
     // clang-format on
@@ -467,7 +468,7 @@ void tst_ControlWnd::menuDrawsNoBlankEntries()
     }
     QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 2); // Print, Quit
     QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 6); // Undo - Cut Copy Paste About
-    QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 1); // Corrected Age
+    QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 2); // Corrected Age, Age Details
 }
 
 void tst_ControlWnd::quitEndsTheEventLoop()

@@ -1,6 +1,7 @@
 #include "app/windowhub.h"
 
 #include "windows/about/aboutwnd.h"
+#include "windows/agedetails/agedetailswnd.h"
 #include "windows/correctedage/correctedagewnd.h"
 #include "windows/main/controlwnd.h"
 
@@ -8,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,6 +33,29 @@ void handOver()
         return;
     main->raise();
     main->activateWindow();
+}
+
+// The age of the calculator's last successful Calculate, which the Age
+// Details window shows, now or when it opens.
+std::optional<age::Subtraction> &lastCalculated()
+{
+    static std::optional<age::Subtraction> worked;
+    return worked;
+}
+
+void calculated(const age::Subtraction &worked)
+{
+    lastCalculated() = worked;
+    if (gui::AgeDetailsWnd *details = gui::AgeDetailsWnd::existing())
+        details->showWorked(worked);
+}
+
+// A new calculator starts with nothing calculated.
+void calculatorGone()
+{
+    lastCalculated().reset();
+    if (gui::AgeDetailsWnd *details = gui::AgeDetailsWnd::existing())
+        details->showNothing();
 }
 
 } // namespace
@@ -66,6 +91,9 @@ gui::ControlWnd *ControlWnd()
         QObject::connect(main, &gui::ControlWnd::activated, [] { AboutWnd()->hide(); });
         QObject::connect(main, &gui::ControlWnd::aboutRequested, [] { bringToFront(AboutWnd()); });
         QObject::connect(main, &gui::ControlWnd::correctedAgeRequested, [] { bringToFront(CorrectedAgeWnd()); });
+        QObject::connect(main, &gui::ControlWnd::ageDetailsRequested, [] { bringToFront(AgeDetailsWnd()); });
+        QObject::connect(main, &gui::ControlWnd::ageCalculated, &calculated);
+        QObject::connect(main, &QObject::destroyed, &calculatorGone);
         return main;
     });
 }
@@ -86,5 +114,16 @@ gui::CorrectedAgeWnd *CorrectedAgeWnd()
         auto *tool = new gui::CorrectedAgeWnd(calculator);
         placeBeside(tool, calculator);
         return tool;
+    });
+}
+
+gui::AgeDetailsWnd *AgeDetailsWnd()
+{
+    return gui::AgeDetailsWnd::obtain([] {
+        auto *details = new gui::AgeDetailsWnd;
+        if (lastCalculated())
+            details->showWorked(*lastCalculated());
+        placeBeside(details, gui::ControlWnd::existing());
+        return details;
     });
 }

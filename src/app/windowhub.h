@@ -2,13 +2,15 @@
 
 // The program's windows, and how they meet. Each window exists at most once
 // and knows no other window: it says by its signals what it wants (the About
-// window its hand-over, the calculator the About window or the Corrected Age
-// window), and the hub, which creates them, carries that out.
+// window its hand-over, the calculator the About, Corrected Age or Age
+// Details window) and what it did (the calculator an age it calculated), and
+// the hub, which creates them, carries that out.
 
 class QWidget;
 
 namespace gui {
 class AboutWnd;
+class AgeDetailsWnd;
 class ControlWnd;
 class CorrectedAgeWnd;
 } // namespace gui
@@ -17,6 +19,7 @@ class CorrectedAgeWnd;
 gui::ControlWnd *ControlWnd();
 gui::AboutWnd *AboutWnd();
 gui::CorrectedAgeWnd *CorrectedAgeWnd();
+gui::AgeDetailsWnd *AgeDetailsWnd();
 
 // Moves a window that is about to open beside the anchor window, level with
 // it: to its right, or else its left, where the screen has room for the whole

@@ -102,6 +102,11 @@ void Menu::Tools()
     // line in a text field on Linux), and no other item uses it.
     addItem(tools, QStringLiteral("ToolsCorrectedAge"), false, QStringLiteral("Corrected Age\u2026"),
             QStringLiteral("Ctrl+G"));
+    // Ctrl+Shift+D, D for details: Ctrl+D alone deletes a character in a text
+    // field on Linux; no text field takes it with Shift, and no other item
+    // uses it.
+    addItem(tools, QStringLiteral("ToolsAgeDetails"), false, QStringLiteral("Age Details\u2026"),
+            QStringLiteral("Ctrl+Shift+D"));
 }
 
 QMenu *Menu::addTopLevel(const QString &name, const QString &caption)
@@ -290,4 +295,9 @@ QAction *AboutTempello()
 QAction *ToolsCorrectedAge()
 {
     return Menu()->entry(QStringLiteral("ToolsCorrectedAge"));
+}
+
+QAction *ToolsAgeDetails()
+{
+    return Menu()->entry(QStringLiteral("ToolsAgeDetails"));
 }

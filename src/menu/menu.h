@@ -103,3 +103,6 @@ QAction *AboutTempello();
 
 // The "Corrected Age…" item of the Tools menu, found the same way.
 QAction *ToolsCorrectedAge();
+
+// The "Age Details…" item of the Tools menu.
+QAction *ToolsAgeDetails();

@@ -68,7 +68,8 @@ QWidget *ControlWnd::formWindow()
 
 void ControlWnd::CalcBtn_Action()
 {
-    forms::calculate(*this);
+    if (const std::optional<age::Subtraction> worked = forms::calculate(*this))
+        emit ageCalculated(*worked);
 }
 
 void ControlWnd::ClearBtn_Action()
@@ -98,6 +99,7 @@ void ControlWnd::AddMenuHandlers()
     Menu *menu = Menu::instance();
     menu->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
     menu->addHandler(QStringLiteral("ToolsCorrectedAge"), this, [this] { return ToolsCorrectedAge_Action(); });
+    menu->addHandler(QStringLiteral("ToolsAgeDetails"), this, [this] { return ToolsAgeDetails_Action(); });
     // A window being destroyed is still the active one while its controls go
     // and move the focus; by then it is no longer a ControlWnd.
     connect(menu, &Menu::enablingPass, this, [this] {
@@ -138,6 +140,7 @@ void ControlWnd::Event_EnableMenuItems()
 {
     AboutTempello()->setEnabled(true);
     ToolsCorrectedAge()->setEnabled(true);
+    ToolsAgeDetails()->setEnabled(true);
 }
 
 void ControlWnd::Event_Open()
@@ -156,6 +159,13 @@ bool ControlWnd::AboutTempello_Action()
 bool ControlWnd::ToolsCorrectedAge_Action()
 {
     emit correctedAgeRequested();
+    return false;
+}
+
+// Opens the Age Details window, or brings the one that is open to the front.
+bool ControlWnd::ToolsAgeDetails_Action()
+{
+    emit ageDetailsRequested();
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "age/agerule.h"
 #include "forms/dateform.h"
 #include "windows/singlewindow.h"
 
@@ -72,6 +73,7 @@ public:
     void Event_Open();
     bool AboutTempello_Action();
     bool ToolsCorrectedAge_Action();
+    bool ToolsAgeDetails_Action();
 
     // Whether the window handles the window event of this name ("Open",
     // "KeyDown", ...).
@@ -80,9 +82,12 @@ public:
 signals:
     // The window became the active one (Event_Activate).
     void activated();
-    // The About and Corrected Age menu commands.
+    // The About, Corrected Age and Age Details menu commands.
     void aboutRequested();
     void correctedAgeRequested();
+    void ageDetailsRequested();
+    // Calculate accepted the dates and wrote this age.
+    void ageCalculated(const age::Subtraction &worked);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,116 @@
+#include "windows/agedetails/agedetailswnd.h"
+
+#include "windows/controls.h"
+#include "windows/windowicon.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace gui {
+
+namespace {
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+AgeDetailsWnd::AgeDetailsWnd()
+{
+    // A closed window is gone; the next request builds a new one.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setIconOnceDrawn(this);
+    setUpWindow();
+    createControls();
+    showNothing();
+}
+
+// clang-format off
+QLabel *AgeDetailsWnd::Title() const { return findControl<QLabel>(this, "Title"); }
+QPlainTextEdit *AgeDetailsWnd::GridView() const { return findControl<QPlainTextEdit>(this, "GridView"); }
+QPlainTextEdit *AgeDetailsWnd::Steps() const { return findControl<QPlainTextEdit>(this, "Steps"); }
+QLineEdit *AgeDetailsWnd::TotalMFld() const { return findControl<QLineEdit>(this, "TotalMFld"); }
+QLineEdit *AgeDetailsWnd::TotalDFld() const { return findControl<QLineEdit>(this, "TotalDFld"); }
+QLineEdit *AgeDetailsWnd::ExactDFld() const { return findControl<QLineEdit>(this, "ExactDFld"); }
+QLineEdit *AgeDetailsWnd::DecimalYFld() const { return findControl<QLineEdit>(this, "DecimalYFld"); }
+QComboBox *AgeDetailsWnd::RoundingBox() const { return findControl<QComboBox>(this, "RoundingBox"); }
+QLabel *AgeDetailsWnd::RoundedCaption() const { return findControl<QLabel>(this, "RoundedCaption"); }
+QLineEdit *AgeDetailsWnd::RoundedFld() const { return findControl<QLineEdit>(this, "RoundedFld"); }
+QLabel *AgeDetailsWnd::Note() const { return findControl<QLabel>(this, "Note"); }
+QPushButton *AgeDetailsWnd::CopyBtn() const { return findControl<QPushButton>(this, "CopyBtn"); }
+QPushButton *AgeDetailsWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
+// clang-format on
+
+void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
+{
+    m_details = age::ageDetails(worked);
+    // The grid's own newline after its last row would leave an empty line
+    // for a screen reader to stop on.
+    GridView()->setPlainText(fromStd(age::ageGrid(worked)).chopped(1));
+    QStringList steps;
+    for (const std::string &step : age::borrowSteps(worked))
+        steps << fromStd(step);
+    Steps()->setPlainText(steps.join(QLatin1Char('\n')));
+    TotalMFld()->setText(QString::number(m_details->totalMonths));
+    TotalDFld()->setText(QString::number(m_details->remainingDays));
+    ExactDFld()->setText(QString::number(m_details->exactDays));
+    DecimalYFld()->setText(fromStd(age::describeHundredths(m_details->decimalYearsHundredths)));
+    CopyBtn()->setEnabled(true);
+    showRounding();
+}
+
+void AgeDetailsWnd::showNothing()
+{
+    m_details.reset();
+    GridView()->setPlainText(
+        QStringLiteral("Nothing to show yet: enter the dates in the calculator and press Calculate."));
+    Steps()->clear();
+    for (QLineEdit *field : {TotalMFld(), TotalDFld(), ExactDFld(), DecimalYFld()})
+        field->clear();
+    CopyBtn()->setEnabled(false);
+    showRounding();
+}
+
+age::MonthRounding AgeDetailsWnd::rounding() const
+{
+    return static_cast<age::MonthRounding>(RoundingBox()->currentData().toInt());
+}
+
+// The rounded age is a line of its own, named by its rule, and only there
+// while a rule is chosen: it never stands in for the exact age.
+void AgeDetailsWnd::showRounding()
+{
+    const std::optional<age::RoundedAge> rounded = m_details ? age::roundToMonth(m_details->worked.age, rounding())
+                                                             : std::nullopt;
+    RoundedCaption()->setVisible(rounded.has_value());
+    RoundedFld()->setVisible(rounded.has_value());
+    RoundedFld()->setText(rounded ? fromStd(age::describeRoundedAge(*rounded)) : QString());
+    RoundedFld()->setAccessibleName(QStringLiteral("Rounded age, ") + fromStd(age::monthRoundingName(rounding())));
+}
+
+void AgeDetailsWnd::copyResults()
+{
+    if (!m_details)
+        return;
+    QGuiApplication::clipboard()->setText(fromStd(age::ageDetailsReport(*m_details, rounding())));
+}
+
+void AgeDetailsWnd::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace gui
