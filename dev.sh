@@ -1,6 +1,9 @@
 #!/bin/sh
-# Tempello's two everyday commands, for a Debian 12 machine:
-#   ./dev.sh run    install what is missing, build, and launch Tempello
+# Tempello's everyday commands, for a Debian 12 machine:
+#   ./dev.sh run    install what is missing, build the program alone, and
+#                   launch Tempello
+#   ./dev.sh check  the quick gate while working: the house style, the Linux
+#                   build and every Linux test
 #   ./dev.sh test   install what is missing, build, and run every test
 #                   (a normal build, then the web page, then once more with
 #                   ASan and UBSan, then the Windows build under Wine)
@@ -45,10 +48,14 @@ install_missing() {
     fi
 }
 
-build() {
+configure() {
     dir=$1
     shift
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+}
+
+build() {
+    configure "$@"
     cmake --build "$dir"
 }
 
@@ -98,8 +105,15 @@ test_web() {
 case "${1:-}" in
 run)
     install_missing $RUN_PACKAGES
-    build build
+    configure build
+    cmake --build build --target tempello
     exec ./build/bin/tempello
+    ;;
+check)
+    install_missing $RUN_PACKAGES $TEST_PACKAGES
+    check_format
+    build build
+    ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 test)
     install_missing $RUN_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
@@ -130,7 +144,7 @@ windows)
     ls -l build-windows/Tempello-*-win64.zip build-windows/Tempello-*-win64-setup.exe build-windows/Tempello-*-win64.msi
     ;;
 *)
-    echo "usage: $0 run|test|web|windows" >&2
+    echo "usage: $0 run|check|test|web|windows" >&2
     exit 2
     ;;
 esac

@@ -3,7 +3,9 @@
 
 #include "app/windowhub.h"
 #include "support/modalcloser.h"
+#include "support/refusals.h"
 #include "support/testapp.h"
+#include "support/typing.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/main/controlwnd.h"
 
@@ -22,32 +24,17 @@ gui::ControlWnd *window()
     return gui::ControlWnd::existing();
 }
 
-// Replaces a field's text by typing, as a user would.
-void type(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
 void enterDates(const QString &birth, const QString &test)
 {
     gui::ControlWnd *w = window();
-    const QStringList b = birth.split(QLatin1Char('/'));
-    const QStringList t = test.split(QLatin1Char('/'));
-    type(w->DOTyFld(), t.value(0));
-    type(w->DOTmFld(), t.value(1));
-    type(w->DOTdFld(), t.value(2));
-    type(w->DOByFld(), b.value(0));
-    type(w->DOBmFld(), b.value(1));
-    type(w->DOBdFld(), b.value(2));
+    typing::typeDate(test, w->DOTyFld(), w->DOTmFld(), w->DOTdFld());
+    typing::typeDate(birth, w->DOByFld(), w->DOBmFld(), w->DOBdFld());
 }
 
 QString results()
 {
     gui::ControlWnd *w = window();
-    return w->AgeYFld()->text() + QLatin1Char('/') + w->AgeMfld()->text() + QLatin1Char('/') + w->AgeDFld()->text();
+    return typing::dateIn(w->AgeYFld(), w->AgeMfld(), w->AgeDFld());
 }
 
 QLineEdit *fieldNamed(const QString &name)
@@ -70,6 +57,7 @@ private slots:
     void enterPressesCalculate();
     void refuses_data();
     void refuses();
+    void refusalShowsAMessageBox();
     void entryFieldsTakeDigitsOnly_data();
     void entryFieldsTakeDigitsOnly();
     void resultFieldsTakeNoTyping();
@@ -177,15 +165,36 @@ void tst_Calculate::refuses()
     QCOMPARE(results(), QStringLiteral("9/6/15"));
 
     enterDates(birth, test);
-    m_closer.arm();
+    RefusalRecorder refusals;
     QTest::mouseClick(window()->CalcBtn(), Qt::LeftButton);
-    QVERIFY(m_closer.closed);
-    QCOMPARE(m_closer.text, message);
+    QCOMPARE(refusals.refusals.size(), 1);
+    QCOMPARE(refusals.refusals[0].text, message);
+    QCOMPARE(refusals.refusals[0].title, QStringLiteral("Tempello"));
+    QCOMPARE(refusals.refusals[0].parent, window());
     QCOMPARE(window()->focusWidget(), fieldNamed(focus));
+    QCOMPARE(fieldNamed(focus)->selectedText(), fieldNamed(focus)->text());
     QCOMPARE(results(), QStringLiteral("9/6/15"));
     // What the user typed stays.
     QCOMPARE(window()->DOByFld()->text(), birth.section(QLatin1Char('/'), 0, 0));
     QCOMPARE(window()->DOTdFld()->text(), test.section(QLatin1Char('/'), 2, 2));
+}
+
+// The one refusal seen as the user sees it: a modal warning box over the
+// calculator, titled with the program's name; the focus comes back once it is
+// closed.
+void tst_Calculate::refusalShowsAMessageBox()
+{
+    enterDates(QStringLiteral("2000/0/5"), QStringLiteral("2025/3/7"));
+    m_closer.arm();
+    QTest::mouseClick(window()->CalcBtn(), Qt::LeftButton);
+    QVERIFY(m_closer.closed);
+    QVERIFY(!m_closer.stuck);
+    QCOMPARE(m_closer.text, QStringLiteral("DOB month must range from 1 to 12"));
+    QCOMPARE(m_closer.shownOver, window());
+    QCOMPARE(m_closer.title, QStringLiteral("Tempello"));
+    QCOMPARE(m_closer.icon, QMessageBox::Warning);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window()->focusWidget(), window()->DOBmFld());
 }
 
 void tst_Calculate::entryFieldsTakeDigitsOnly_data()
@@ -217,8 +226,7 @@ void tst_Calculate::entryFieldsTakeDigitsOnly()
     QFETCH(QString, kept);
 
     QLineEdit *target = fieldNamed(field);
-    type(target, QString());
-    QTest::keyClicks(target, typed);
+    typing::type(target, typed);
     if (!pasted.isEmpty()) {
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);

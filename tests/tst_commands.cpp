@@ -7,7 +7,7 @@
 #include "forms/clearcommand.h"
 #include "forms/correctedagecommand.h"
 #include "forms/dateform.h"
-#include "support/modalcloser.h"
+#include "support/refusals.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -130,10 +130,9 @@ void tst_Commands::calculateWritesTheAge()
 {
     PlainForm form;
     form.enter(QStringLiteral("2010/5/15"), QStringLiteral("2020/5/14"));
-    ModalCloser watch;
-    watch.arm();
+    RefusalRecorder refusals;
     forms::calculate(form);
-    QCOMPARE(watch.text, QString());
+    QVERIFY(refusals.refusals.isEmpty());
     QCOMPARE(form.results(), QStringLiteral("9/11/29"));
 }
 
@@ -170,11 +169,11 @@ void tst_Commands::refusalGoesToTheFormAndItsField()
     const QList<QLineEdit *> entries = {form.DOTyFld(), form.DOTmFld(), form.DOTdFld(),
                                         form.DOByFld(), form.DOBmFld(), form.DOBdFld()};
 
-    ModalCloser watch;
-    watch.arm();
+    RefusalRecorder refusals;
     forms::calculate(form);
-    QCOMPARE(watch.text, message);
-    QCOMPARE(watch.shownOver, &form);
+    QCOMPARE(refusals.refusals.size(), 1);
+    QCOMPARE(refusals.refusals[0].text, message);
+    QCOMPARE(refusals.refusals[0].parent, &form);
     QCOMPARE(form.focusWidget(), entries.at(focus));
     QCOMPARE(form.results(), QStringLiteral("//"));
 }
@@ -205,23 +204,19 @@ void tst_Commands::correctedAgeFromTheCalculatorsDates()
 
     // Not yet due: 84 days from 10 January 2024 is 3 April.
     form.GAwFld()->setText(QStringLiteral("28"));
-    {
-        ModalCloser quiet;
-        quiet.arm();
-        QVERIFY(forms::calculateCorrectedAge(form));
-        QCOMPARE(quiet.text, QString());
-    }
+    RefusalRecorder refusals;
+    QVERIFY(forms::calculateCorrectedAge(form));
+    QVERIFY(refusals.refusals.isEmpty());
     QCOMPARE(form.results(), QStringLiteral("2024 4 3 12 0 0 1 21   "));
     QVERIFY(form.Notes()->text().startsWith(QStringLiteral("Not yet due")));
 
     // A refused gestational age goes to the form and its field, like a date.
     form.GAdFld()->setText(QStringLiteral("7"));
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
-    ModalCloser watch;
-    watch.arm();
     forms::copyCorrectedAge(form);
-    QCOMPARE(watch.text, QStringLiteral("Gestational age days must range from 0 to 6"));
-    QCOMPARE(watch.shownOver, &form);
+    QCOMPARE(refusals.refusals.size(), 1);
+    QCOMPARE(refusals.refusals[0].parent, &form);
+    QCOMPARE(refusals.takeTexts(), QStringList{QStringLiteral("Gestational age days must range from 0 to 6")});
     QCOMPARE(form.focusWidget(), form.GAdFld());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 

@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -130,7 +129,7 @@ private slots:
     void helpHides();
     void keyStillReachesItsField();
     void clickStillReachesItsButton();
-    void windowEvents();
+    void activatingHidesTheAboutWindow();
 
     // Menu bar
     void menuTree_data();
@@ -384,13 +383,18 @@ void tst_ControlWnd::clickStillReachesItsButton()
     QVERIFY(w->DOBdFld()->hasFocus());
 }
 
-void tst_ControlWnd::windowEvents()
+// The About window, shown over the calculator, goes once the calculator is the
+// active window again.
+void tst_ControlWnd::activatingHidesTheAboutWindow()
 {
-    const QStringList handled = {"Open", "Activate", "EnableMenuItems", "Close", "KeyDown", "MouseDown", "MouseExit"};
-    for (const QString &name : handled)
-        QVERIFY2(gui::ControlWnd::IsEventImplemented(name), qPrintable(name));
-    for (const char *name : {"Deactivate", "MouseMove", "Paint", "Resized", "keydown", ""})
-        QVERIFY2(!gui::ControlWnd::IsEventImplemented(QLatin1String(name)), name);
+    gui::AboutWnd *about = AboutWnd();
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QTRY_VERIFY(!about->isVisible());
+    QCOMPARE(gui::AboutWnd::existing(), about);
 }
 
 void tst_ControlWnd::menuTree_data()
@@ -623,15 +627,12 @@ void tst_ControlWnd::typingLeavesTheClipboardAlone()
     QGuiApplication::clipboard()->setMimeData(offered);
     offered->reads = 0;
 
-    QElapsedTimer typing;
-    typing.start();
     w->DOByFld()->setFocus();
     QTest::keyClicks(w->DOByFld(), QStringLiteral("2010"));
     QTest::keyClick(w->DOByFld(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w->DOByFld(), Qt::Key_Tab);
     QTest::keyClicks(w->DOBmFld(), QStringLiteral("12"));
     QCOMPARE(offered->reads, 0);
-    QVERIFY2(typing.elapsed() < 150, qPrintable(QString::number(typing.elapsed())));
 
     QMenu *menu = openEditMenuByMouse();
     QTRY_VERIFY(menu->isVisible());

@@ -8,7 +8,9 @@
 #include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/modalcloser.h"
+#include "support/refusals.h"
 #include "support/testapp.h"
+#include "support/typing.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/correctedage/correctedagewnd.h"
 #include "windows/main/controlwnd.h"
@@ -38,27 +40,9 @@ gui::CorrectedAgeWnd *tool()
     return gui::CorrectedAgeWnd::existing();
 }
 
-// Replaces a field's text by typing, as a user would.
-void type(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
-
-void typeDate(const QString &date, QLineEdit *year, QLineEdit *month, QLineEdit *day)
-{
-    const QStringList parts = date.split(QLatin1Char('/'));
-    type(year, parts.value(0));
-    type(month, parts.value(1));
-    type(day, parts.value(2));
-}
-
-QString dateIn(const QLineEdit *year, const QLineEdit *month, const QLineEdit *day)
-{
-    return year->text() + QLatin1Char('/') + month->text() + QLatin1Char('/') + day->text();
-}
+using typing::dateIn;
+using typing::type;
+using typing::typeDate;
 
 // Chooses Tools > Corrected Age with its shortcut in the calculator window.
 void chooseCorrectedAge()
@@ -268,6 +252,8 @@ void tst_CorrectedAgeWnd::computesWithEnter_data()
                                << "104 weeks, 3 days; 96 weeks, 3 days"
                                << "Chronological age of 24 months or more: most tests no longer correct at this "
                                   "age.";
+    QTest::newRow("a day short of two years") << "2022/6/15" << "2024/6/14" << "32" << "0"
+                                              << "2022/8/10; 8/0; 1/11/29; 1/10/4" << "";
     // clang-format on
 }
 
@@ -460,10 +446,9 @@ void tst_CorrectedAgeWnd::refusalMovesTheFocus()
     type(w->GAdFld(), days);
     w->CalcBtn()->setFocus();
 
-    m_closer.arm();
+    RefusalRecorder refusals;
     QTest::keyClick(w->CalcBtn(), Qt::Key_Return);
-    QVERIFY(m_closer.closed);
-    QCOMPARE(m_closer.text, message);
+    QCOMPARE(refusals.takeTexts(), QStringList{message});
     QVERIFY(w->focusWidget());
     QCOMPARE(w->focusWidget()->objectName(), focus);
     // Typing replaces the refused entry.
@@ -791,6 +776,8 @@ void tst_CorrectedAgeWnd::copyResults()
     m_closer.arm();
     QTest::mouseClick(w->CopyBtn(), Qt::LeftButton);
     QVERIFY(m_closer.closed);
+    QCOMPARE(m_closer.text, QStringLiteral("Gestational age days must range from 0 to 6"));
+    QCOMPARE(m_closer.shownOver, w);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
     // The button copies the same way, with the term chosen.

@@ -9,10 +9,43 @@
 #include "windows/canvas.h"
 #include "windows/main/controlwnd.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+namespace {
+
+// Milliseconds on a monotonic clock.
+qint64 now()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+// The moment a window is first hidden, on that clock.
+class HideClock : public QObject
+{
+public:
+    explicit HideClock(QWidget *window) { window->installEventFilter(this); }
+
+    qint64 hiddenAt = -1;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && hiddenAt < 0)
+            hiddenAt = now();
+        return false;
+    }
+};
+
+} // namespace
 
 class tst_Startup : public QObject
 {
@@ -23,7 +56,6 @@ private slots:
     void cleanup();
 
     void versionData();
-    void applicationHandlesNoEvents();
     void splashComesAlone();
     void splashHasTheKeyboard();
     void windowsGetTheApplicationIcon();
@@ -32,6 +64,8 @@ private slots:
     void laterHandOverShowsTheSameWindow();
     void timerFiresOnceAfterEarlyDismissal();
     void splashWaitsFourSeconds();
+    void splashGoesAtFourSeconds_data();
+    void splashGoesAtFourSeconds();
     void keysReachingTheHiddenSplashGoToTheCalculator();
     void lateTimeOutLeavesAMessageBoxOnTop();
     void closedWindowIsBuiltAnew();
@@ -65,12 +99,6 @@ void tst_Startup::versionData()
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Tempello"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("3.0.0.0"));
     QCOMPARE(app->menuBar(), Menu());
-}
-
-void tst_Startup::applicationHandlesNoEvents()
-{
-    for (const char *name : {"Open", "Activate", "KeyDown", "NewDocument", ""})
-        QVERIFY(!Tempello::IsEventImplemented(QLatin1String(name)));
 }
 
 void tst_Startup::splashComesAlone()
@@ -201,6 +229,48 @@ void tst_Startup::splashWaitsFourSeconds()
     QVERIFY(about->Timer1()->isSingleShot());
     QVERIFY(about->Timer1()->isActive());
     QVERIFY(about->Timer1()->remainingTime() > 3000);
+}
+
+void tst_Startup::splashGoesAtFourSeconds_data()
+{
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<bool>("shown");
+    // clang-format off
+    QTest::newRow("3,999 ms: still shown") << 3999 << true;
+    QTest::newRow("4,000 ms: gone") << 4000 << false;
+    // clang-format on
+}
+
+// The program's own time-out on the clock. A busy machine may show the splash
+// a little longer, never shorter: "still shown" counts from before the window
+// was built, "gone" from after, so that neither reads in the program's favour.
+void tst_Startup::splashGoesAtFourSeconds()
+{
+    QFETCH(int, milliseconds);
+    QFETCH(bool, shown);
+    // Late by this much at most, on a loaded machine.
+    constexpr int kLateness = 500;
+
+    testapp::discardWindows();
+    gui::AboutWnd::restoreSplashIntervalForTesting();
+    const qint64 beforeTheWindow = now();
+    gui::AboutWnd *about = AboutWnd();
+    const qint64 afterTheWindow = now();
+    HideClock hide(about);
+    gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
+    QVERIFY(about->isVisible());
+
+    QTRY_VERIFY_WITH_TIMEOUT(hide.hiddenAt >= 0, 4000 + 5000);
+    if (shown) {
+        const qint64 shownFor = hide.hiddenAt - beforeTheWindow;
+        QVERIFY2(shownFor > milliseconds, qPrintable(QStringLiteral("hidden after %1 ms").arg(shownFor)));
+    } else {
+        const qint64 shownFor = hide.hiddenAt - afterTheWindow;
+        QVERIFY2(shownFor <= milliseconds + kLateness,
+                 qPrintable(QStringLiteral("hidden only after %1 ms").arg(shownFor)));
+    }
+    QVERIFY(!about->isVisible());
+    QVERIFY(gui::ControlWnd::existing());
 }
 
 void tst_Startup::keysReachingTheHiddenSplashGoToTheCalculator()

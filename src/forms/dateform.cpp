@@ -7,7 +7,19 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <utility>
+
 namespace forms {
+
+namespace {
+
+std::function<void(const Refusal &)> &refusalSink()
+{
+    static std::function<void(const Refusal &)> sink;
+    return sink;
+}
+
+} // namespace
 
 QLineEdit *entryField(const DateForm &form, age::Field field)
 {
@@ -24,12 +36,22 @@ QLineEdit *entryField(const DateForm &form, age::Field field)
 
 void refuse(DateForm &form, const std::string &message, QLineEdit *field)
 {
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), QString::fromStdString(message),
-                    QMessageBox::Ok, form.formWindow());
-    box.setObjectName(QStringLiteral("CalculateMessage"));
-    box.exec();
+    const Refusal refusal{QGuiApplication::applicationDisplayName(), QString::fromStdString(message),
+                          form.formWindow()};
+    if (refusalSink()) {
+        refusalSink()(refusal);
+    } else {
+        QMessageBox box(QMessageBox::Warning, refusal.title, refusal.text, QMessageBox::Ok, refusal.parent);
+        box.setObjectName(QStringLiteral("CalculateMessage"));
+        box.exec();
+    }
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
+}
+
+void setRefusalSinkForTesting(std::function<void(const Refusal &)> sink)
+{
+    refusalSink() = std::move(sink);
 }
 
 void fillDateOfTesting(const DateForm &form)

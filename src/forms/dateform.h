@@ -7,6 +7,9 @@
 
 #include "age/agerule.h"
 
+#include <QString>
+
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -44,6 +47,18 @@ QLineEdit *entryField(const DateForm &form, age::Field field);
 // titled with the application's name, then gives the field the focus with its
 // text selected, so that typing replaces it.
 void refuse(DateForm &form, const std::string &message, QLineEdit *field);
+
+// What a refusal says, and the window its box is shown over.
+struct Refusal
+{
+    QString title;
+    QString text;
+    QWidget *parent = nullptr;
+};
+
+// Hands refusals to the sink instead of showing a modal box, for tests that
+// only need to know what was said; an empty function restores the box.
+void setRefusalSinkForTesting(std::function<void(const Refusal &)> sink);
 
 // Writes today's date into the date-of-testing fields as plain numbers
 // (7 March 2025 gives 2025, 3 and 7), from one reading of the clock.

@@ -5,8 +5,6 @@
 #include "versionblock.h"
 #include "winresources.h"
 
-#include "version/versioninfo.h"
-
 #include <QFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -65,15 +63,15 @@ QString describeElement(const QXmlStreamReader &xml)
 QList<QPair<QString, QString>> expectedVersionStrings()
 {
     return {
-        {"CompanyName", TEMPELLO_MAKER_URL},
-        {"LegalCopyright", TEMPELLO_MAKER_URL},
+        {"CompanyName", "https://www.tempello.org"},
+        {"LegalCopyright", "https://www.tempello.org"},
         {"FileVersion", "3.0.0.0"},
         {"FileDescription", "Tempello"},
         {"ProductVersion", "Tempello"},
         {"ProductName", "Tempello"},
         {"OriginalFilename", "Tempello.exe"},
         {"InternalName", ""},
-        {"LongVersion", TEMPELLO_COPYRIGHT},
+        {"LongVersion", "Copyright (c) 2026 The Tempello developers"},
         {"PackageInfo", "Tempello"},
         {"Release", "Final"},
     };

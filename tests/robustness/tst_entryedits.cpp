@@ -10,6 +10,7 @@
 #include "app/windowhub.h"
 #include "menu/menu.h"
 #include "support/testapp.h"
+#include "support/typing.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/datefield.h"
 #include "windows/main/controlwnd.h"
@@ -42,21 +43,18 @@ QString row(const QString &prefix)
     const QString month = prefix == QLatin1String("Age") ? QStringLiteral("Mfld") : QStringLiteral("mFld");
     const QString year = prefix == QLatin1String("Age") ? QStringLiteral("YFld") : QStringLiteral("yFld");
     const QString day = prefix == QLatin1String("Age") ? QStringLiteral("DFld") : QStringLiteral("dFld");
-    return fieldNamed(prefix + year)->text() + QLatin1Char('/') + fieldNamed(prefix + month)->text() + QLatin1Char('/')
-           + fieldNamed(prefix + day)->text();
+    return typing::dateIn(fieldNamed(prefix + year), fieldNamed(prefix + month), fieldNamed(prefix + day));
 }
 
 // Types a row's three fields afresh, with fresh undo histories.
 void setRow(const QString &prefix, const QString &date)
 {
-    const QStringList parts = date.split(QLatin1Char('/'));
-    const QStringList suffixes = {QStringLiteral("yFld"), QStringLiteral("mFld"), QStringLiteral("dFld")};
-    for (int i = 0; i < 3; ++i) {
-        QLineEdit *field = fieldNamed(prefix + suffixes[i]);
-        field->setText(QString());
-        field->setFocus();
-        QTest::keyClicks(field, parts.value(i));
-    }
+    QList<QLineEdit *> fields;
+    for (const char *suffix : {"yFld", "mFld", "dFld"})
+        fields << fieldNamed(prefix + QLatin1String(suffix));
+    for (QLineEdit *field : fields)
+        field->setText(QString()); // which forgets the field's undo history
+    typing::typeDate(date, fields[0], fields[1], fields[2]);
 }
 
 // Pastes the clipboard's text into the field the way named: "key" (Ctrl+V),
@@ -228,6 +226,7 @@ void tst_EntryEdits::wholeDateFillsTheRow_data()
     QTest::newRow("blanks around") << "en_US" << "DOByFld" << " 2016-02-29\n" << "2016/2/29" << test;
     QTest::newRow("German order in America") << "en_US" << "DOByFld" << "29.02.2016" << birth << test;
     QTest::newRow("two-digit year") << "de_DE" << "DOByFld" << "29.02.16" << birth << test;
+    QTest::newRow("three-digit year") << "de_DE" << "DOByFld" << "29.02.016" << birth << test;
     QTest::newRow("two-digit year first") << "de_DE" << "DOByFld" << "16-02-29" << birth << test;
     QTest::newRow("no such day") << "de_DE" << "DOByFld" << "2015-02-29" << birth << test;
     QTest::newRow("month 13") << "de_DE" << "DOByFld" << "2016-13-01" << birth << test;
@@ -335,6 +334,8 @@ void tst_EntryEdits::readsWholeDates_data()
     QTest::newRow("no locale, year first") << "C" << "2016-02-09" << QDate(2016, 2, 9);
     QTest::newRow("no locale, day or month first") << "C" << "09/02/2016" << QDate();
     QTest::newRow("two blanks") << "en_US" << "2016.  2.9" << QDate();
+    QTest::newRow("two-digit year") << "de_DE" << "9.2.16" << QDate();
+    QTest::newRow("three-digit year") << "de_DE" << "9.2.016" << QDate();
     QTest::newRow("five-digit year") << "en_US" << "20160-02-09" << QDate();
     QTest::newRow("three-digit month") << "en_US" << "2016-002-09" << QDate();
     QTest::newRow("empty") << "en_US" << "" << QDate();

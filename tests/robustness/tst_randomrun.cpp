@@ -4,14 +4,16 @@
 // step: no message box or popup is left open, there is at most one window of
 // each kind, the entry fields hold only digits within their limits, and the
 // result fields hold exactly what the last Calculate or Clear left there, as
-// worked out here from the fields' texts when the button was pressed. At the
-// end, closing the calculator window ends the program with status 0.
+// worked out here from the fields' texts when the button was pressed: the
+// checks and their messages written out, the age counted on the calendar as
+// whole months elapsed and the days left over. At the end, closing the
+// calculator window ends the program with status 0.
 
-#include "age/agerule.h"
-#include "age/numberreader.h"
 #include "app/windowhub.h"
 #include "menu/menu.h"
+#include "support/modalcloser.h"
 #include "support/testapp.h"
+#include "support/typing.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/canvas.h"
 #include "windows/main/controlwnd.h"
@@ -19,10 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -162,50 +164,6 @@ QPoint pointIn(QRandomGenerator &random, const QWidget *widget)
     return QPoint(random.bounded(qMax(1, widget->width())), random.bounded(qMax(1, widget->height())));
 }
 
-// Any message box that comes up is dismissed at once from inside its own event
-// loop, its text kept for the check. One that stays up anyway is closed by a
-// watchdog and reported, so that the run fails instead of hanging.
-class MessageBoxCloser : public QObject
-{
-public:
-    // Needs the application object, which the test object predates.
-    void start()
-    {
-        qApp->installEventFilter(this);
-        m_watchdog.setSingleShot(true);
-        m_watchdog.setInterval(3000);
-        connect(&m_watchdog, &QTimer::timeout, this, [this] {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
-                    stuck = true;
-                    box->done(QMessageBox::Cancel);
-                }
-            }
-        });
-    }
-
-    QStringList texts; // since the last take()
-    bool stuck = false;
-
-    QStringList take() { return std::exchange(texts, {}); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *box = qobject_cast<QMessageBox *>(watched)) {
-                texts << box->text();
-                m_watchdog.start();
-                QTimer::singleShot(0, box, [box] { box->accept(); });
-            }
-        }
-        return false;
-    }
-
-private:
-    QTimer m_watchdog;
-};
-
 } // namespace
 
 class tst_RandomRun : public QObject
@@ -249,7 +207,7 @@ private:
     int m_step = 0;
     QString m_where;
     QStringList m_recentSteps;
-    MessageBoxCloser m_boxes;
+    ModalCloser m_boxes;
     QPointer<gui::ControlWnd> m_watched;
     bool m_sawMainWindow = false;
     QStringList m_expectedResults = {QString(), QString(), QString()};
@@ -263,7 +221,7 @@ void tst_RandomRun::initTestCase()
 {
     m_seed = quint32(fromEnvironment("TEMPELLO_RANDOM_SEED", int(kDefaultSeed)));
     m_random.seed(m_seed);
-    m_boxes.start();
+    m_boxes.closeEvery();
     qInfo("Random session with seed %u (set TEMPELLO_RANDOM_SEED to repeat another)", m_seed);
 
     // The splash hands over on its own somewhere in the first steps, or not
@@ -403,8 +361,7 @@ QString tst_RandomRun::enterDate()
 
     bringToFront(main);
     QTest::mouseClick(yearField, Qt::LeftButton, {}, pointIn(m_random, yearField));
-    QTest::keyClick(yearField, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(yearField, QString::number(year));
+    typing::type(yearField, QString::number(year));
     for (const int part : {month, day}) {
         QTest::keyClick(main->focusWidget(), Qt::Key_Tab);
         QTest::keyClicks(main->focusWidget(), QString::number(part));
@@ -594,6 +551,59 @@ QStringList tst_RandomRun::resultTexts(const gui::ControlWnd *window)
     return {window->AgeYFld()->text(), window->AgeMfld()->text(), window->AgeDFld()->text()};
 }
 
+namespace {
+
+// What Calculate must do with the six entries as they stand.
+struct Expected
+{
+    QString message; // empty: the age below
+    int field = 0;   // the field that takes the focus: 0 to 5 for DOBy, DOBm, DOBd, DOTy, DOTm, DOTd
+    QStringList age;
+};
+
+// Days in a month of the Gregorian calendar, which repeats every 400 years:
+// year 0 (an empty field) is counted as 2000, which QDate has and which is
+// also a leap year.
+int daysIn(int year, int month)
+{
+    return QDate(year == 0 ? 2000 : year, month, 1).daysInMonth();
+}
+
+// Worked out on the calendar, apart from the program's own rule: the first
+// check that fails, in the order birth year, month, day, then test month,
+// day, and the order of the two dates; otherwise the whole months elapsed
+// (one fewer while the day of the month has not come round, when 30 days are
+// borrowed) and the days left over. Entries hold digits only; empty reads 0.
+Expected expectedCalculation(const std::array<QString, 6> &entries)
+{
+    std::array<int, 6> n = {};
+    for (std::size_t i = 0; i < n.size(); ++i)
+        n[i] = entries[i].isEmpty() ? 0 : entries[i].toInt();
+    const auto [birthYear, birthMonth, birthDay, testYear, testMonth, testDay] = n;
+
+    if (birthYear < 1900 || birthYear > 2025)
+        return {QStringLiteral("DOB year must range from 1900 to 2025"), 0, {}};
+    if (birthMonth < 1 || birthMonth > 12)
+        return {QStringLiteral("DOB month must range from 1 to 12"), 1, {}};
+    if (birthDay < 1 || birthDay > daysIn(birthYear, birthMonth))
+        return {QStringLiteral("DOB day must range from 1 to %1").arg(daysIn(birthYear, birthMonth)), 2, {}};
+    if (testMonth < 1 || testMonth > 12)
+        return {QStringLiteral("Test month must range from 1 to 12"), 4, {}};
+    if (testDay < 1 || testDay > daysIn(testYear, testMonth))
+        return {QStringLiteral("Test day must range from 1 to %1").arg(daysIn(testYear, testMonth)), 5, {}};
+    const QDate birth(birthYear, birthMonth, birthDay);
+    const QDate test(testYear, testMonth, testDay);
+    if (testYear == 0 || test < birth)
+        return {QStringLiteral("Date of Test must be later than Date of Birth"), 3, {}};
+
+    const bool borrow = test.day() < birth.day();
+    const int months = (test.year() * 12 + test.month()) - (birth.year() * 12 + birth.month()) - (borrow ? 1 : 0);
+    const int days = test.day() - birth.day() + (borrow ? 30 : 0);
+    return {QString(), 0, {QString::number(months / 12), QString::number(months % 12), QString::number(days)}};
+}
+
+} // namespace
+
 // Works out what this Calculate had to do from the fields as they stand (the
 // command changes none of the six) and holds the window to it.
 void tst_RandomRun::onCalculate()
@@ -602,25 +612,26 @@ void tst_RandomRun::onCalculate()
     const gui::ControlWnd *main = m_watched;
     const std::array<QLineEdit *, 6> fields = {main->DOByFld(), main->DOBmFld(), main->DOBdFld(),
                                                main->DOTyFld(), main->DOTmFld(), main->DOTdFld()};
-    const age::Outcome outcome = age::computeAge(testapp::fixedToday().year(), [&](age::Field field) {
-        return age::readNumber(fields.at(std::size_t(field))->text().toStdString());
-    });
+    std::array<QString, 6> entries;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        entries[i] = fields[i]->text();
+    const Expected expected = expectedCalculation(entries);
     const QStringList messages = m_boxes.take();
 
-    if (const auto *failure = std::get_if<age::Failure>(&outcome)) {
+    if (!expected.message.isEmpty()) {
         ++m_refusals;
-        const QString expected = QString::fromStdString(failure->message);
-        if (messages != QStringList{expected})
-            m_problems << QStringLiteral("Calculate showed [%1], expected \"%2\"").arg(messages.join("; "), expected);
-        if (main->focusWidget() != fields.at(std::size_t(failure->field)))
+        if (messages != QStringList{expected.message})
+            m_problems
+                << QStringLiteral("Calculate showed [%1], expected \"%2\"").arg(messages.join("; "), expected.message);
+        if (main->focusWidget() != fields.at(std::size_t(expected.field)))
             m_problems << QStringLiteral("after \"%1\" the focus is on %2")
-                              .arg(expected, main->focusWidget() ? main->focusWidget()->objectName() : "nothing");
+                              .arg(expected.message,
+                                   main->focusWidget() ? main->focusWidget()->objectName() : "nothing");
         return; // the results stay as they were; checkInvariants compares them
     }
     if (!messages.isEmpty())
         m_problems << QStringLiteral("a successful Calculate showed [%1]").arg(messages.join("; "));
-    const auto &result = std::get<age::Age>(outcome);
-    m_expectedResults = {QString::number(result.years), QString::number(result.months), QString::number(result.days)};
+    m_expectedResults = expected.age;
 }
 
 void tst_RandomRun::onClear()

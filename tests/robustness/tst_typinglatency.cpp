@@ -101,8 +101,10 @@ private:
 
 void tst_TypingLatency::initTestCase()
 {
+    // Anywhere else the clipboard lives in the process, and the test would
+    // prove nothing: fail rather than pass with a skip.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("needs an X display with a second process owning the clipboard (run through on_xvfb.sh)");
+        QFAIL("needs an X display with a second process owning the clipboard (run through on_xvfb.sh)");
     AboutWnd();
     AboutWnd()->dismiss();
     QVERIFY(QTest::qWaitForWindowActive(window()));

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class QWidget;
 
-// Closes the next modal message box once it is up, remembering its text and
-// the window it was shown over, so a test can press a button that opens one
-// without hanging. Arm it before the press; the press returns once the box is
-// gone.
+// Closes message boxes as they come up, from inside their own event loop,
+// remembering their texts and the window each was shown over, so that a test
+// can press a button that opens one without hanging. A box that stays up
+// anyway is closed by a watchdog and marked stuck, so the test fails instead.
 class ModalCloser : public QObject
 {
     Q_OBJECT
@@ -18,15 +19,34 @@ class ModalCloser : public QObject
 public:
     ModalCloser();
 
+    // Closes the next box. Arm it before the press; the press returns once
+    // the box is gone.
     void arm(int limitMilliseconds = 5000);
 
+    // Closes every box that comes up from now on.
+    void closeEvery(int limitMilliseconds = 3000);
+
+    // The texts of the boxes closed since the last take().
+    QStringList take();
+
+    // The last box closed.
     bool closed = false;
+    QString title;
     QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QWidget *shownOver = nullptr;
 
-private:
-    void poll();
+    QStringList texts;
+    bool stuck = false;
 
-    QTimer m_poll;
-    QDeadlineTimer m_deadline;
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watch(int limitMilliseconds);
+    void closeStuckBoxes();
+
+    bool m_armed = false;
+    bool m_every = false;
+    QTimer m_watchdog;
 };

@@ -1,31 +1,22 @@
 #pragma once
 
-// Typing into a window's date fields as a user would, for the GUI tests.
+// Typing into date forms as a user does, with real key events.
 
-#include <QLineEdit>
 #include <QString>
-#include <QStringList>
-#include <QTest>
+
+class QLineEdit;
 
 namespace typing {
 
-// Replaces a field's text by typing: select all, Backspace, then the keys.
-inline void type(QLineEdit *field, const QString &text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, text);
-}
+// Replaces a field's text by typing: the field takes the focus, its text is
+// selected and erased with Backspace, and the new text is typed.
+void type(QLineEdit *field, const QString &text);
 
-// Types a date written "year/month/day" into its three fields; a part left
-// empty empties its field.
-inline void typeDate(const QString &date, QLineEdit *year, QLineEdit *month, QLineEdit *day)
-{
-    const QStringList parts = date.split(QLatin1Char('/'));
-    type(year, parts.value(0));
-    type(month, parts.value(1));
-    type(day, parts.value(2));
-}
+// Types "year/month/day" into a row's three fields, each replaced as above.
+// A part left out ("//", "2024/5/") leaves its field empty.
+void typeDate(const QString &date, QLineEdit *year, QLineEdit *month, QLineEdit *day);
+
+// A row's three fields as "year/month/day".
+QString dateIn(const QLineEdit *year, const QLineEdit *month, const QLineEdit *day);
 
 } // namespace typing

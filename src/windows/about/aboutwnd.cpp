@@ -62,6 +62,8 @@ void AboutWnd::CreateControls0()
     auto *timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setSingleShot(true);
+    // A coarse timer may fire up to 5% early: the splash stays its full time.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(splashInterval());
     connect(timer, &QTimer::timeout, this, &AboutWnd::Timer1_Action);
     timer->start();

@@ -31,6 +31,19 @@ fi
 mkdir -p "$work/corpus-$target" "$work/artifacts"
 binary="$work/fuzz_$target"
 
+# Built again only when a file it is made of changed (a source, a header in
+# the include folders, this folder's files), so that a warm build folder runs
+# the fuzzer at once.
+stale=yes
+if [ -x "$binary" ]; then
+    stale=$(
+        IFS=:
+        # shellcheck disable=SC2086 # the include folders split on ":"
+        find $includes "$here" "$@" -newer "$binary" \( -name '*.h' -o -name '*.cpp' -o -name '*.sh' \) \
+            -print 2>/dev/null | head -n 1
+    )
+fi
+
 # The include flags go in front of the sources, one argument each.
 old_ifs=$IFS
 IFS=:
@@ -39,9 +52,11 @@ for dir in $includes; do
 done
 IFS=$old_ifs
 
-"$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
-    -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-    "$@" "$here/fuzz_$target.cpp" -o "$binary"
+if [ -n "$stale" ]; then
+    "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
+        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+        "$@" "$here/fuzz_$target.cpp" -o "$binary"
+fi
 
 # New inputs go to the work corpus; the committed seeds stay as they are.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
