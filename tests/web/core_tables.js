@@ -13,7 +13,7 @@ const TODAY = new Date(2025, 5, 15, 12, 0, 0);
 Date.now = () => TODAY.getTime();
 
 const TempelloCore = require(path.resolve(process.argv[2]));
-let core = null;
+const core = TempelloCore();
 
 function call(name, ...args) {
     const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
@@ -25,13 +25,7 @@ const gestation = (text) => text.split("+");
 
 let failures = 0;
 let checked = 0;
-// The checks run once the library has compiled, which it does in the
-// background.
-const checks = [];
 function check(table, row, test) {
-    checks.push(() => runCheck(table, row, test));
-}
-function runCheck(table, row, test) {
     checked += 1;
     try {
         test(row);
@@ -127,9 +121,5 @@ check("today", { name: "the library's clock" }, () => {
     assert.deepStrictEqual(call("tempello_today"), ["date", "2025", "6", "15"]);
 });
 
-TempelloCore().then((module) => {
-    core = module;
-    checks.forEach((run) => run());
-    console.log(`${checked - failures} of ${checked} rows passed`);
-    process.exit(failures === 0 ? 0 : 1);
-});
+console.log(`${checked - failures} of ${checked} rows passed`);
+process.exit(failures === 0 ? 0 : 1);

@@ -184,9 +184,9 @@
 
     document.querySelectorAll("input.entry").forEach(keepToDigits);
 
-    // The library compiles in a moment, in the background, from the copy
-    // inside its script; until then Calculate waits.
-    TempelloCore().then((module) => {
+    // The library compiles in a moment (at once, from the copy inside its
+    // script); until then Calculate waits.
+    TempelloCore().ready.then((module) => {
         core = module;
         fillDateOfTesting(TEST);
         ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
