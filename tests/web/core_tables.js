@@ -107,11 +107,14 @@ check("summary", { name: "born 30+4 weeks" }, () => {
     assert.strictEqual(answer[13], "Date of birth: 2023/11/15\n"
         + "Date of testing: 2024/12/2\n"
         + "Gestational age at birth: 30 weeks, 4 days\n"
+        + "Rounded to whole weeks: no\n"
         + "Term: 40 weeks\n"
         + "Due date: 2024/1/20\n"
         + "Born early by: 9 weeks, 3 days\n"
         + "Chronological age: 1 year, 0 months, 17 days\n"
-        + "Corrected age: 0 years, 10 months, 12 days\n");
+        + "Chronological age in weeks: 54 weeks, 5 days\n"
+        + "Corrected age: 0 years, 10 months, 12 days\n"
+        + "Corrected age in weeks: 45 weeks, 2 days\n");
 });
 
 check("today", { name: "the library's clock" }, () => {

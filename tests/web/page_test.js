@@ -285,11 +285,14 @@ async function fileTests() {
         assert.strictEqual(copied, "Date of birth: 2024/1/20\n"
             + "Date of testing: 2025/2/28\n"
             + "Gestational age at birth: 34 weeks, 2 days\n"
+            + "Rounded to whole weeks: no\n"
             + "Term: 40 weeks\n"
             + "Due date: 2024/2/29\n"
             + "Born early by: 5 weeks, 5 days\n"
             + "Chronological age: 1 year, 1 month, 8 days\n"
-            + "Corrected age: 0 years, 11 months, 29 days\n");
+            + "Chronological age in weeks: 57 weeks, 6 days\n"
+            + "Corrected age: 0 years, 11 months, 29 days\n"
+            + "Corrected age in weeks: 52 weeks, 1 day\n");
     });
 
     await step("file: the Corrected Age view refuses with the field to correct, notes and the term", async () => {

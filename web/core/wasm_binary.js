@@ -1,0 +1,17 @@
+// The library's WebAssembly travels inside its script, in base64 (the build
+// writes it in place of the mark below): the page then needs no other file
+// and works from file://, where it may fetch nothing. The browser's own
+// decoder turns it back into bytes where it has one; a loop over the bytes
+// in script takes several times as long as compiling them, and the page
+// waits for both before Calculate works.
+Module["wasmBinary"] = (function (base64) {
+    if (typeof Uint8Array.fromBase64 === "function")
+        return Uint8Array.fromBase64(base64);
+    if (typeof Buffer === "function")
+        return Buffer.from(base64, "base64");
+    var text = atob(base64);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i)
+        bytes[i] = text.charCodeAt(i);
+    return bytes;
+})("@TEMPELLO_CORE_WASM@");
