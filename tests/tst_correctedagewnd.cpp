@@ -253,7 +253,8 @@ void tst_CorrectedAgeWnd::computesWithEnter_data()
                                << "Chronological age of 24 months or more: most tests no longer correct at this "
                                   "age.";
     QTest::newRow("a day short of two years") << "2022/6/15" << "2024/6/14" << "32" << "0"
-                                              << "2022/8/10; 8/0; 1/11/29; 1/10/4" << "";
+                                              << "2022/8/10; 8/0; 1/11/29; 1/10/4"
+                                              << "104 weeks, 2 days; 96 weeks, 2 days" << "";
     // clang-format on
 }
 
