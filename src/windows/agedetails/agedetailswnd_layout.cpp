@@ -24,15 +24,15 @@ using namespace look;
 namespace {
 
 constexpr int kWidth = 580;
-constexpr int kHeight = 540;
+constexpr int kHeight = 560;
 constexpr int kMargin = 20;
 
 // Rows, top of the fields.
-constexpr int kTotalRow = 262;
-constexpr int kExactRow = 296;
-constexpr int kDecimalRow = 330;
-constexpr int kRoundingRow = 372;
-constexpr int kRoundedRow = 406;
+constexpr int kTotalRow = 282;
+constexpr int kExactRow = 316;
+constexpr int kDecimalRow = 350;
+constexpr int kRoundingRow = 392;
+constexpr int kRoundedRow = 426;
 
 // The grid's box, centred: wide enough for its rows of 36 characters.
 constexpr int kGridWidth = 340;
@@ -95,7 +95,7 @@ void AgeDetailsWnd::createControls()
     grid->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
 
     // The borrows in words, plain text on the page.
-    QPlainTextEdit *steps = makeReadOnlyText(this, "Steps", {31, 158, kWidth - 62, 68}, systemFont(12),
+    QPlainTextEdit *steps = makeReadOnlyText(this, "Steps", {31, 158, kWidth - 62, 88}, systemFont(12),
                                              QStringLiteral("Borrows"));
     steps->setFrameShape(QFrame::NoFrame);
 
@@ -103,7 +103,8 @@ void AgeDetailsWnd::createControls()
     makeHeading(this, "DaysHead", kMonthX, 40, kTotalRow - 32, QStringLiteral("Days"));
 
     makeRowCaption(this, "TotalCaption", kTotalRow, QStringLiteral("Total"));
-    makeResult(this, "TotalMFld", {kYearX, kTotalRow, 55, 22}, QStringLiteral("Total months and days, months"));
+    // Wider than the year above it, for five-digit totals, and centred under it.
+    makeResult(this, "TotalMFld", {kYearX - 8, kTotalRow, 71, 22}, QStringLiteral("Total months and days, months"));
     makeResult(this, "TotalDFld", {kMonthX, kTotalRow, 40, 22}, QStringLiteral("Total months and days, days"));
 
     makeRowCaption(this, "ExactCaption", kExactRow, QStringLiteral("Exact Days"));
@@ -127,7 +128,7 @@ void AgeDetailsWnd::createControls()
     makeRowCaption(this, "RoundedCaption", kRoundedRow, QStringLiteral("Rounded Age"));
     makeResult(this, "RoundedFld", {kYearX, kRoundedRow, 210, 22}, QString());
 
-    QLabel *note = makeLabel(this, "Note", {35, 442, kWidth - 70, 40}, QString::fromUtf8(age::kMonthRoundingNote),
+    QLabel *note = makeLabel(this, "Note", {35, 462, kWidth - 70, 40}, QString::fromUtf8(age::kMonthRoundingNote),
                              kCaptionColour);
     note->setFont(systemFont(12));
     note->setWordWrap(true);

@@ -22,7 +22,7 @@ using namespace look;
 namespace {
 
 constexpr int kWidth = 500;
-constexpr int kHeight = 684;
+constexpr int kHeight = 704;
 
 // Rows, top of the fields.
 constexpr int kTestRow = 80;
@@ -37,7 +37,7 @@ constexpr int kCorrectedRow = 418;
 constexpr int kAgeWeeksRow = 456;
 constexpr int kCorrWeeksRow = 490;
 constexpr int kNotesTop = 522;
-constexpr int kButtonsTop = 644;
+constexpr int kButtonsTop = 664;
 
 // A result that spans the year, month and day columns.
 constexpr int kSpanWidth = kDayX + 40 - kYearX;
@@ -145,7 +145,7 @@ void CorrectedAgeWnd::createControls()
 
     // A screen reader reads the notes by the label's name, which is the
     // notes' own text (see forms::showNotes).
-    QLabel *notes = makeLabel(this, "Notes", {35, kNotesTop, 430, 114}, QString(), kCaptionColour);
+    QLabel *notes = makeLabel(this, "Notes", {35, kNotesTop, 430, 134}, QString(), kCaptionColour);
     notes->setFont(systemFont(12));
     notes->setWordWrap(true);
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
