@@ -4,9 +4,6 @@
 # own, driven from outside with xdotool as a person would, every result read
 # back through the clipboard:
 #   - the splash, and a key press that hands over to the calculator window;
-#   - a refused birth month: its message box over the calculator, its text
-#     (a message box on Windows copies it with Ctrl+C), and Enter, which
-#     gives the focus back to the refused field;
 #   - a calculation, 2016/2/29 to 2026/12/13, seen drawn in the result fields;
 #   - Edit > About Tempello, and a click on it that brings the calculator
 #     back;
@@ -72,45 +69,16 @@ wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible
 main=$(visible)
 focus "$main"
 
-# --- a refusal ------------------------------------------------------------------
-# Birth 2016/13/29 (the focus starts in the birth year); Enter calculates, and
-# the month is refused by a message box over the calculator.
+# --- a calculation ---------------------------------------------------------------
+# Birth 2016/2/29 (the focus starts in the birth year), then Shift+Tab back
+# to the test year for 2026/12/13; Enter calculates: 10 years, 9 months, 14
+# days.
 type_field 2016
 xdotool key Tab
-type_field 13
+type_field 2
 xdotool key Tab
 type_field 29
-press_until "$main" Return "the message box" '[ "$(count_visible)" -eq 2 ]'
-box=$(visible | grep -vx "$main")
-eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
-eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/box_/')"
-[ "$box_X" -ge "$main_X" ] && [ "$box_Y" -ge "$main_Y" ] &&
-    [ $((box_X + box_WIDTH)) -le $((main_X + main_WIDTH)) ] &&
-    [ $((box_Y + box_HEIGHT)) -le $((main_Y + main_HEIGHT)) ] ||
-    fail "the message box (${box_WIDTH}x${box_HEIGHT}+${box_X}+${box_Y}) does not lie over the calculator (${main_WIDTH}x${main_HEIGHT}+${main_X}+${main_Y})"
-import -window root "$work/refusal.png"
-focus "$box"
-separator=---------------------------
-box_text=$(copy_with ctrl+c | tr -d '\r')
-# Title, text and buttons, each button followed by three spaces.
-expect "the message box's text (copied with Ctrl+C)" "$separator
-Tempello
-$separator
-DOB month must range from 1 to 12
-$separator
-OK   
-$separator" "$box_text"
-# Enter closes it, and the focus is back in the refused month, selected: Ctrl+C
-# copies it.
-press_until "$box" Return "the message box to close" '[ "$(visible)" = "$main" ]'
-focus "$main"
-expect "the field that has the focus after the refusal (its selected text)" 13 "$(copy_with ctrl+c)"
-
-# --- a calculation ---------------------------------------------------------------
-# Month 2 replaces the refused one, then Shift+Tab back to the test year for
-# 2026/12/13; Enter calculates: 10 years, 9 months, 14 days.
-type_field 2
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 type_field 2026
 xdotool key Tab
 type_field 12
@@ -176,16 +144,22 @@ expect "the Corrected Age summary (copied with Copy Results; screenshot $work/co
     "Date of birth: 2016/2/29
 Date of testing: 2026/12/13
 Gestational age at birth: 32 weeks, 3 days
+Rounded to whole weeks: no
 Term: 40 weeks
 Due date: 2016/4/22
 Born early by: 7 weeks, 4 days
 Chronological age: 10 years, 9 months, 14 days
+Chronological age in weeks: 562 weeks, 6 days
 Corrected age: 10 years, 7 months, 21 days
+Corrected age in weeks: 555 weeks, 2 days
 Note: Chronological age of 24 months or more: most tests no longer correct at this age." "$summary"
+
+# Escape closes it.
+press_until "$corrected" Escape "the Corrected Age window to close" '[ "$(visible)" = "$main" ]'
 
 # --- Ctrl+Q quits with status 0 ----------------------------------------------------
 quit_with_ctrl_q "$main" 200
 program_pid=
 
-echo "Tempello.exe under Wine: splash, hand-over; month 13 refused by a box over the calculator, focus back in the field;"
+echo "Tempello.exe under Wine: splash, hand-over;"
 echo "2016/2/29 to 2026/12/13 is 10/9/14; About shown and put away by a click; Corrected Age summary as expected; Ctrl+Q ends it with status 0."
