@@ -105,10 +105,12 @@ wait_quietly() {
 }
 
 has_focus() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "${1:-}" ]
 }
 
 focus() {
+    # A window that went between being seen and being asked for.
+    [ -n "${1:-}" ] || undriven "no window to give the focus to (visible windows: $(visible | tr '\n' ' '))"
     if [ "$xdriver_focus" = activate ]; then
         xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true
     else
