@@ -114,7 +114,6 @@ void AgeDetailsWnd::createControls()
     makeResult(this, "DecimalYFld", {kYearX, kDecimalRow, 92, 22},
                QStringLiteral("Decimal years, exact days divided by 365.25"));
 
-    makeRowCaption(this, "RoundingCaption", kRoundingRow, QStringLiteral("Round to Month"));
     auto *roundingBox = addNamed(new QComboBox(this), "RoundingBox",
                                  {kYearX, kRoundingRow - 2, kWidth - kMargin - kYearX, 26});
     roundingBox->setFont(buttonFont());
@@ -124,6 +123,8 @@ void AgeDetailsWnd::createControls()
     roundingBox->setAccessibleName(QStringLiteral("Rounding to a month"));
     roundingBox->setFocusPolicy(Qt::StrongFocus);
     connect(roundingBox, &QComboBox::currentIndexChanged, this, &AgeDetailsWnd::showRounding);
+    // On Linux a combo box is named by its item; its caption says what it is.
+    makeRowCaption(this, "RoundingCaption", kRoundingRow, QStringLiteral("Round to Month"))->setBuddy(roundingBox);
 
     makeRowCaption(this, "RoundedCaption", kRoundedRow, QStringLiteral("Rounded Age"));
     makeResult(this, "RoundedFld", {kYearX, kRoundedRow, 210, 22}, QString());
