@@ -85,7 +85,7 @@ void CorrectedAgeWnd::copyResults()
     forms::copyCorrectedAge(*this);
 }
 
-void CorrectedAgeWnd::DueFld_Edited()
+void CorrectedAgeWnd::dueDateEdited()
 {
     // The other entry would no longer agree; Calculate fills it in again.
     m_gestationSource = forms::GestationSource::DueDate;
@@ -93,7 +93,7 @@ void CorrectedAgeWnd::DueFld_Edited()
     GAdFld()->clear();
 }
 
-void CorrectedAgeWnd::GAFld_Edited()
+void CorrectedAgeWnd::gestationEdited()
 {
     m_gestationSource = forms::GestationSource::GestationalAge;
     DueYFld()->clear();

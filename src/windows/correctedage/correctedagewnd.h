@@ -74,8 +74,8 @@ private:
     void setUpWindow();
     void createControls();
     // Typing in one of the two makes it the source and empties the other.
-    void DueFld_Edited();
-    void GAFld_Edited();
+    void dueDateEdited();
+    void gestationEdited();
 
     forms::GestationSource m_gestationSource = forms::GestationSource::GestationalAge;
 };

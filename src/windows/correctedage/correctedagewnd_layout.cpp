@@ -85,7 +85,7 @@ void CorrectedAgeWnd::createControls()
     makeEntry(this, "DueMFld", {kMonthX, kDueRow, 40, 22}, 2, QStringLiteral("Due date, month"));
     makeEntry(this, "DueDFld", {kDayX, kDueRow, 40, 22}, 2, QStringLiteral("Due date, day"));
     for (QLineEdit *field : {DueYFld(), DueMFld(), DueDFld()})
-        connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::DueFld_Edited);
+        connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::dueDateEdited);
 
     makeHeading(this, "WeeksHead", kNarrowYearX, 40, kGestationRow - 32, QStringLiteral("Weeks"));
     makeHeading(this, "GADaysHead", kMonthX, 40, kGestationRow - 32, QStringLiteral("Days"));
@@ -94,7 +94,7 @@ void CorrectedAgeWnd::createControls()
     makeEntry(this, "GAwFld", {kNarrowYearX, kGestationRow, 40, 22}, 2, QStringLiteral("Gestational age, weeks"));
     makeEntry(this, "GAdFld", {kMonthX, kGestationRow, 40, 22}, 1, QStringLiteral("Gestational age, days"));
     for (QLineEdit *field : {GAwFld(), GAdFld()})
-        connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::GAFld_Edited);
+        connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::gestationEdited);
 
     makeRowCaption(this, "EarlyCaption", kEarlyRow, QStringLiteral("Born Early"));
     makeResult(this, "EarlyWFld", {kNarrowYearX, kEarlyRow, 40, 22}, QStringLiteral("Born early, weeks"));
