@@ -147,6 +147,9 @@ async function fileTests() {
 
     await step("file: opens with today's date filled in and the birth year focused", async () => {
         assert.deepStrictEqual(await values(page, ["DOTyFld", "DOTmFld", "DOTdFld"]), today);
+        // The browser gives the autofocus with the first frame after parsing.
+        await until(page, () => document.activeElement && document.activeElement.id === "DOByFld", undefined, 5000)
+            .catch(() => {});
         assert.strictEqual(await focused(page), "DOByFld");
         assert.strictEqual(await page.title(), "Tempello");
     });

@@ -1,10 +1,9 @@
 // The page's part: it reads the fields, hands their text to the age library
-// (tempello-core.js, the desktop program's C++ compiled to WebAssembly) and
-// writes back what the library answers. Every figure and every message comes
-// from the library.
-"use strict";
-
+// (TempelloCore, the desktop program's C++ compiled to WebAssembly, which
+// comes just before this in the page's one script) and writes back what the
+// library answers. Every figure and every message comes from the library.
 (function () {
+    "use strict";
     const $ = (id) => document.getElementById(id);
     const SEPARATOR = "\x1f";
     let core = null;
@@ -185,13 +184,13 @@
     document.querySelectorAll("input.entry").forEach(keepToDigits);
 
     // The library compiles in a moment (at once, from the copy inside its
-    // script); until then Calculate waits.
+    // script); until then Calculate waits. The birth year has the focus by
+    // its autofocus, which the browser gives it with the first frame, unless
+    // the user has put the focus elsewhere by then.
     TempelloCore().ready.then((module) => {
         core = module;
         fillDateOfTesting(TEST);
         ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
-        if (!document.activeElement || document.activeElement === document.body)
-            $("DOByFld").focus();
         document.documentElement.dataset.ready = "";
     });
 
