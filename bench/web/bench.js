@@ -1,7 +1,7 @@
 // Weight and speed of the web page, against a plain page with a form of the
 // same shape (plain.html). A benchmark, not a test: it prints figures.
 //
-//   node bench/web/bench.js <folder of the built page> [rounds]
+//   node bench/web/bench.js <folder of the built page> [rounds] [folder of an earlier build]
 //
 // Weight: the bytes of every file the page loads at 1x, and of the whole
 // folder (with the 2x pictures and the icons). Speed: the time from the start
@@ -9,7 +9,8 @@
 // marked itself ready: fields filled in, library compiled), both pages opened
 // from file:// in one Chromium session, in interleaved rounds after a warm-up
 // of each; the medians and the median of the per-round ratios. The plain page
-// shows the same pictures (plain.html).
+// shows the same pictures (plain.html). Given an earlier build, it times that
+// too, in the same rounds, to show what a change did under the same load.
 "use strict";
 
 const fs = require("fs");
@@ -21,6 +22,7 @@ const { startBrowser } = require(path.join(__dirname, "..", "..", "tests", "web"
 const pageDir = path.resolve(process.argv[2]);
 const rounds = Number(process.argv[3] || 30);
 const ours = pathToFileURL(path.join(pageDir, "index.html")).href;
+const earlier = process.argv[4] ? pathToFileURL(path.join(path.resolve(process.argv[4]), "index.html")).href : null;
 // The plain page, beside a copy of the page's pictures.
 const plainDir = fs.mkdtempSync(path.join(os.tmpdir(), "tempello-plain-"));
 for (const name of ["plain.html", "plain.js"])
@@ -86,17 +88,28 @@ async function loadedBytes(context, url) {
         const plainLoaded = await loadedBytes(context, plain);
         await timeToReady(context, ours);
         await timeToReady(context, plain);
+        if (earlier)
+            await timeToReady(context, earlier);
         const oursTimes = [];
         const plainTimes = [];
         const ratios = [];
+        const earlierTimes = [];
+        const earlierRatios = [];
         for (let round = 0; round < rounds; round += 1) {
-            const first = round % 2 === 0;
-            const a = first ? await timeToReady(context, ours) : null;
-            const b = await timeToReady(context, plain);
-            const c = first ? a : await timeToReady(context, ours);
-            oursTimes.push(c);
-            plainTimes.push(b);
-            ratios.push(c / b);
+            // Each round visits the pages in a turned order, so that none is
+            // always first or last.
+            const pages = earlier ? [ours, plain, earlier] : [ours, plain];
+            const order = pages.map((_, i) => pages[(i + round) % pages.length]);
+            const times = new Map();
+            for (const url of order)
+                times.set(url, await timeToReady(context, url));
+            oursTimes.push(times.get(ours));
+            plainTimes.push(times.get(plain));
+            ratios.push(times.get(ours) / times.get(plain));
+            if (earlier) {
+                earlierTimes.push(times.get(earlier));
+                earlierRatios.push(times.get(earlier) / times.get(plain));
+            }
         }
         const kb = (bytes) => (bytes / 1024).toFixed(1) + " KB";
         console.log(`page loaded at 1x:   ${kb(loaded.bytes)} in ${loaded.files} files (target at most 150 KB)`);
@@ -106,6 +119,9 @@ async function loadedBytes(context, url) {
         console.log(`  Tempello   ${median(oursTimes).toFixed(1)} ms`);
         console.log(`  plain page ${median(plainTimes).toFixed(1)} ms`);
         console.log(`  ratio      ${median(ratios).toFixed(2)} (median of per-round ratios; target at most 1.2)`);
+        if (earlier) {
+            console.log(`  earlier build ${median(earlierTimes).toFixed(1)} ms, ratio ${median(earlierRatios).toFixed(2)}`);
+        }
     } finally {
         clearTimeout(watchdog);
         await browser.close();
