@@ -4,6 +4,9 @@
 # own, driven from outside with xdotool as a person would, every result read
 # back through the clipboard:
 #   - the splash, and a key press that hands over to the calculator window;
+#   - a refused birth month: its message box over the calculator, its text
+#     (a message box on Windows copies it with Ctrl+C), and Enter, which
+#     gives the focus back to the refused field;
 #   - a calculation, 2016/2/29 to 2026/12/13, seen drawn in the result fields;
 #   - Edit > About Tempello, and a click on it that brings the calculator
 #     back;
@@ -69,16 +72,61 @@ wait_until "the calculator window" '[ "$(count_visible)" -eq 1 ] && [ "$(visible
 main=$(visible)
 focus "$main"
 
-# --- a calculation ---------------------------------------------------------------
-# Birth 2016/2/29 (the focus starts in the birth year), then Shift+Tab back
-# to the test year for 2026/12/13; Enter calculates: 10 years, 9 months, 14
-# days.
+# --- a refusal ------------------------------------------------------------------
+# Birth 2016/13/29 (the focus starts in the birth year); Enter calculates, and
+# the month is refused by a message box over the calculator.
 type_field 2016
 xdotool key Tab
-type_field 2
+type_field 13
 xdotool key Tab
 type_field 29
-xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+# Return is pressed once, as each press calculates again and refuses again.
+# Wine may map a window of the box and then make it anew: the box is the one
+# that stays in view and takes the keyboard.
+xdotool key Return
+box_in_view() {
+    box=$(visible | grep -vx "$main" | tail -n 1)
+    [ -n "$box" ] && [ "$(count_visible)" -eq 2 ]
+}
+wait_until "the message box" box_in_view
+focus "$box"
+eval "$(xdotool getwindowgeometry --shell "$main" | sed 's/^/main_/')"
+eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/box_/')"
+[ "$box_X" -ge "$main_X" ] && [ "$box_Y" -ge "$main_Y" ] &&
+    [ $((box_X + box_WIDTH)) -le $((main_X + main_WIDTH)) ] &&
+    [ $((box_Y + box_HEIGHT)) -le $((main_Y + main_HEIGHT)) ] ||
+    fail "the message box (${box_WIDTH}x${box_HEIGHT}+${box_X}+${box_Y}) does not lie over the calculator (${main_WIDTH}x${main_HEIGHT}+${main_X}+${main_Y})"
+import -window root "$work/refusal.png"
+separator=---------------------------
+box_text=$(copy_with ctrl+c | tr -d '\r')
+# Title, text and buttons, each button followed by three spaces.
+expect "the message box's text (copied with Ctrl+C)" "$separator
+Tempello
+$separator
+DOB month must range from 1 to 12
+$separator
+OK   
+$separator" "$box_text"
+# Enter closes it: its window is gone, not only out of view for a moment.
+# Pressed once: a second Return would reach the calculator and calculate
+# again.
+box_gone() {
+    ! xwininfo -id "$box" >/dev/null 2>&1
+}
+xdotool key Return
+wait_until "the message box to close" box_gone
+# Without a window manager Wine leaves the X focus on the root window when
+# the box goes, where Windows gives it back to the calculator: put it there as
+# a window manager would. The refused month has the focus, its text
+# selected, so Ctrl+C copies it.
+focus "$main"
+expect "the field that has the focus after the refusal (its selected text)" 13 "$(copy_with ctrl+c)"
+
+# --- a calculation ---------------------------------------------------------------
+# Month 2 replaces the refused one, then Shift+Tab back to the test year for
+# 2026/12/13; Enter calculates: 10 years, 9 months, 14 days.
+type_field 2
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
 type_field 2026
 xdotool key Tab
 type_field 12
@@ -161,5 +209,5 @@ press_until "$corrected" Escape "the Corrected Age window to close" '[ "$(visibl
 quit_with_ctrl_q "$main" 200
 program_pid=
 
-echo "Tempello.exe under Wine: splash, hand-over;"
+echo "Tempello.exe under Wine: splash, hand-over; month 13 refused by a box over the calculator, focus back in the field;"
 echo "2016/2/29 to 2026/12/13 is 10/9/14; About shown and put away by a click; Corrected Age summary as expected; Ctrl+Q ends it with status 0."
