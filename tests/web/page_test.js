@@ -127,7 +127,8 @@ async function checkAccessibilityTree(page) {
     await session.detach();
     const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role)
         .map((n) => (n.name ? n.name.value : ""));
-    const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton")];
+    const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton"),
+        ...named("checkbox")];
     const expectedCount = await page.evaluate(() =>
         [...document.querySelectorAll("input, button, select")].filter((e) => e.offsetParent !== null).length);
     assert.strictEqual(controls.length, expectedCount, `controls in the tree: ${controls}`);
