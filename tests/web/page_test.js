@@ -1,7 +1,9 @@
 // Tempello's web page in real headless Chromium: typing with real keys, the
 // tab order, Enter, every refusal with its message and the focus it leaves,
-// Clear, help, the Corrected Age view and Copy Results, names in the
-// accessibility tree, the width of a phone and 200 % zoom; no request beyond
+// Clear, help, the Corrected Age view (the due date or the gestational age,
+// whichever was typed last, rounding to whole weeks, the ages in weeks, the
+// notes) and Copy Results, names in the accessibility tree, the width of a
+// phone and 200 % zoom; no request beyond
 // the page's own files and no console error. First from file://, then from a
 // server on 127.0.0.1 that is then stopped, the page reloading offline
 // through its service worker.
@@ -113,6 +115,50 @@ async function expectRefusal(page, text, field, key = "Enter") {
     assert.deepStrictEqual(selection, [0, selection[2], selection[2]], "the field's text is not selected");
 }
 
+// The Corrected Age view, opened afresh with the calculator's dates.
+async function openCorrectedAge(page, birth, test) {
+    // A refusal that an earlier failure left open would hold every click.
+    if (await page.isVisible("#Message"))
+        await page.keyboard.press("Escape");
+    if (await page.isVisible("#CorrectedAge"))
+        await page.click("#CA-CloseBtn");
+    const [by, bm, bd] = birth.split("/");
+    const [ty, tm, td] = test.split("/");
+    await setFields(page, { DOByFld: by, DOBmFld: bm, DOBdFld: bd, DOTyFld: ty, DOTmFld: tm, DOTdFld: td });
+    await page.click("#ToolsCorrectedAge");
+}
+
+// Types a date into a row with real keys, from its year field on, over what
+// the fields held (Tab selects the next field's text).
+async function typeDate(page, yearId, date) {
+    const [first, ...rest] = date.split("/");
+    await page.focus(`[id="${yearId}"]`);
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type(first);
+    for (const part of rest) {
+        await page.keyboard.press("Tab");
+        await page.keyboard.type(part);
+    }
+}
+
+const typeGestation = (page, gestation) => typeDate(page, "CA-GAwFld", gestation.replace("+", "/"));
+
+// What the Corrected Age view shows: due date; weeks/days early;
+// chronological age; corrected age. Its two ages in weeks. The gestational
+// age as weeks+days.
+async function caFigures(page) {
+    const v = await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld", "CA-EarlyWFld", "CA-EarlyDFld",
+        "CA-AgeYFld", "CA-AgeMfld", "CA-AgeDFld", "CA-CorrYFld", "CA-CorrMFld", "CA-CorrDFld"]);
+    return `${v.slice(0, 3).join("/")}; ${v[3]}/${v[4]}; ${v.slice(5, 8).join("/")}; ${v.slice(8).join("/")}`;
+}
+const caWeeks = async (page) => (await values(page, ["CA-AgeWeeksFld", "CA-CorrWeeksFld"])).join("; ");
+const caGestation = async (page) => (await values(page, ["CA-GAwFld", "CA-GAdFld"])).join("+");
+const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+const THRESHOLD_NOTE = "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more "
+    + "weeks early. The corrected age is shown all the same.";
+const ROUNDING_CAPTION = "Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)";
+
 async function noSidewaysScroll(page) {
     const [scroll, client] = await page.evaluate(() =>
         [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
@@ -127,7 +173,8 @@ async function checkAccessibilityTree(page) {
     await session.detach();
     const named = (role) => nodes.filter((n) => !n.ignored && n.role && n.role.value === role)
         .map((n) => (n.name ? n.name.value : ""));
-    const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton")];
+    const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton"),
+        ...named("checkbox")];
     const expectedCount = await page.evaluate(() =>
         [...document.querySelectorAll("input, button, select")].filter((e) => e.offsetParent !== null).length);
     assert.strictEqual(controls.length, expectedCount, `controls in the tree: ${controls}`);
@@ -322,6 +369,180 @@ async function fileTests() {
             assert.ok(view.controls.includes(name), `no control named ${name}: ${view.controls}`);
     });
 
+    await step("file: a typed due date fills in the gestational age and both ages in weeks", async () => {
+        await openCorrectedAge(page, "2023/11/15", "2024/12/2");
+        await typeDate(page, "CA-DueYFld", "2024/1/20");
+        await page.keyboard.press("Enter");
+        // 15 + 31 + 20 = 66 days short of 280: 214 days, 30+4. From birth
+        // 383 days, from the due date 317.
+        assert.strictEqual(await caGestation(page), "30+4");
+        assert.strictEqual(await caFigures(page), "2024/1/20; 9/3; 1/0/17; 0/10/12");
+        assert.strictEqual(await caWeeks(page), "54 weeks, 5 days; 45 weeks, 2 days");
+        assert.strictEqual(await page.textContent("#CA-Notes"), "");
+        assert.strictEqual(await focused(page), "CA-DueDFld");
+    });
+
+    await step("file: Copy Results copies the due date's figures with both ages in weeks", async () => {
+        // Due 5 February: 11 + 5 = 16 days early, 37+5, with the screening
+        // threshold's note.
+        await openCorrectedAge(page, "2024/1/20", "2025/2/28");
+        await typeDate(page, "CA-DueYFld", "2024/2/5");
+        await page.focus("#CA-CopyBtn");
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await clipboard(page), "Date of birth: 2024/1/20\n"
+            + "Date of testing: 2025/2/28\n"
+            + "Gestational age at birth: 37 weeks, 5 days\n"
+            + "Rounded to whole weeks: no\n"
+            + "Term: 40 weeks\n"
+            + "Due date: 2024/2/5\n"
+            + "Born early by: 2 weeks, 2 days\n"
+            + "Chronological age: 1 year, 1 month, 8 days\n"
+            + "Chronological age in weeks: 57 weeks, 6 days\n"
+            + "Corrected age: 1 year, 0 months, 23 days\n"
+            + "Corrected age in weeks: 55 weeks, 4 days\n"
+            + `Note: ${THRESHOLD_NOTE}\n`);
+        assert.strictEqual(await caGestation(page), "37+5");
+        // Not yet due: no corrected age, and no line for it in weeks. Born
+        // 10 January 2024, due 3 April, seen 1 March: 21 + 29 + 1 = 51 days.
+        await openCorrectedAge(page, "2024/1/10", "2024/3/1");
+        await typeDate(page, "CA-DueYFld", "2024/4/3");
+        await page.click("#CA-CopyBtn");
+        assert.strictEqual(await caGestation(page), "28+0");
+        assert.strictEqual(await caWeeks(page), "7 weeks, 2 days; ");
+        const copied = await clipboard(page);
+        assert.ok(copied.includes("\nChronological age in weeks: 7 weeks, 2 days\nCorrected age: not yet due\nNote: "),
+            copied);
+        assert.ok(!copied.includes("Corrected age in weeks"), copied);
+    });
+
+    await step("file: whichever of due date and gestational age was typed last is the source", async () => {
+        await openCorrectedAge(page, "2024/1/20", "2025/2/28");
+        await typeGestation(page, "34+2");
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await caFigures(page), "2024/2/29; 5/5; 1/1/8; 0/11/29");
+        // Typing in the due date empties the gestational age...
+        await page.focus("#CA-DueDFld");
+        await page.keyboard.press("Control+A");
+        await page.keyboard.type("5");
+        assert.strictEqual(await caGestation(page), "+");
+        // ...which Calculate fills in from it: 11 + 5 = 16 days short of term.
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await caGestation(page), "37+5");
+        assert.strictEqual(await caWeeks(page), "57 weeks, 6 days; 55 weeks, 4 days");
+        // The due date stays the source through a change of term: 16 days
+        // short of 38 weeks is 35+5.
+        await page.focus("#CA-TermBox");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("ArrowDown");
+        assert.strictEqual(await page.inputValue("#CA-TermBox"), "38");
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await caGestation(page), "35+5");
+        assert.deepStrictEqual(await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld"]), ["2024", "2", "5"]);
+        // And back: typing in the gestational age empties the due date, and
+        // Calculate fills it in again: 266 - 257 = 9 days, 29 January.
+        await page.focus("#CA-GAwFld");
+        await page.keyboard.press("Control+A");
+        await page.keyboard.type("36");
+        assert.deepStrictEqual(await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld"]), ["", "", ""]);
+        assert.strictEqual(await caGestation(page), "36+5");
+        await page.keyboard.press("Enter");
+        assert.deepStrictEqual(await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld"]), ["2024", "1", "29"]);
+        // A key that the field refuses is no typing: the other entry stays.
+        await page.focus("#CA-DueMFld");
+        await page.keyboard.press("End");
+        await page.keyboard.type("x");
+        assert.strictEqual(await caGestation(page), "36+5");
+    });
+
+    // Born 10 May 2024: 44+6 gives 6 April, 20+0 gives 27 September.
+    const dueRefusals = [
+        ["due month 13", "2024/13/1", "Due date month must range from 1 to 12", "CA-DueMFld"],
+        ["31 June as the due date", "2024/6/31", "Due date day must range from 1 to 30", "CA-DueDFld"],
+        ["a due date before 44+6", "2024/4/5", "Due date must range from 2024/4/6 to 2024/9/27", "CA-DueYFld"],
+        ["a due date after 20+0", "2024/9/28", "Due date must range from 2024/4/6 to 2024/9/27", "CA-DueYFld"],
+    ];
+    for (const [name, due, text, field] of dueRefusals) {
+        await step(`file: refuses ${name}, then focuses ${field}; nothing is filled in or copied`, async () => {
+            await openCorrectedAge(page, "2024/5/10", "2025/2/28");
+            await typeGestation(page, "32+0");
+            await page.keyboard.press("Enter");
+            const before = await caFigures(page);
+            assert.strictEqual(before, "2024/7/5; 8/0; 0/9/18; 0/7/23");
+            await page.evaluate(() => navigator.clipboard.writeText("before"));
+            await typeDate(page, "CA-DueYFld", due);
+            await page.click("#CA-CopyBtn");
+            await expectRefusal(page, text, field);
+            assert.strictEqual(await caGestation(page), "+");
+            assert.strictEqual(await caFigures(page), due.split("/").join("/") + before.slice(before.indexOf(";")));
+            assert.strictEqual(await clipboard(page), "before");
+        });
+    }
+
+    // Born 10 May 2024, seen 31 July 2024. The due date entry keeps the due
+    // date of the gestational age as typed; the correction counts from the
+    // rounded one, which the note gives.
+    const roundings = [
+        ["3 days, exact", "36+3", false, "2024/6/4; 3/4; 0/2/21; 0/1/27", "", "no"],
+        ["3 days, rounded down", "36+3", true, "2024/6/4; 4/0; 0/2/21; 0/1/24",
+            "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down), "
+            + "counted from the due date 2024/6/7.",
+        "yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down)"],
+        ["4 days, exact", "36+4", false, "2024/6/3; 3/3; 0/2/21; 0/1/28", "", "no"],
+        ["4 days, rounded up", "36+4", true, "2024/6/3; 3/0; 0/2/21; 0/2/0",
+            "Rounded to whole weeks: yes, corrected for 37 weeks (4 days or more round up, 3 or fewer round down), "
+            + "counted from the due date 2024/5/31.",
+        "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer round down)"],
+    ];
+    for (const [name, gestation, rounded, expected, notes, copied] of roundings) {
+        await step(`file: rounding to whole weeks, ${name}`, async () => {
+            await openCorrectedAge(page, "2024/5/10", "2024/7/31");
+            assert.strictEqual(await page.isChecked("#CA-RoundBox"), false);
+            await typeGestation(page, gestation);
+            if (rounded) {
+                await page.focus("#CA-RoundBox");
+                await page.keyboard.press("Space");
+                assert.strictEqual(await page.isChecked("#CA-RoundBox"), true);
+            }
+            await page.keyboard.press("Enter");
+            assert.strictEqual(await caFigures(page), expected);
+            assert.strictEqual(await page.textContent("#CA-Notes"), notes);
+            assert.strictEqual(await caGestation(page), gestation);
+            await page.click("#CA-CopyBtn");
+            const text = await clipboard(page);
+            const [weeks, days] = gestation.split("+");
+            assert.ok(text.includes(`\nGestational age at birth: ${weeks} weeks, ${days} days\n`
+                + `Rounded to whole weeks: ${copied}\n`), text);
+        });
+    }
+
+    // Born 10 May 2024, seen 1 August 2024: 1 to 20 days early gets the
+    // screening threshold's note; the corrected age is shown all the same.
+    const thresholds = [["1 day early", "39+6", "0/2/20", THRESHOLD_NOTE], ["20 days early", "37+1", "0/2/1",
+        THRESHOLD_NOTE], ["21 days early", "37+0", "0/2/0", ""]];
+    for (const [name, gestation, correctedAge, notes] of thresholds) {
+        await step(`file: the screening threshold's note, ${name}`, async () => {
+            await openCorrectedAge(page, "2024/5/10", "2024/8/1");
+            await typeGestation(page, gestation);
+            await page.keyboard.press("Enter");
+            assert.deepStrictEqual((await values(page, ["CA-CorrYFld", "CA-CorrMFld", "CA-CorrDFld"])).join("/"),
+                correctedAge);
+            assert.strictEqual(await page.textContent("#CA-Notes"), notes);
+            await page.click("#CA-CopyBtn");
+            assert.strictEqual((await clipboard(page)).includes(`\nNote: ${THRESHOLD_NOTE}\n`), notes !== "");
+        });
+    }
+
+    await step("file: the due date, the rounding and the ages in weeks are named for a screen reader", async () => {
+        const view = await checkAccessibilityTree(page);
+        for (const name of ["Due date, year", "Due date, month", "Due date, day", ROUNDING_CAPTION,
+            "Chronological age in weeks and days", "Corrected age in weeks and days"])
+            assert.ok(view.controls.includes(name), `no control named ${name}: ${view.controls}`);
+        const captions = await page.evaluate(() => [...document.querySelectorAll("#CorrectedAge label")]
+            .map((label) => label.innerText.replace(/\s+/g, " ").trim()));
+        for (const caption of ["Due Date", "Weeks from Birth", "Weeks from Due Date", ROUNDING_CAPTION])
+            assert.ok(captions.includes(caption), `no caption ${caption}: ${captions}`);
+    });
+
     await step("file: Escape closes the Corrected Age view and returns to the calculator", async () => {
         await page.focus("#CA-GAwFld");
         await page.keyboard.press("Escape");
@@ -339,6 +560,36 @@ async function fileTests() {
             await page.click("#CA-CloseBtn");
         }
         await page.setViewportSize({ width: 800, height: 700 });
+    });
+
+    await step("file: the Corrected Age view's rows fit at phone width and at 200 % zoom", async () => {
+        for (const size of [{ width: 320, height: 640 }, { width: 360, height: 740 }, { width: 640, height: 400 }]) {
+            await page.setViewportSize(size);
+            // The longest figures and three notes: past 24 months, 10 days
+            // early (38+4, counted as 39+0, 7 days early), rounded.
+            await openCorrectedAge(page, "2022/6/15", "2024/6/15");
+            await typeDate(page, "CA-DueYFld", "2022/6/25");
+            await page.focus("#CA-RoundBox");
+            await page.keyboard.press("Space");
+            await page.keyboard.press("Enter");
+            assert.strictEqual(await caWeeks(page), "104 weeks, 3 days; 103 weeks, 3 days");
+            assert.strictEqual((await page.textContent("#CA-Notes")).split("\n").length, 3);
+            await noSidewaysScroll(page);
+            // Every caption, field and the notes inside the view, each text
+            // whole in its box.
+            const outside = await page.evaluate(() => {
+                const view = document.getElementById("CorrectedAge").getBoundingClientRect();
+                return [...document.querySelectorAll("#CorrectedAge :is(label, input, select, button, .notes)")]
+                    .filter((e) => {
+                        const box = e.getBoundingClientRect();
+                        return box.left < view.left || box.right > view.right || e.scrollWidth > e.clientWidth;
+                    })
+                    .map((e) => e.id || e.textContent);
+            });
+            assert.deepStrictEqual(outside, [], `at ${size.width} px`);
+        }
+        await page.setViewportSize({ width: 800, height: 700 });
+        await page.click("#CA-CloseBtn");
     });
 
     await step("file: no request beyond the page's own files, no console error", async () => {

@@ -16,13 +16,14 @@ async function fillAndCalculate(page) {
     await page.click("#CalcBtn");
 }
 
+// The due date typed, which fills in the gestational age.
 async function correctedAge(page) {
-    for (const [id, text] of Object.entries({ DOTyFld: "2025", DOTmFld: "2", DOTdFld: "28", DOByFld: "2024",
-        DOBmFld: "1", DOBdFld: "20" }))
+    for (const [id, text] of Object.entries({ DOTyFld: "2024", DOTmFld: "12", DOTdFld: "2", DOByFld: "2023",
+        DOBmFld: "11", DOBdFld: "15" }))
         await page.fill(`#${id}`, text);
     await page.click("#ToolsCorrectedAge");
-    await page.fill("#CA-GAwFld", "34");
-    await page.fill("#CA-GAdFld", "2");
+    for (const [id, text] of Object.entries({ "CA-DueYFld": "2024", "CA-DueMFld": "1", "CA-DueDFld": "20" }))
+        await page.fill(`#${id}`, text);
     await page.click("#CA-CalcBtn");
 }
 
@@ -31,9 +32,9 @@ async function correctedAge(page) {
     const out = path.resolve(process.argv[3]);
     const shots = [
         ["web-1x.png", { width: 560, height: 540 }, 1, fillAndCalculate],
-        ["web-corrected-age-1x.png", { width: 560, height: 640 }, 1, correctedAge],
+        ["web-corrected-age-1x.png", { width: 560, height: 720 }, 1, correctedAge],
         ["web-phone.png", { width: 360, height: 620 }, 2, fillAndCalculate],
-        ["web-phone-corrected-age.png", { width: 360, height: 720 }, 2, correctedAge],
+        ["web-phone-corrected-age.png", { width: 360, height: 620 }, 2, correctedAge],
     ];
     for (const [name, viewport, scale, prepare] of shots) {
         const browser = await startBrowser({ viewport, deviceScaleFactor: scale });

@@ -7,7 +7,9 @@
 #include "age/today.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,16 @@ std::string fieldName(age::Field field)
     return {};
 }
 
+std::string fieldName(age::DueDateField field)
+{
+    switch (field) {
+    case age::DueDateField::Year: return "DueYFld";
+    case age::DueDateField::Month: return "DueMFld";
+    case age::DueDateField::Day: return "DueDFld";
+    }
+    return {};
+}
+
 struct DateTexts
 {
     const char *year;
@@ -85,6 +97,20 @@ std::string joinLines(const std::vector<std::string> &lines)
     return text;
 }
 
+// Everything that goes with a correction, as the desktop window shows it: the
+// notes, the screening threshold, and the rounding with the due date counted
+// from when it was on.
+std::vector<std::string> notesFor(const age::Correction &correction)
+{
+    std::vector<std::string> notes = age::correctionNotes(correction);
+    if (const std::optional<std::string> note = age::screeningThresholdNote(correction))
+        notes.push_back(*note);
+    if (correction.gestationRounded)
+        notes.push_back("Rounded to whole weeks: " + age::describeGestationRounding(correction)
+                        + ", counted from the due date " + age::describeDate(correction.dueDate) + ".");
+    return notes;
+}
+
 } // namespace
 
 const char *tempello_today(void)
@@ -105,35 +131,61 @@ const char *tempello_calculate(const char *doby, const char *dobm, const char *d
 }
 
 const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
-                             const char *dotd, const char *weeks, const char *days, int term)
+                             const char *dotd, const char *duey, const char *duem, const char *dued, const char *weeks,
+                             const char *days, int term, int fromDueDate, int roundToWholeWeeks)
 {
     if (term != 40 && term != 39 && term != 38)
         term = 40;
     const age::Term chosen = static_cast<age::Term>(term);
+    const age::GestationRounding rounding = roundToWholeWeeks ? age::GestationRounding::ToWholeWeeks
+                                                              : age::GestationRounding::Exact;
+    const std::int64_t currentYear = age::today().year;
     const DateTexts birthTexts{doby, dobm, dobd};
     const DateTexts testTexts{doty, dotm, dotd};
+
+    // With the due date as the source, the dates by the rule first, then the
+    // due date, whose gestational age the correction takes as if typed.
+    std::optional<age::Gestation> fromDue;
+    if (fromDueDate) {
+        const age::Outcome dates = age::computeAge(currentYear, fieldReader(birthTexts, testTexts));
+        if (const auto *failure = std::get_if<age::Failure>(&dates))
+            return reply({"refused", failure->message, fieldName(failure->field)});
+        const age::GestationOutcome outcome = age::gestationFromDueDate(read(birthTexts), read({duey, duem, dued}),
+                                                                        chosen);
+        if (const auto *failure = std::get_if<age::DueDateFailure>(&outcome))
+            return reply({"refused", failure->message, fieldName(failure->field)});
+        fromDue = std::get<age::Gestation>(outcome);
+    }
     const age::CorrectionOutcome outcome = age::computeCorrectedAge(
-        age::today().year, fieldReader(birthTexts, testTexts),
-        [weeks, days](age::GestationField field) {
+        currentYear, fieldReader(birthTexts, testTexts),
+        [&fromDue, weeks, days](age::GestationField field) {
+            if (fromDue)
+                return field == age::GestationField::Weeks ? fromDue->weeks : fromDue->days;
             return age::readNumber(field == age::GestationField::Weeks ? weeks : days);
         },
-        chosen);
+        chosen, rounding);
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
         return reply({"refused", failure->message, fieldName(failure->field)});
     if (const auto *failure = std::get_if<age::GestationFailure>(&outcome))
         return reply({"refused", failure->message, failure->field == age::GestationField::Weeks ? "GAwFld" : "GAdFld"});
 
     const age::Correction &c = std::get<age::Correction>(outcome);
-    // The entries passed every check, so they read as the numbers computed with.
-    const age::Gestation gestation{age::readNumber(weeks), age::readNumber(days)};
-    const std::string summary = age::correctionSummary(read(birthTexts), read(testTexts), gestation, chosen, c);
+    // The entries passed every check, so they read as the numbers computed
+    // with. The due date shown is that of the gestational age as entered, so
+    // that the two entries agree; a rounded correction's own due date is in
+    // the notes.
+    const age::DateEntry birth = read(birthTexts);
+    const age::Gestation gestation = fromDue ? *fromDue : age::Gestation{age::readNumber(weeks), age::readNumber(days)};
+    const age::DateEntry due = age::dueDateFor(birth, gestation, chosen);
+    const std::string summary = age::correctionSummary(birth, read(testTexts), gestation, chosen, c);
     const auto corrected = [&c](std::int64_t age::Age::*part) {
         return c.corrected ? number((*c.corrected).*part) : std::string();
     };
-    return reply({"corrected", number(c.dueDate.year), number(c.dueDate.month), number(c.dueDate.day),
-                  number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
+    return reply({"corrected", number(gestation.weeks), number(gestation.days), number(due.year), number(due.month),
+                  number(due.day), number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
                   number(c.chronological.months), number(c.chronological.days), corrected(&age::Age::years),
-                  corrected(&age::Age::months), corrected(&age::Age::days), joinLines(age::correctionNotes(c)),
+                  corrected(&age::Age::months), corrected(&age::Age::days), age::describeWeeks(c.chronologicalDays),
+                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(), joinLines(notesFor(c)),
                   summary});
 }
 

@@ -8,12 +8,15 @@
 // first part says what follows:
 //   "age"     years, months, days
 //   "refused" the message, the name of the field to correct (as the desktop
-//             program's control, e.g. "DOByFld")
+//             program's control, e.g. "DOByFld" or "DueMFld")
 //   "date"    year, month, day
-//   "corrected" due year, month, day, weeks and days early, chronological
-//             years, months, days, corrected years, months, days (empty when
-//             not yet due), the notes (one a line), the summary for the
-//             clipboard
+//   "corrected" the gestational age's weeks and days (as typed, or as the
+//             due date gives them), the due date's year, month, day (of that
+//             gestational age), weeks and days early, chronological years,
+//             months, days, corrected years, months, days (empty when not yet
+//             due), the chronological age and the corrected age in weeks and
+//             days (the latter empty when not yet due), the notes (one a
+//             line), the summary for the clipboard
 // The text stays valid until the next call.
 
 #ifdef __cplusplus
@@ -29,10 +32,15 @@ const char *tempello_calculate(const char *doby, const char *dobm, const char *d
                                const char *dotd);
 
 // The Corrected Age window's Calculate (and Copy Results): the six date
-// fields, the weeks and days of the gestational age, and the term in weeks
-// (40, 39 or 38).
+// fields, the due date's three and the gestational age's two, the term in
+// weeks (40, 39 or 38), whether the due date is the source (non-zero: it was
+// typed last, and the gestational age is worked out from it) and whether the
+// gestational age is rounded to whole weeks (non-zero) before correcting.
+// With the due date as the source, the dates are checked first, then the due
+// date; otherwise the dates, then the gestational age.
 const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
-                             const char *dotd, const char *weeks, const char *days, int term);
+                             const char *dotd, const char *duey, const char *duem, const char *dued, const char *weeks,
+                             const char *days, int term, int fromDueDate, int roundToWholeWeeks);
 
 // The dates the Corrected Age window takes over from the calculator when it
 // opens: "date" and the test date (the calculator's when accepted, else

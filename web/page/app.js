@@ -112,11 +112,32 @@
     const corrected = $("CorrectedAge");
     const opener = $("ToolsCorrectedAge");
 
+    const CA_DUE = ["DueYFld", "DueMFld", "DueDFld"].map(CA);
+    const CA_GESTATION = ["GAwFld", "GAdFld"].map(CA);
+    const rounding = $("CA-RoundBox");
+
+    // Whichever of the due date and the gestational age was typed last is
+    // what Calculate takes; typing in one empties the other, which would no
+    // longer agree, and Calculate fills it in again.
+    let dueDateIsSource = false;
+    CA_DUE.forEach((id) => $(id).addEventListener("input", () => {
+        dueDateIsSource = true;
+        write(CA_GESTATION, ["", ""]);
+    }));
+    CA_GESTATION.forEach((id) => $(id).addEventListener("input", () => {
+        dueDateIsSource = false;
+        write(CA_DUE, ["", "", ""]);
+    }));
+
+    // Opened again, the view starts afresh, as a new window would.
     function openCorrectedAge() {
         if (!corrected.hidden)
             return;
         const [, ty, tm, td, by, bm, bd] = call("tempello_corrected_start", ...texts(BIRTH), ...texts(TEST));
-        [...CA_BIRTH, ...CA_TEST, "CA-GAwFld", "CA-GAdFld"].forEach((id) => { $(id).value = ""; });
+        [...CA_BIRTH, ...CA_TEST, ...CA_DUE, ...CA_GESTATION].forEach((id) => { $(id).value = ""; });
+        dueDateIsSource = false;
+        rounding.checked = false;
+        $("CA-TermBox").value = "40";
         clearCorrectedResults();
         write(CA_TEST, [ty, tm, td]);
         write(CA_BIRTH, [by, bm, bd]);
@@ -133,8 +154,8 @@
         opener.focus();
     }
 
-    const RESULTS = ["DueYFld", "DueMFld", "DueDFld", "EarlyWFld", "EarlyDFld", "AgeYFld", "AgeMfld", "AgeDFld",
-        "CorrYFld", "CorrMFld", "CorrDFld"].map(CA);
+    const RESULTS = ["EarlyWFld", "EarlyDFld", "AgeYFld", "AgeMfld", "AgeDFld", "CorrYFld", "CorrMFld", "CorrDFld",
+        "AgeWeeksFld", "CorrWeeksFld"].map(CA);
 
     function clearCorrectedResults() {
         RESULTS.forEach((id) => { $(id).value = ""; });
@@ -144,15 +165,18 @@
     // Computes and shows the results; gives the summary for the clipboard,
     // or null after a refusal.
     function calculateCorrectedAge() {
-        const answer = call("tempello_correct", ...texts(CA_BIRTH), ...texts(CA_TEST), $("CA-GAwFld").value,
-            $("CA-GAdFld").value, Number($("CA-TermBox").value));
+        const answer = call("tempello_correct", ...texts(CA_BIRTH), ...texts(CA_TEST), ...texts(CA_DUE),
+            ...texts(CA_GESTATION), Number($("CA-TermBox").value), dueDateIsSource ? 1 : 0, rounding.checked ? 1 : 0);
         if (answer[0] === "refused") {
             refuse(answer[1], $(CA(answer[2])));
             return null;
         }
-        write(RESULTS, answer.slice(1, 12));
-        $("CA-Notes").textContent = answer[12];
-        return answer[13];
+        if (dueDateIsSource)
+            write(CA_GESTATION, answer.slice(1, 3));
+        write(CA_DUE, answer.slice(3, 6));
+        write(RESULTS, answer.slice(6, 16));
+        $("CA-Notes").textContent = answer[16];
+        return answer[17];
     }
 
     corrected.addEventListener("submit", (event) => {
@@ -171,13 +195,14 @@
             closeCorrectedAge();
         }
     });
-    // Enter in the term box computes, as in the fields.
-    $("CA-TermBox").addEventListener("keydown", (event) => {
+    // Enter in the term box or on the rounding option computes, as in the
+    // fields.
+    [$("CA-TermBox"), rounding].forEach((control) => control.addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
             event.preventDefault();
             corrected.requestSubmit();
         }
-    });
+    }));
     opener.addEventListener("click", () => (corrected.hidden ? openCorrectedAge() : closeCorrectedAge()));
     opener.setAttribute("aria-expanded", "false");
 
