@@ -55,6 +55,17 @@ std::optional<std::string> screeningThresholdNote(const Correction &correction)
            "The corrected age is shown all the same.";
 }
 
+std::vector<std::string> notesToShow(const Correction &correction)
+{
+    std::vector<std::string> notes = correctionNotes(correction);
+    if (const std::optional<std::string> note = screeningThresholdNote(correction))
+        notes.push_back(*note);
+    if (correction.gestationRounded)
+        notes.push_back("Rounded to whole weeks: " + describeGestationRounding(correction)
+                        + ", counted from the due date " + describeDate(correction.dueDate) + ".");
+    return notes;
+}
+
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
                               const Correction &correction)
 {

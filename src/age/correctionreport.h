@@ -34,6 +34,11 @@ std::vector<std::string> correctionNotes(const Correction &correction);
 // corrected age stands. A window shows it after correctionNotes.
 std::optional<std::string> screeningThresholdNote(const Correction &correction);
 
+// Everything a window shows under the results, in this order: the
+// correctionNotes, the screening threshold note, and, when the gestational age
+// was rounded, the due date that the correction counts from.
+std::vector<std::string> notesToShow(const Correction &correction);
+
 // What was entered and what came out, one line per figure, then the notes,
 // each line ending in a newline:
 //   Date of birth: 2024/1/15

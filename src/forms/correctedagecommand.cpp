@@ -14,19 +14,11 @@ namespace forms {
 
 namespace {
 
-// Everything that goes with the correction, in the order the summary gives it:
-// the notes, the screening threshold, and the rounding when it was on.
 QStringList notesFor(const age::Correction &correction)
 {
     QStringList notes;
-    for (const std::string &note : age::correctionNotes(correction))
+    for (const std::string &note : age::notesToShow(correction))
         notes << QString::fromStdString(note);
-    if (const std::optional<std::string> note = age::screeningThresholdNote(correction))
-        notes << QString::fromStdString(*note);
-    if (correction.gestationRounded)
-        notes << QStringLiteral("Rounded to whole weeks: %1, counted from the due date %2.")
-                     .arg(QString::fromStdString(age::describeGestationRounding(correction)),
-                          QString::fromStdString(age::describeDate(correction.dueDate)));
     return notes;
 }
 

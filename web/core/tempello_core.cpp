@@ -97,20 +97,6 @@ std::string joinLines(const std::vector<std::string> &lines)
     return text;
 }
 
-// Everything that goes with a correction, as the desktop window shows it: the
-// notes, the screening threshold, and the rounding with the due date counted
-// from when it was on.
-std::vector<std::string> notesFor(const age::Correction &correction)
-{
-    std::vector<std::string> notes = age::correctionNotes(correction);
-    if (const std::optional<std::string> note = age::screeningThresholdNote(correction))
-        notes.push_back(*note);
-    if (correction.gestationRounded)
-        notes.push_back("Rounded to whole weeks: " + age::describeGestationRounding(correction)
-                        + ", counted from the due date " + age::describeDate(correction.dueDate) + ".");
-    return notes;
-}
-
 } // namespace
 
 const char *tempello_today(void)
@@ -185,8 +171,8 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
                   number(due.day), number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
                   number(c.chronological.months), number(c.chronological.days), corrected(&age::Age::years),
                   corrected(&age::Age::months), corrected(&age::Age::days), age::describeWeeks(c.chronologicalDays),
-                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(), joinLines(notesFor(c)),
-                  summary});
+                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(),
+                  joinLines(age::notesToShow(c)), summary});
 }
 
 const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,
