@@ -104,7 +104,7 @@ void AgeDetailsWnd::createControls()
 
     makeRowCaption(this, "TotalCaption", kTotalRow, QStringLiteral("Total"));
     // Wider than the year above it, for five-digit totals, and centred under it.
-    makeResult(this, "TotalMFld", {kYearX - 8, kTotalRow, 71, 22}, QStringLiteral("Total months and days, months"));
+    makeResult(this, "TotalMFld", {kYearX, kTotalRow, 55, 22}, QStringLiteral("Total months and days, months"));
     makeResult(this, "TotalDFld", {kMonthX, kTotalRow, 40, 22}, QStringLiteral("Total months and days, days"));
 
     makeRowCaption(this, "ExactCaption", kExactRow, QStringLiteral("Exact Days"));
