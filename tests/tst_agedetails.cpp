@@ -5,6 +5,7 @@
 
 #include "age/agedetails.h"
 #include "age/correctedage.h"
+#include "support/agetext.h"
 
 #include <QTest>
 
@@ -13,22 +14,6 @@
 Q_DECLARE_METATYPE(age::MonthRounding)
 
 namespace {
-
-age::DateEntry parseDate(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('/'));
-    return {parts.value(0).toLongLong(), parts.value(1).toLongLong(), parts.value(2).toLongLong()};
-}
-
-QString showDate(const age::DateEntry &d)
-{
-    return QStringLiteral("%1/%2/%3").arg(d.year).arg(d.month).arg(d.day);
-}
-
-QString show(const age::Age &a)
-{
-    return QStringLiteral("%1/%2/%3").arg(a.years).arg(a.months).arg(a.days);
-}
 
 age::Subtraction work(const QString &birth, const QString &test)
 {

@@ -4,6 +4,7 @@
 
 #include "age/correctedage.h"
 #include "age/correctionreport.h"
+#include "support/agetext.h"
 #include "support/testtable.h"
 
 #include <QTest>
@@ -17,29 +18,6 @@ using age::Term;
 Q_DECLARE_METATYPE(age::Term)
 
 namespace {
-
-age::DateEntry parseDate(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('/'));
-    return {parts.value(0).toLongLong(), parts.value(1).toLongLong(), parts.value(2).toLongLong()};
-}
-
-// "34+2" is 34 weeks and 2 days.
-age::Gestation parseGestation(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('+'));
-    return {parts.value(0).toLongLong(), parts.value(1).toLongLong()};
-}
-
-QString show(const age::Age &a)
-{
-    return QStringLiteral("%1/%2/%3").arg(a.years).arg(a.months).arg(a.days);
-}
-
-QString showDate(const age::DateEntry &d)
-{
-    return QStringLiteral("%1/%2/%3").arg(d.year).arg(d.month).arg(d.day);
-}
 
 QString showFailure(const age::CorrectionOutcome &outcome)
 {

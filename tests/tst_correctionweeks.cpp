@@ -6,6 +6,7 @@
 
 #include "age/correctedage.h"
 #include "age/correctionreport.h"
+#include "support/agetext.h"
 
 #include <QTest>
 
@@ -16,28 +17,6 @@ Q_DECLARE_METATYPE(age::Term)
 Q_DECLARE_METATYPE(age::GestationRounding)
 
 namespace {
-
-age::DateEntry parseDate(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('/'));
-    return {parts.value(0).toLongLong(), parts.value(1).toLongLong(), parts.value(2).toLongLong()};
-}
-
-age::Gestation parseGestation(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('+'));
-    return {parts.value(0).toLongLong(), parts.value(1).toLongLong()};
-}
-
-QString showDate(const age::DateEntry &d)
-{
-    return QStringLiteral("%1/%2/%3").arg(d.year).arg(d.month).arg(d.day);
-}
-
-QString show(const age::Age &a)
-{
-    return QStringLiteral("%1/%2/%3").arg(a.years).arg(a.months).arg(a.days);
-}
 
 age::Correction correct(const QString &birth, const QString &test, const QString &gestation, Term term,
                         GestationRounding rounding = GestationRounding::Exact)
