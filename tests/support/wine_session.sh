@@ -24,6 +24,17 @@ start_xvfb_for_wine() {
     export TEMPELLO_WINE_DISPLAY
 }
 
+# drive_wine_program <pid> <log>: points tests/support/xdriver.sh at a
+# Tempello.exe that Wine runs on the script's display. Wine names each X
+# window's class after the program, and activates a window as Windows does.
+drive_wine_program() {
+    xdriver_windows="--classname tempello.exe"
+    xdriver_pid=$1
+    xdriver_log=$2
+    xdriver_tenths=300
+    xdriver_focus=activate
+}
+
 # start_then_quit <program.exe> <log>: runs an installed Tempello.exe on the
 # script's display as far as its calculator window (the splash, a key press
 # that hands over) and quits it with Ctrl+Q, which must end it with status 0.
@@ -31,11 +42,7 @@ start_xvfb_for_wine() {
 start_then_quit() {
     sh "$wine_sh" run "$work/wine" "$1" >"$2" 2>&1 &
     wine_program_pid=$!
-    xdriver_windows="--classname tempello.exe"
-    xdriver_pid=$wine_program_pid
-    xdriver_log=$2
-    xdriver_tenths=300
-    xdriver_focus=activate
+    drive_wine_program "$wine_program_pid" "$2"
     wait_until "the splash of $1" '[ "$(count_visible)" -eq 1 ]'
     wine_splash=$(visible)
     expect "the size of the first window, the splash" 388x202 "$(size_of "$wine_splash")"

@@ -51,13 +51,7 @@ sh "$wine_sh" prefix "$work/wine"
 sh "$wine_sh" run "$work/wine" "$work/Tempello/Tempello.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
 
-# Wine names each X window's class after the program, and activates a window
-# as Windows does.
-xdriver_windows="--classname tempello.exe"
-xdriver_pid=$program_pid
-xdriver_log=$work/program.log
-xdriver_tenths=300
-xdriver_focus=activate
+drive_wine_program "$program_pid" "$work/program.log"
 
 # The splash first: one frameless window of the About window's size.
 wait_until "the splash" '[ "$(count_visible)" -eq 1 ]'
