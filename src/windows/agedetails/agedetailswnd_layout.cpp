@@ -102,9 +102,12 @@ void AgeDetailsWnd::createControls()
     makeHeading(this, "MonthsHead", kYearX, 55, kTotalRow - 32, QStringLiteral("Months"));
     makeHeading(this, "DaysHead", kMonthX, 40, kTotalRow - 32, QStringLiteral("Days"));
 
-    makeRowCaption(this, "TotalCaption", kTotalRow, QStringLiteral("Total"));
+    // The total months field starts 8 px left of the column (below), so its
+    // caption moves as far, keeping the gap that the other rows have.
+    QLabel *totalCaption = makeRowCaption(this, "TotalCaption", kTotalRow, QStringLiteral("Total"));
+    totalCaption->move(totalCaption->x() - 8, totalCaption->y());
     // Wider than the year above it, for five-digit totals, and centred under it.
-    makeResult(this, "TotalMFld", {kYearX, kTotalRow, 55, 22}, QStringLiteral("Total months and days, months"));
+    makeResult(this, "TotalMFld", {kYearX - 8, kTotalRow, 71, 22}, QStringLiteral("Total months and days, months"));
     makeResult(this, "TotalDFld", {kMonthX, kTotalRow, 40, 22}, QStringLiteral("Total months and days, days"));
 
     makeRowCaption(this, "ExactCaption", kExactRow, QStringLiteral("Exact Days"));
