@@ -13,6 +13,7 @@
 #include "windows/agedetails/agedetailswnd.h"
 #include "windows/main/controlwnd.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -423,6 +424,12 @@ void tst_AgeDetailsWnd::keyboardAndNames()
     names << w->Note()->accessibleName();
     for (const QString &name : std::as_const(names))
         QVERIFY2(!name.isEmpty() && names.count(name) == 1, qPrintable(name));
+
+    // A screen reader announces it as a window, by its title.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Age Details"));
 }
 
 void tst_AgeDetailsWnd::opensBesideTheCalculator_data()

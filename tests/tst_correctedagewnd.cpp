@@ -882,6 +882,12 @@ void tst_CorrectedAgeWnd::keyboardAndNames()
     names << accessibleText(w->Notes(), QAccessible::Name);
     for (const QString &name : std::as_const(names))
         QVERIFY2(!name.isEmpty() && names.count(name) == 1, qPrintable(name));
+
+    // A screen reader announces it as a window, by its title.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Corrected Age"));
 }
 
 void tst_CorrectedAgeWnd::everyTextFitsItsBox()

@@ -2,10 +2,12 @@
 
 #include "menu/menu.h"
 #include "version/versioninfo.h"
+#include "windows/windowrole.h"
 
 Tempello::Tempello(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    gui::installWindowRoles();
 }
 
 // The menu bar is a widget and must go while the application still exists.

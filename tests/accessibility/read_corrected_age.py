@@ -117,12 +117,15 @@ def read(program):
     keys("Escape")
     time.sleep(1)
     keys("ctrl+g")
-    # The window is a plain widget, which Qt gives the role of a filler.
     window = wait_for(lambda: first(app, None, "Corrected Age"))
     if not window:
         frames = [(app.getChildAtIndex(i).getRoleName(), app.getChildAtIndex(i).name) for i in range(app.childCount)]
         print(f"the Corrected Age window did not open; on show: {frames}", file=sys.stderr)
         return UNDRIVEN
+    # A screen reader announces a window by its role.
+    if window.getRoleName() != "frame":
+        print(f"FAIL: the Corrected Age window has the role '{window.getRoleName()}', expected 'frame'", file=sys.stderr)
+        return 1
     time.sleep(0.5)
     # From the date of birth back to the date of testing, then the dates and
     # a due date 17 days after birth (37+4), and Enter.
