@@ -2,7 +2,9 @@
 
 #include "windows/controls.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QSize>
 #include <QWidget>
 
 namespace gui::look {
@@ -50,6 +52,26 @@ void chainTabs(const QList<QWidget *> &order)
 {
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void setUpToolWindow(QWidget *window, const QString &title, const QSize &size)
+{
+    window->setWindowTitle(title);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->setFixedSize(size);
+    setOpaqueWhite(window);
+    constexpr int kMargin = 20;
+    makeCaption(window, "Title", {kMargin, 8, size.width() - 2 * kMargin, 36}, title, 24, Qt::AlignCenter);
+}
+
+bool closeOnPlainEscape(QWidget *window, const QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (!plain || event->key() != Qt::Key_Escape)
+        return false;
+    window->close();
+    return true;
 }
 
 } // namespace gui::look

@@ -10,8 +10,10 @@
 #include <QRect>
 #include <QString>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QSize;
 class QWidget;
 
 namespace gui::look {
@@ -56,5 +58,12 @@ QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, 
 
 // Tab moves through the widgets in this order.
 void chainTabs(const QList<QWidget *> &order);
+
+// A tool window beside the calculator: its title on the title bar and as its
+// heading ("Title"), a close button only, and a fixed size on white.
+void setUpToolWindow(QWidget *window, const QString &title, const QSize &size);
+
+// Closes a tool window on a plain Escape; whether it did.
+bool closeOnPlainEscape(QWidget *window, const QKeyEvent *event);
 
 } // namespace gui::look

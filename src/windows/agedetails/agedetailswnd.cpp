@@ -1,6 +1,7 @@
 #include "windows/agedetails/agedetailswnd.h"
 
 #include "windows/controls.h"
+#include "windows/look.h"
 #include "windows/windowicon.h"
 
 #include <QClipboard>
@@ -105,12 +106,8 @@ void AgeDetailsWnd::copyResults()
 
 void AgeDetailsWnd::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (plain && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!look::closeOnPlainEscape(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace gui

@@ -74,18 +74,11 @@ QPlainTextEdit *makeReadOnlyText(QWidget *parent, const char *name, const QRect 
 
 void AgeDetailsWnd::setUpWindow()
 {
-    setWindowTitle(QStringLiteral("Age Details"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-    setOpaqueWhite(this);
+    setUpToolWindow(this, QStringLiteral("Age Details"), {kWidth, kHeight});
 }
 
 void AgeDetailsWnd::createControls()
 {
-    makeCaption(this, "Title", {kMargin, 8, kWidth - 2 * kMargin, 36}, QStringLiteral("Age Details"), 24,
-                Qt::AlignCenter);
-
     // The worked subtraction, as on a record form.
     QPlainTextEdit *grid = makeReadOnlyText(
         this, "GridView", {(kWidth - kGridWidth) / 2, 52, kGridWidth, 100}, gridFont(),

@@ -1,6 +1,7 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "windows/controls.h"
+#include "windows/look.h"
 #include "windows/windowicon.h"
 
 #include <QCheckBox>
@@ -110,11 +111,8 @@ void CorrectedAgeWnd::keyPressEvent(QKeyEvent *event)
         CalcBtn()->click();
         return;
     }
-    if (plain && event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!look::closeOnPlainEscape(this, event))
+        QWidget::keyPressEvent(event);
 }
 
 } // namespace gui

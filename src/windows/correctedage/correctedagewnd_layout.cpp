@@ -53,17 +53,11 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
 
 void CorrectedAgeWnd::setUpWindow()
 {
-    setWindowTitle(QStringLiteral("Corrected Age"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFixedSize(kWidth, kHeight);
-    setOpaqueWhite(this);
+    setUpToolWindow(this, QStringLiteral("Corrected Age"), {kWidth, kHeight});
 }
 
 void CorrectedAgeWnd::createControls()
 {
-    makeCaption(this, "Title", {20, 8, 460, 36}, QStringLiteral("Corrected Age"), 24, Qt::AlignCenter);
-
     makeHeading(this, "YearHead", kYearX, 55, 48, QStringLiteral("Year"));
     makeHeading(this, "MonthHead", kMonthX, 40, 48, QStringLiteral("Month"));
     makeHeading(this, "DayHead", kDayX, 40, 48, QStringLiteral("Day"));
