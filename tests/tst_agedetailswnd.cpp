@@ -6,6 +6,7 @@
 #include "age/agedetails.h"
 #include "app/windowhub.h"
 #include "menu/menu.h"
+#include "support/fitcheck.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
 #include "support/typing.h"
@@ -435,25 +436,30 @@ void tst_AgeDetailsWnd::keyboardAndNames()
 void tst_AgeDetailsWnd::opensBesideTheCalculator_data()
 {
     QTest::addColumn<QString>("calculatorAt");
-    QTest::addColumn<int>("screenWidth"); // the least that the row means something on
+    QTest::addColumn<int>("leastWidth"); // the screen widths the row means something on
+    QTest::addColumn<int>("mostWidth");
     QTest::addColumn<QString>("side");
 
-    // The calculator 500 pixels wide, the window 580, 8 between them.
-    QTest::newRow("room on the right") << "left" << 1088 << "right";
-    QTest::newRow("room on the left only") << "right" << 1088 << "left";
-    // 1280 - 500 leaves 390 on each side; 800 leaves 150.
-    QTest::newRow("no room on either side") << "centre" << 0 << "";
+    // The calculator 500 pixels wide, the window about 480, 8 between them.
+    QTest::newRow("room on the right") << "left" << 1100 << 100000 << "right";
+    QTest::newRow("room on the left only") << "right" << 1100 << 100000 << "left";
+    // Centred on a screen too narrow for a window either side, but wide
+    // enough for both: the calculator moves aside.
+    QTest::newRow("calculator moves aside") << "centre" << 1100 << 1400 << "beside";
+    QTest::newRow("no room for both") << "centre" << 0 << 1000 << "anywhere";
 }
 
 void tst_AgeDetailsWnd::opensBesideTheCalculator()
 {
     QFETCH(QString, calculatorAt);
-    QFETCH(int, screenWidth);
+    QFETCH(int, leastWidth);
+    QFETCH(int, mostWidth);
     QFETCH(QString, side);
 
     const QRect screen = calculator()->screen()->availableGeometry();
-    if (screen.width() < screenWidth)
-        QSKIP("The screen is too narrow for this row; tst_agedetailswnd_widescreen runs it on a wider one.");
+    if (screen.width() < leastWidth || screen.width() > mostWidth)
+        QSKIP("The screen's width does not fit this row; tst_agedetailswnd, tst_agedetailswnd_widescreen "
+              "and tst_agedetailswnd_laptopscreen run it on three widths.");
     const int top = screen.top() + 40;
     const int width = calculator()->frameGeometry().width();
     const int left = calculatorAt == QLatin1String("left")    ? screen.left()
@@ -465,9 +471,21 @@ void tst_AgeDetailsWnd::opensBesideTheCalculator()
     chooseAgeDetails();
     const QRect calc = calculator()->frameGeometry();
     const QRect placed = details()->frameGeometry();
+    if (side == QLatin1String("anywhere")) {
+        // Where the system puts it; the calculator stays.
+        QCOMPARE(calc.topLeft(), QPoint(left, top));
+        return;
+    }
     QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
+    QVERIFY(screen.contains(calc));
     const bool onTheRight = placed.left() == calc.right() + 9 && placed.top() == calc.top();
     const bool onTheLeft = placed.right() == calc.left() - 9 && placed.top() == calc.top();
+    if (side == QLatin1String("beside")) {
+        QVERIFY(onTheRight || onTheLeft);
+        QVERIFY(calc.left() != left);
+        return;
+    }
+    QCOMPARE(calc.topLeft(), QPoint(left, top));
     QCOMPARE(onTheRight, side == QLatin1String("right"));
     QCOMPARE(onTheLeft, side == QLatin1String("left"));
 }
@@ -489,29 +507,11 @@ void tst_AgeDetailsWnd::everyTextFitsItsBox()
     for (QPlainTextEdit *text : {grid, w->Steps()})
         QVERIFY2(text->verticalScrollBar()->maximum() == 0, qPrintable(text->objectName()));
 
-    const QRect page = w->rect();
-    const QList<QWidget *> controls = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *control : controls) {
-        const QString name = control->objectName();
-        QVERIFY2(page.contains(control->geometry()), qPrintable(name));
-        if (auto *label = qobject_cast<QLabel *>(control)) {
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(), qPrintable(name));
-        } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
-            const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
-            QVERIFY2(textWidth + 6 <= field->width(), qPrintable(name));
-        } else if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control)) {
-            QVERIFY2(control->sizeHint().width() <= control->width(),
-                     qPrintable(name + QStringLiteral(" needs %1").arg(control->sizeHint().width())));
-        }
-        // No two controls overlap.
-        for (QWidget *other : controls) {
-            if (other != control)
-                QVERIFY2(!control->geometry().intersects(other->geometry()),
-                         qPrintable(name + QStringLiteral(" and ") + other->objectName()));
-        }
-    }
+    // Every text whole, nothing scrolls, nothing overlaps (the font sets
+    // and the small screen are tst_fontmatrix's).
+    w->grab();
+    const QStringList faults = fitcheck::faults(w);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 TEMPELLO_TEST_MAIN(tst_AgeDetailsWnd)

@@ -7,6 +7,7 @@
 
 #include "app/windowhub.h"
 #include "menu/menu.h"
+#include "support/fitcheck.h"
 #include "support/modalcloser.h"
 #include "support/refusals.h"
 #include "support/testapp.h"
@@ -911,30 +912,11 @@ void tst_CorrectedAgeWnd::everyTextFitsItsBox()
     QTest::mouseClick(w->CalcBtn(), Qt::LeftButton);
     QCOMPARE(w->Notes()->text().count(QLatin1Char('\n')), 2);
 
-    const QRect page = w->rect();
-    const QList<QWidget *> controls = w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *control : controls) {
-        const QString name = control->objectName();
-        QVERIFY2(page.contains(control->geometry()), qPrintable(name));
-        if (auto *label = qobject_cast<QLabel *>(control)) {
-            const QSize needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                   : label->sizeHint();
-            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                     qPrintable(name + QStringLiteral(" needs %1 by %2").arg(needed.width()).arg(needed.height())));
-        } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
-            const int textWidth = field->fontMetrics().horizontalAdvance(field->text());
-            QVERIFY2(textWidth + 6 <= field->width(), qPrintable(name));
-        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            QVERIFY2(button->sizeHint().width() <= button->width(),
-                     qPrintable(name + QStringLiteral(" needs %1").arg(button->sizeHint().width())));
-        }
-        // No two controls overlap.
-        for (QWidget *other : controls) {
-            if (other != control)
-                QVERIFY2(!control->geometry().intersects(other->geometry()),
-                         qPrintable(name + QStringLiteral(" and ") + other->objectName()));
-        }
-    }
+    // Every text whole, nothing scrolls, nothing overlaps (the font sets
+    // and the small screen are tst_fontmatrix's).
+    w->grab();
+    const QStringList faults = fitcheck::faults(w);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 TEMPELLO_TEST_MAIN(tst_CorrectedAgeWnd)

@@ -4,6 +4,7 @@
 #include "windows/agedetails/agedetailswnd.h"
 #include "windows/correctedage/correctedagewnd.h"
 #include "windows/main/controlwnd.h"
+#include "windows/placement.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -58,30 +59,41 @@ void calculatorGone()
         details->showNothing();
 }
 
+// The frame that the window manager draws around a window. A window not yet
+// shown has none; it will get the calculator's, as the same window manager
+// draws both.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+// A new tool window takes the size its content needs on the calculator's
+// screen, and opens beside the calculator.
+void openBesideCalculator(gui::ToolWnd *tool, QWidget *calculator)
+{
+    if (calculator && calculator->isVisible())
+        tool->fitWithin(calculator->screen()->availableGeometry(), frameOf(calculator));
+    placeBeside(tool, calculator);
+}
+
 } // namespace
 
-void placeBeside(QWidget *window, const QWidget *anchor)
+void placeBeside(QWidget *window, QWidget *anchor)
 {
     if (!anchor || !anchor->isVisible())
         return;
-    // A window not yet shown has no frame; it gets the anchor's, as the same
-    // window manager draws both.
+    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frameOf(anchor));
     const QRect anchorFrame = anchor->frameGeometry();
-    const QRect anchorInside = anchor->geometry();
-    const QMargins frame(anchorInside.left() - anchorFrame.left(), anchorInside.top() - anchorFrame.top(),
-                         anchorFrame.right() - anchorInside.right(), anchorFrame.bottom() - anchorInside.bottom());
-    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frame);
-    const QRect screen = anchor->screen()->availableGeometry();
-
-    constexpr int kGap = 8;
-    int left = anchorFrame.right() + 1 + kGap;
-    if (left + size.width() > screen.right() + 1)
-        left = anchorFrame.left() - kGap - size.width();
-    if (left < screen.left())
-        return; // no room either side: where the system puts it
-    // Level with the anchor, moved up as far as the screen's bottom needs.
-    const int top = std::max(screen.top(), std::min(anchorFrame.top(), screen.bottom() + 1 - size.height()));
-    window->move(left, top);
+    const std::optional<gui::SideBySide> placed =
+        gui::placeSideBySide(anchorFrame, size, anchor->screen()->availableGeometry());
+    if (!placed)
+        return; // no room for both: where the system puts it
+    if (placed->calculator.topLeft() != anchorFrame.topLeft())
+        anchor->move(placed->calculator.topLeft());
+    window->move(placed->tool.topLeft());
 }
 
 gui::ControlWnd *ControlWnd()
@@ -112,7 +124,7 @@ gui::CorrectedAgeWnd *CorrectedAgeWnd()
     return gui::CorrectedAgeWnd::obtain([] {
         gui::ControlWnd *calculator = gui::ControlWnd::existing();
         auto *tool = new gui::CorrectedAgeWnd(calculator);
-        placeBeside(tool, calculator);
+        openBesideCalculator(tool, calculator);
         return tool;
     });
 }
@@ -123,7 +135,7 @@ gui::AgeDetailsWnd *AgeDetailsWnd()
         auto *details = new gui::AgeDetailsWnd;
         if (lastCalculated())
             details->showWorked(*lastCalculated());
-        placeBeside(details, gui::ControlWnd::existing());
+        openBesideCalculator(details, gui::ControlWnd::existing());
         return details;
     });
 }

@@ -22,6 +22,8 @@ gui::CorrectedAgeWnd *CorrectedAgeWnd();
 gui::AgeDetailsWnd *AgeDetailsWnd();
 
 // Moves a window that is about to open beside the anchor window, level with
-// it: to its right, or else its left, where the screen has room for the whole
-// window; with no room either side, it stays where the system puts it.
-void placeBeside(QWidget *window, const QWidget *anchor);
+// it: to its right, or else its left, where the screen's work area has room
+// for the whole window; where neither side has room but the two fit side by
+// side, the anchor moves sideways to make it. Otherwise the window stays
+// where the system puts it.
+void placeBeside(QWidget *window, QWidget *anchor);

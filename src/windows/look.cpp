@@ -2,10 +2,13 @@
 
 #include "windows/controls.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSize>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace gui::look {
 
@@ -54,24 +57,25 @@ void chainTabs(const QList<QWidget *> &order)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void setUpToolWindow(QWidget *window, const QString &title, const QSize &size)
+bool isPlainKey(const QKeyEvent *event)
 {
-    window->setWindowTitle(title);
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint);
-    window->setFixedSize(size);
-    setOpaqueWhite(window);
-    constexpr int kMargin = 20;
-    makeCaption(window, "Title", {kMargin, 8, size.width() - 2 * kMargin, 36}, title, 24, Qt::AlignCenter);
+    return event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
 }
 
-bool closeOnPlainEscape(QWidget *window, const QKeyEvent *event)
+double toolTextScale()
 {
-    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (!plain || event->key() != Qt::Key_Escape)
-        return false;
-    window->close();
-    return true;
+    constexpr double kDefaultPoints = 9.0;
+    return std::max(1.0, QFontInfo(QApplication::font()).pointSizeF() / kDefaultPoints);
+}
+
+QFont toolFont(int size, bool bold)
+{
+    return systemFont(toolLength(size), bold);
+}
+
+int toolLength(int pixels)
+{
+    return qRound(pixels * toolTextScale());
 }
 
 } // namespace gui::look

@@ -13,7 +13,6 @@
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QSize;
 class QWidget;
 
 namespace gui::look {
@@ -59,11 +58,19 @@ QLineEdit *makeResult(QWidget *parent, const char *name, const QRect &geometry, 
 // Tab moves through the widgets in this order.
 void chainTabs(const QList<QWidget *> &order);
 
-// A tool window beside the calculator: its title on the title bar and as its
-// heading ("Title"), a close button only, and a fixed size on white.
-void setUpToolWindow(QWidget *window, const QString &title, const QSize &size);
+// Whether a key press carries no modifier but the keypad's.
+bool isPlainKey(const QKeyEvent *event);
 
-// Closes a tool window on a plain Escape; whether it did.
-bool closeOnPlainEscape(QWidget *window, const QKeyEvent *event);
+// The tool windows follow the tester's type size: a system font larger than
+// the toolkit's default of 9 points enlarges every text, field and button of
+// theirs in proportion. The calculator keeps its drawn sizes.
+double toolTextScale();
+
+// The type of the tool windows: the size given in the calculator's pixels,
+// scaled by toolTextScale().
+QFont toolFont(int size, bool bold = false);
+
+// A length of the tool windows, scaled like their type.
+int toolLength(int pixels);
 
 } // namespace gui::look

@@ -2,12 +2,10 @@
 
 #include "windows/controls.h"
 #include "windows/look.h"
-#include "windows/windowicon.h"
 
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,17 +23,13 @@ QString fromStd(const std::string &text)
 } // namespace
 
 AgeDetailsWnd::AgeDetailsWnd()
+    : ToolWnd(QStringLiteral("Age Details"))
 {
-    // A closed window is gone; the next request builds a new one.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setIconOnceDrawn(this);
-    setUpWindow();
     createControls();
     showNothing();
 }
 
 // clang-format off
-QLabel *AgeDetailsWnd::Title() const { return findControl<QLabel>(this, "Title"); }
 QPlainTextEdit *AgeDetailsWnd::GridView() const { return findControl<QPlainTextEdit>(this, "GridView"); }
 QPlainTextEdit *AgeDetailsWnd::Steps() const { return findControl<QPlainTextEdit>(this, "Steps"); }
 QLineEdit *AgeDetailsWnd::TotalMFld() const { return findControl<QLineEdit>(this, "TotalMFld"); }
@@ -46,8 +40,6 @@ QComboBox *AgeDetailsWnd::RoundingBox() const { return findControl<QComboBox>(th
 QLabel *AgeDetailsWnd::RoundedCaption() const { return findControl<QLabel>(this, "RoundedCaption"); }
 QLineEdit *AgeDetailsWnd::RoundedFld() const { return findControl<QLineEdit>(this, "RoundedFld"); }
 QLabel *AgeDetailsWnd::Note() const { return findControl<QLabel>(this, "Note"); }
-QPushButton *AgeDetailsWnd::CopyBtn() const { return findControl<QPushButton>(this, "CopyBtn"); }
-QPushButton *AgeDetailsWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
 // clang-format on
 
 void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
@@ -66,6 +58,7 @@ void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
     DecimalYFld()->setText(fromStd(age::describeHundredths(m_details->decimalYearsHundredths)));
     CopyBtn()->setEnabled(true);
     showRounding();
+    pageGrew();
 }
 
 void AgeDetailsWnd::showNothing()
@@ -102,12 +95,6 @@ void AgeDetailsWnd::copyResults()
     if (!m_details)
         return;
     QGuiApplication::clipboard()->setText(fromStd(age::ageDetailsReport(*m_details, rounding())));
-}
-
-void AgeDetailsWnd::keyPressEvent(QKeyEvent *event)
-{
-    if (!look::closeOnPlainEscape(this, event))
-        QWidget::keyPressEvent(event);
 }
 
 } // namespace gui

@@ -2,8 +2,7 @@
 
 #include "age/agedetails.h"
 #include "windows/singlewindow.h"
-
-#include <QWidget>
+#include "windows/toolwnd.h"
 
 #include <optional>
 
@@ -11,7 +10,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace gui {
 
@@ -22,7 +20,7 @@ namespace gui {
 // a month. It shows what it is given and computes nothing of its own: every
 // figure comes from the age library. It exists once and leaves the
 // calculator window as it is.
-class AgeDetailsWnd : public QWidget, public SingleWindow<AgeDetailsWnd>
+class AgeDetailsWnd : public ToolWnd, public SingleWindow<AgeDetailsWnd>
 {
     Q_OBJECT
 
@@ -30,7 +28,6 @@ public:
     // Starts with nothing to show.
     AgeDetailsWnd();
 
-    QLabel *Title() const;
     QPlainTextEdit *GridView() const;
     QPlainTextEdit *Steps() const;
     QLineEdit *TotalMFld() const;
@@ -41,8 +38,6 @@ public:
     QLabel *RoundedCaption() const;
     QLineEdit *RoundedFld() const;
     QLabel *Note() const;
-    QPushButton *CopyBtn() const;
-    QPushButton *CloseBtn() const;
 
     // Shows the details of an age that the rule worked out.
     void showWorked(const age::Subtraction &worked);
@@ -52,13 +47,9 @@ public:
     age::MonthRounding rounding() const;
 
     // Puts the grid and every figure on the clipboard as plain text.
-    void copyResults();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    void copyResults() override;
 
 private:
-    void setUpWindow();
     void createControls();
     void showRounding();
 

@@ -2,7 +2,6 @@
 
 #include "windows/controls.h"
 #include "windows/look.h"
-#include "windows/windowicon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,19 +12,15 @@
 
 namespace gui {
 
+// A new window is filled afresh from the calculator.
 CorrectedAgeWnd::CorrectedAgeWnd(const forms::DateForm *calculator)
+    : ToolWnd(QStringLiteral("Corrected Age"))
 {
-    // A closed window is gone; the next request builds a new one, filled
-    // afresh from the calculator.
-    setAttribute(Qt::WA_DeleteOnClose);
-    setIconOnceDrawn(this);
-    setUpWindow();
     createControls();
     forms::fillCorrectedAgeForm(*this, calculator);
 }
 
 // clang-format off
-QLabel *CorrectedAgeWnd::Title() const { return findControl<QLabel>(this, "Title"); }
 QLineEdit *CorrectedAgeWnd::DOTyFld() const { return findControl<QLineEdit>(this, "DOTyFld"); }
 QLineEdit *CorrectedAgeWnd::DOTmFld() const { return findControl<QLineEdit>(this, "DOTmFld"); }
 QLineEdit *CorrectedAgeWnd::DOTdFld() const { return findControl<QLineEdit>(this, "DOTdFld"); }
@@ -52,8 +47,6 @@ QLineEdit *CorrectedAgeWnd::AgeWeeksFld() const { return findControl<QLineEdit>(
 QLineEdit *CorrectedAgeWnd::CorrWeeksFld() const { return findControl<QLineEdit>(this, "CorrWeeksFld"); }
 QLabel *CorrectedAgeWnd::Notes() const { return findControl<QLabel>(this, "Notes"); }
 QPushButton *CorrectedAgeWnd::CalcBtn() const { return findControl<QPushButton>(this, "CalcBtn"); }
-QPushButton *CorrectedAgeWnd::CopyBtn() const { return findControl<QPushButton>(this, "CopyBtn"); }
-QPushButton *CorrectedAgeWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
 // clang-format on
 
 forms::GestationSource CorrectedAgeWnd::gestationSource() const
@@ -79,11 +72,14 @@ QWidget *CorrectedAgeWnd::formWindow()
 void CorrectedAgeWnd::calculate()
 {
     forms::calculateCorrectedAge(*this);
+    // More notes than the window has room for make it grow.
+    pageGrew();
 }
 
 void CorrectedAgeWnd::copyResults()
 {
     forms::copyCorrectedAge(*this);
+    pageGrew();
 }
 
 void CorrectedAgeWnd::dueDateEdited()
@@ -104,15 +100,13 @@ void CorrectedAgeWnd::gestationEdited()
 
 void CorrectedAgeWnd::keyPressEvent(QKeyEvent *event)
 {
-    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     // Enter in a field or the term box (which pass it on) computes; a
     // focused button takes Enter itself.
-    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (look::isPlainKey(event) && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         CalcBtn()->click();
         return;
     }
-    if (!look::closeOnPlainEscape(this, event))
-        QWidget::keyPressEvent(event);
+    ToolWnd::keyPressEvent(event);
 }
 
 } // namespace gui

@@ -2,8 +2,7 @@
 
 #include "forms/correctedagecommand.h"
 #include "windows/singlewindow.h"
-
-#include <QWidget>
+#include "windows/toolwnd.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +19,7 @@ namespace gui {
 // prematurity, each also in weeks and days, with notes in plain words. It is
 // opened from the Tools menu, exists once, and leaves the calculator window as
 // it is.
-class CorrectedAgeWnd : public QWidget, public forms::CorrectedAgeForm, public SingleWindow<CorrectedAgeWnd>
+class CorrectedAgeWnd : public ToolWnd, public forms::CorrectedAgeForm, public SingleWindow<CorrectedAgeWnd>
 {
     Q_OBJECT
 
@@ -29,7 +28,6 @@ public:
     // forms::fillCorrectedAgeForm).
     explicit CorrectedAgeWnd(const forms::DateForm *calculator);
 
-    QLabel *Title() const;
     QLineEdit *DOTyFld() const override;
     QLineEdit *DOTmFld() const override;
     QLineEdit *DOTdFld() const override;
@@ -56,8 +54,6 @@ public:
     QLineEdit *CorrWeeksFld() const override;
     QLabel *Notes() const override;
     QPushButton *CalcBtn() const;
-    QPushButton *CopyBtn() const;
-    QPushButton *CloseBtn() const;
 
     forms::GestationSource gestationSource() const override;
     age::Term term() const override;
@@ -65,13 +61,12 @@ public:
     QWidget *formWindow() override;
 
     void calculate();
-    void copyResults();
+    void copyResults() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void setUpWindow();
     void createControls();
     // Typing in one of the two makes it the source and empties the other.
     void dueDateEdited();

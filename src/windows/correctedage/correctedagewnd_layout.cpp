@@ -1,19 +1,24 @@
 // The Corrected Age window's look: the calculator's white page, fonts and
 // colours, with the fields in the calculator's year, month and day columns.
 // Entries are brown, results black, captions and headings maroon. The ages in
-// weeks and days span the three columns, as text.
+// weeks and days span the three columns, as text. Every size comes from the
+// fonts in use (see FormGrid).
 
 #include "windows/correctedage/correctedagewnd.h"
 
+#include "age/correctionreport.h"
 #include "windows/controls.h"
+#include "windows/formgrid.h"
 #include "windows/look.h"
+#include "windows/textbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringList>
+#include <QScreen>
 
 namespace gui {
 
@@ -21,81 +26,64 @@ using namespace look;
 
 namespace {
 
-constexpr int kWidth = 500;
-constexpr int kHeight = 704;
-
-// Rows, top of the fields.
-constexpr int kTestRow = 80;
-constexpr int kBirthRow = 114;
-constexpr int kDueRow = 148;
-constexpr int kGestationRow = 212;
-constexpr int kEarlyRow = 246;
-constexpr int kTermRow = 282;
-constexpr int kRoundTop = 312;
-constexpr int kChronologicalRow = 384;
-constexpr int kCorrectedRow = 418;
-constexpr int kAgeWeeksRow = 456;
-constexpr int kCorrWeeksRow = 490;
-constexpr int kNotesTop = 522;
-constexpr int kButtonsTop = 664;
-
-// A result that spans the year, month and day columns.
-constexpr int kSpanWidth = kDayX + 40 - kYearX;
-
-// Enter presses the focused button; elsewhere in the window it computes (see
-// CorrectedAgeWnd::keyPressEvent).
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &caption)
-{
-    return gui::makeButton(parent, name, geometry, caption, buttonFont(), caption);
-}
+// The gap between a heading and the row under it, and above a heading.
+constexpr int kUnderHeading = 4;
+constexpr int kAboveHeading = 8;
 
 } // namespace
 
-void CorrectedAgeWnd::setUpWindow()
-{
-    setUpToolWindow(this, QStringLiteral("Corrected Age"), {kWidth, kHeight});
-}
-
 void CorrectedAgeWnd::createControls()
 {
-    makeHeading(this, "YearHead", kYearX, 55, 48, QStringLiteral("Year"));
-    makeHeading(this, "MonthHead", kMonthX, 40, 48, QStringLiteral("Month"));
-    makeHeading(this, "DayHead", kDayX, 40, 48, QStringLiteral("Day"));
+    FormGrid form(pageGrid());
+    using Col = FormGrid::Column;
 
-    makeRowCaption(this, "DOTCaption", kTestRow, QStringLiteral("Date of Testing"));
-    makeEntry(this, "DOTyFld", {kYearX, kTestRow, 55, 22}, 4, QStringLiteral("Date of testing, year"));
-    makeEntry(this, "DOTmFld", {kMonthX, kTestRow, 40, 22}, 2, QStringLiteral("Date of testing, month"));
-    makeEntry(this, "DOTdFld", {kDayX, kTestRow, 40, 22}, 2, QStringLiteral("Date of testing, day"));
+    form.newRow(0);
+    form.heading(Col::Years, "YearHead", QStringLiteral("Year"));
+    form.heading(Col::Months, "MonthHead", QStringLiteral("Month"));
+    form.heading(Col::Days, "DayHead", QStringLiteral("Day"));
 
-    makeRowCaption(this, "DOBCaption", kBirthRow, QStringLiteral("Date of Birth"));
-    makeEntry(this, "DOByFld", {kYearX, kBirthRow, 55, 22}, 4, QStringLiteral("Date of birth, year"));
-    makeEntry(this, "DOBmFld", {kMonthX, kBirthRow, 40, 22}, 2, QStringLiteral("Date of birth, month"));
-    makeEntry(this, "DOBdFld", {kDayX, kBirthRow, 40, 22}, 2, QStringLiteral("Date of birth, day"));
+    form.newRow(kUnderHeading);
+    form.caption("DOTCaption", QStringLiteral("Date of Testing"));
+    form.entry(Col::Years, "DOTyFld", 4, QStringLiteral("Date of testing, year"));
+    form.entry(Col::Months, "DOTmFld", 2, QStringLiteral("Date of testing, month"));
+    form.entry(Col::Days, "DOTdFld", 2, QStringLiteral("Date of testing, day"));
+
+    form.newRow();
+    form.caption("DOBCaption", QStringLiteral("Date of Birth"));
+    form.entry(Col::Years, "DOByFld", 4, QStringLiteral("Date of birth, year"));
+    form.entry(Col::Months, "DOBmFld", 2, QStringLiteral("Date of birth, month"));
+    form.entry(Col::Days, "DOBdFld", 2, QStringLiteral("Date of birth, day"));
 
     // The due date or the gestational age, whichever the user has; typing in
     // one empties the other, which Calculate fills in.
-    makeRowCaption(this, "DueCaption", kDueRow, QStringLiteral("Due Date"));
-    makeEntry(this, "DueYFld", {kYearX, kDueRow, 55, 22}, 4, QStringLiteral("Due date, year"));
-    makeEntry(this, "DueMFld", {kMonthX, kDueRow, 40, 22}, 2, QStringLiteral("Due date, month"));
-    makeEntry(this, "DueDFld", {kDayX, kDueRow, 40, 22}, 2, QStringLiteral("Due date, day"));
+    form.newRow();
+    form.caption("DueCaption", QStringLiteral("Due Date"));
+    form.entry(Col::Years, "DueYFld", 4, QStringLiteral("Due date, year"));
+    form.entry(Col::Months, "DueMFld", 2, QStringLiteral("Due date, month"));
+    form.entry(Col::Days, "DueDFld", 2, QStringLiteral("Due date, day"));
     for (QLineEdit *field : {DueYFld(), DueMFld(), DueDFld()})
         connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::dueDateEdited);
 
-    makeHeading(this, "WeeksHead", kNarrowYearX, 40, kGestationRow - 32, QStringLiteral("Weeks"));
-    makeHeading(this, "GADaysHead", kMonthX, 40, kGestationRow - 32, QStringLiteral("Days"));
+    form.newRow(kAboveHeading);
+    form.heading(Col::Years, "WeeksHead", QStringLiteral("Weeks"));
+    form.heading(Col::Months, "GADaysHead", QStringLiteral("Days"));
 
-    makeRowCaption(this, "GACaption", kGestationRow, QStringLiteral("Gestational Age"));
-    makeEntry(this, "GAwFld", {kNarrowYearX, kGestationRow, 40, 22}, 2, QStringLiteral("Gestational age, weeks"));
-    makeEntry(this, "GAdFld", {kMonthX, kGestationRow, 40, 22}, 1, QStringLiteral("Gestational age, days"));
+    form.newRow(kUnderHeading);
+    form.caption("GACaption", QStringLiteral("Gestational Age"));
+    form.entry(Col::Years, "GAwFld", 2, QStringLiteral("Gestational age, weeks"));
+    form.entry(Col::Months, "GAdFld", 1, QStringLiteral("Gestational age, days"));
     for (QLineEdit *field : {GAwFld(), GAdFld()})
         connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::gestationEdited);
 
-    makeRowCaption(this, "EarlyCaption", kEarlyRow, QStringLiteral("Born Early"));
-    makeResult(this, "EarlyWFld", {kNarrowYearX, kEarlyRow, 40, 22}, QStringLiteral("Born early, weeks"));
-    makeResult(this, "EarlyDFld", {kMonthX, kEarlyRow, 40, 22}, QStringLiteral("Born early, days"));
+    form.newRow();
+    form.caption("EarlyCaption", QStringLiteral("Born Early"));
+    form.result(Col::Years, "EarlyWFld", QStringLiteral("00"), QStringLiteral("Born early, weeks"));
+    form.result(Col::Months, "EarlyDFld", QStringLiteral("0"), QStringLiteral("Born early, days"));
 
-    auto *termBox = addNamed(new QComboBox(this), "TermBox", {kYearX, kTermRow - 2, 132, 26});
-    termBox->setFont(buttonFont());
+    form.newRow();
+    auto *termBox = addNamed(new QComboBox(page()), "TermBox", {});
+    termBox->setFont(toolFont(12));
+    termBox->setMinimumWidth(toolLength(132));
     for (const age::Term term : {age::Term::Weeks40, age::Term::Weeks39, age::Term::Weeks38})
         termBox->addItem(QStringLiteral("%1 weeks").arg(int(term)), int(term));
     // The caption labels the box for a screen reader: on Linux a combo box
@@ -104,56 +92,66 @@ void CorrectedAgeWnd::createControls()
     termBox->setAccessibleName(QStringLiteral("Term"));
     termBox->setAccessibleDescription(QStringLiteral("The term that the correction counts to"));
     termBox->setFocusPolicy(Qt::StrongFocus);
-    makeRowCaption(this, "TermCaption", kTermRow, QStringLiteral("Term"))->setBuddy(termBox);
+    form.caption("TermCaption", QStringLiteral("Term"))->setBuddy(termBox);
+    form.place(termBox, Col::Years);
 
     // The option's caption on two lines, the rule under what it does; a
     // screen reader reads it as one.
+    form.newRow(8);
     const QString roundCaption = QString::fromUtf8(age::kGestationRoundingCaption);
     auto *roundBox = addNamed(new QCheckBox(QString(roundCaption).replace(QStringLiteral(" ("), QStringLiteral("\n(")),
-                                            this),
-                              "RoundBox", {35, kRoundTop, 430, 38});
+                                            page()),
+                              "RoundBox", {});
     roundBox->setAccessibleName(roundCaption);
-    roundBox->setFont(buttonFont());
+    roundBox->setFont(toolFont(12));
     roundBox->setFocusPolicy(Qt::StrongFocus);
+    roundBox->setContentsMargins(toolLength(25), 0, 0, 0);
+    form.placeAcross(roundBox);
 
-    makeHeading(this, "YearsHead", kYearX, 55, kChronologicalRow - 32, QStringLiteral("Years"));
-    makeHeading(this, "MonthsHead", kMonthX, 40, kChronologicalRow - 32, QStringLiteral("Months"));
-    makeHeading(this, "DaysHead", kDayX, 40, kChronologicalRow - 32, QStringLiteral("Days"));
+    form.newRow(kAboveHeading + 6);
+    form.heading(Col::Years, "YearsHead", QStringLiteral("Years"));
+    form.heading(Col::Months, "MonthsHead", QStringLiteral("Months"));
+    form.heading(Col::Days, "DaysHead", QStringLiteral("Days"));
 
-    makeRowCaption(this, "AgeCaption", kChronologicalRow, QStringLiteral("Chronological Age"));
-    makeResult(this, "AgeYFld", {kYearX, kChronologicalRow, 55, 22}, QStringLiteral("Chronological age, years"));
-    makeResult(this, "AgeMfld", {kMonthX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, months"));
-    makeResult(this, "AgeDFld", {kDayX, kChronologicalRow, 40, 22}, QStringLiteral("Chronological age, days"));
+    form.newRow(kUnderHeading);
+    form.caption("AgeCaption", QStringLiteral("Chronological Age"));
+    form.result(Col::Years, "AgeYFld", QStringLiteral("0000"), QStringLiteral("Chronological age, years"));
+    form.result(Col::Months, "AgeMfld", QStringLiteral("00"), QStringLiteral("Chronological age, months"));
+    form.result(Col::Days, "AgeDFld", QStringLiteral("00"), QStringLiteral("Chronological age, days"));
 
-    makeRowCaption(this, "CorrCaption", kCorrectedRow, QStringLiteral("Corrected Age"));
-    makeResult(this, "CorrYFld", {kYearX, kCorrectedRow, 55, 22}, QStringLiteral("Corrected age, years"));
-    makeResult(this, "CorrMFld", {kMonthX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, months"));
-    makeResult(this, "CorrDFld", {kDayX, kCorrectedRow, 40, 22}, QStringLiteral("Corrected age, days"));
+    form.newRow();
+    form.caption("CorrCaption", QStringLiteral("Corrected Age"));
+    form.result(Col::Years, "CorrYFld", QStringLiteral("0000"), QStringLiteral("Corrected age, years"));
+    form.result(Col::Months, "CorrMFld", QStringLiteral("00"), QStringLiteral("Corrected age, months"));
+    form.result(Col::Days, "CorrDFld", QStringLiteral("00"), QStringLiteral("Corrected age, days"));
 
-    makeRowCaption(this, "AgeWeeksCaption", kAgeWeeksRow, QStringLiteral("Weeks from Birth"));
-    makeResult(this, "AgeWeeksFld", {kYearX, kAgeWeeksRow, kSpanWidth, 22},
-               QStringLiteral("Chronological age in weeks and days"));
-    makeRowCaption(this, "CorrWeeksCaption", kCorrWeeksRow, QStringLiteral("Weeks from Due Date"));
-    makeResult(this, "CorrWeeksFld", {kYearX, kCorrWeeksRow, kSpanWidth, 22},
-               QStringLiteral("Corrected age in weeks and days"));
+    // The widest count of weeks that the date fields allow.
+    const QString widestWeeks = QString::fromStdString(age::describeWeeks(7 * 999999 + 6));
+    form.newRow(16);
+    form.caption("AgeWeeksCaption", QStringLiteral("Weeks from Birth"));
+    form.result(Col::Years, "AgeWeeksFld", widestWeeks, QStringLiteral("Chronological age in weeks and days"), 3);
+    form.newRow();
+    form.caption("CorrWeeksCaption", QStringLiteral("Weeks from Due Date"));
+    form.result(Col::Years, "CorrWeeksFld", widestWeeks, QStringLiteral("Corrected age in weeks and days"), 3);
 
     // A screen reader reads the notes by the label's name, which is the
-    // notes' own text (see forms::showNotes).
-    QLabel *notes = makeLabel(this, "Notes", {35, kNotesTop, 430, 134}, QString(), kCaptionColour);
-    notes->setFont(systemFont(12));
-    notes->setWordWrap(true);
+    // notes' own text (see forms::showNotes). Room for five lines keeps the
+    // window still as notes come and go.
+    form.newRow(16);
+    auto *notes = addNamed(new WrappedLabel(page()), "Notes", {});
+    notes->setTextFormat(Qt::PlainText);
+    notes->setFont(toolFont(12));
+    setColourInAllStates(notes, QPalette::WindowText, kCaptionColour);
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    notes->setContentsMargins(toolLength(25), 0, 0, 0);
+    notes->setReservedLines(5);
     notes->setAccessibleDescription(QStringLiteral("Notes on the results"));
+    form.placeAcross(notes);
     forms::showNotes(notes, {});
 
-    makeButton(this, "CalcBtn", {21, kButtonsTop, 80, 30}, QStringLiteral("Calculate"))->setDefault(true);
-    connect(CalcBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::calculate);
-    makeButton(this, "CopyBtn", {190, kButtonsTop, 120, 30}, QStringLiteral("Copy Results"));
-    CopyBtn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    CopyBtn()->setToolTip(QStringLiteral("Copy the results as text (Ctrl+Shift+C)"));
-    connect(CopyBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::copyResults);
-    makeButton(this, "CloseBtn", {401, kButtonsTop, 80, 30}, QStringLiteral("Close"));
-    connect(CloseBtn(), &QPushButton::clicked, this, &CorrectedAgeWnd::close);
+    QPushButton *calculate = addLeadingButton("CalcBtn", QStringLiteral("Calculate"));
+    calculate->setDefault(true);
+    connect(calculate, &QPushButton::clicked, this, &CorrectedAgeWnd::calculate);
 
     // Tab runs through the entries and options, then the buttons, then the
     // results, so that typing and computing take no detours.
@@ -161,6 +159,8 @@ void CorrectedAgeWnd::createControls()
                DueMFld(),  DueDFld(),  GAwFld(),    GAdFld(),      TermBox(),     RoundBox(), CalcBtn(),
                CopyBtn(),  CloseBtn(), EarlyWFld(), EarlyDFld(),   AgeYFld(),     AgeMfld(),  AgeDFld(),
                CorrYFld(), CorrMFld(), CorrDFld(),  AgeWeeksFld(), CorrWeeksFld()});
+
+    fitWithin(screen()->availableGeometry());
 }
 
 } // namespace gui

@@ -1,0 +1,59 @@
+#pragma once
+
+// What every tool window has: its title on the title bar and as its heading,
+// a page of controls laid out from the fonts the machine has, Copy Results
+// (Ctrl+Shift+C) and Close under the page, Escape to close, the application
+// icon, and no life after it closes. The window takes the size of its page;
+// where the screen is too short for it, the page scrolls and the buttons stay
+// in view.
+
+#include <QWidget>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace gui {
+
+class ToolWnd : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolWnd(const QString &title);
+
+    QLabel *Title() const;
+    QPushButton *CopyBtn() const;
+    QPushButton *CloseBtn() const;
+
+    // Puts the results on the clipboard as text.
+    virtual void copyResults() = 0;
+
+    // Takes the size of the page, as far as the work area (the screen less
+    // its panels) has room for the window with the frame the window manager
+    // gives it; a page taller than that scrolls.
+    void fitWithin(const QRect &workArea, const QMargins &frame = QMargins());
+
+protected:
+    // The page that the window's controls go on, in a grid on the
+    // calculator's columns (see FormGrid).
+    QWidget *page() const;
+    QGridLayout *pageGrid() const;
+
+    // A button before Copy Results, at the window's left.
+    QPushButton *addLeadingButton(const char *name, const QString &caption);
+
+    // Sizes the window afresh where its page has come to need more room
+    // than it has, within the work area of its screen.
+    void pageGrew();
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QScrollArea *m_scroll;
+    QHBoxLayout *m_buttons;
+};
+
+} // namespace gui
