@@ -22,7 +22,10 @@ namespace {
 QPushButton *makeToolButton(QWidget *parent, const char *name, const QString &caption)
 {
     QPushButton *button = makeButton(parent, name, {}, caption, look::toolFont(12), caption);
-    button->setMinimumSize(look::toolLength(80), look::toolLength(30));
+    // The calculator's 80 by 30, wider where the caption needs it, with
+    // room to spare either side of it.
+    const int spare = look::toolLength(24);
+    button->setMinimumSize(std::max(look::toolLength(80), button->sizeHint().width() + spare), look::toolLength(30));
     return button;
 }
 

@@ -98,12 +98,12 @@ void AgeDetailsWnd::createControls()
 
     form.newRow();
     form.caption("ExactCaption", QStringLiteral("Exact Days"));
-    form.result(Col::Years, "ExactDFld", QStringLiteral("0000000"), QStringLiteral("Exact days"), 2);
+    form.result(Col::Years, "ExactDFld", QStringLiteral("0000000"), QStringLiteral("Exact days"));
 
     form.newRow();
     form.caption("DecimalCaption", QStringLiteral("Decimal Years"));
     form.result(Col::Years, "DecimalYFld", QStringLiteral("0000.00"),
-                QStringLiteral("Decimal years, exact days divided by 365.25"), 2);
+                QStringLiteral("Decimal years, exact days divided by 365.25"));
 
     form.newRow(20);
     auto *roundingBox = addNamed(new QComboBox(page()), "RoundingBox", {});
