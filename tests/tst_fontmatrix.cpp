@@ -312,18 +312,15 @@ void tst_FontMatrix::refusalsFit_data()
         const char *gestation;
         const char *due;
     } rows[] = {
-        {"birth month", "2020/13/1", "30+0", ""},
-        {"test before birth", "2025/3/8", "30+0", ""},
-        {"gestational weeks", "2024/5/5", "19+0", ""},
-        {"gestational days", "2024/5/5", "30+9", ""},
-        {"due date too late", "2024/5/5", "", "2025/5/5"},
-        {"due date out of range", "2024/5/5", "", "2024/13/1"},
+        {"birth month", "2020/13/1", "30+0", ""},          {"test before birth", "2025/3/8", "30+0", ""},
+        {"gestational weeks", "2024/5/5", "19+0", ""},     {"gestational days", "2024/5/5", "30+9", ""},
+        {"due date too late", "2024/5/5", "", "2025/5/5"}, {"due date out of range", "2024/5/5", "", "2024/13/1"},
     };
     for (const double points : {0.0, 14.0}) {
         for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(row.name),
-                                                                  points > 0 ? QStringLiteral("14 pt")
-                                                                             : QStringLiteral("default size"))))
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1, %2").arg(QLatin1String(row.name),
+                                             points > 0 ? QStringLiteral("14 pt") : QStringLiteral("default size"))))
                 << points << QString::fromLatin1(row.birth) << QString::fromLatin1(row.gestation)
                 << QString::fromLatin1(row.due);
     }

@@ -36,23 +36,19 @@ void tst_Placement::sideBySide_data()
     const QRect centred(429, 143, 508, 434);
 
     QTest::newRow("wide screen, room on the right")
-        << wide << QRect(100, 50, 508, 434) << QSize(590, 600) << QRect(100, 50, 508, 434)
-        << QRect(616, 50, 590, 600);
-    QTest::newRow("wide screen, room on the left only")
-        << wide << QRect(1400, 50, 508, 434) << QSize(590, 600) << QRect(1400, 50, 508, 434)
-        << QRect(802, 50, 590, 600);
+        << wide << QRect(100, 50, 508, 434) << QSize(590, 600) << QRect(100, 50, 508, 434) << QRect(616, 50, 590, 600);
+    QTest::newRow("wide screen, room on the left only") << wide << QRect(1400, 50, 508, 434) << QSize(590, 600)
+                                                        << QRect(1400, 50, 508, 434) << QRect(802, 50, 590, 600);
     // 1366 - 508 - 8 - 590 = 260: the calculator moves left from 429 to 260
     // (169) rather than right to 598 (169 too): right wins a tie.
     QTest::newRow("laptop, centred calculator moves left")
         << laptop << centred << QSize(590, 600) << QRect(260, 143, 508, 434) << QRect(776, 120, 590, 600);
     // Off centre to the right: moving right (to 496) is shorter than left (to 358).
-    QTest::newRow("laptop, calculator moves right")
-        << laptop << QRect(470, 143, 508, 434) << QSize(488, 560) << QRect(496, 143, 508, 434)
-        << QRect(0, 143, 488, 560);
+    QTest::newRow("laptop, calculator moves right") << laptop << QRect(470, 143, 508, 434) << QSize(488, 560)
+                                                    << QRect(496, 143, 508, 434) << QRect(0, 143, 488, 560);
     // A tool window as tall as the work area starts at its top.
     QTest::newRow("laptop, a tall window moves up")
-        << laptop << QRect(20, 200, 508, 434) << QSize(590, 720) << QRect(20, 200, 508, 434)
-        << QRect(536, 0, 590, 720);
+        << laptop << QRect(20, 200, 508, 434) << QSize(590, 720) << QRect(20, 200, 508, 434) << QRect(536, 0, 590, 720);
     QTest::newRow("laptop, a window that reaches the bottom moves up")
         << laptop << QRect(20, 280, 508, 434) << QSize(590, 600) << QRect(20, 280, 508, 434)
         << QRect(536, 120, 590, 600);
@@ -63,9 +59,8 @@ void tst_Placement::sideBySide_data()
         << QRect(776, 100, 590, 600);
     // 508 + 8 + 590 = 1106: no room side by side below that. Right to 598 is
     // 298, left to 0 is 300.
-    QTest::newRow("exactly wide enough")
-        << QRect(0, 0, 1106, 700) << QRect(300, 0, 508, 434) << QSize(590, 600) << QRect(598, 0, 508, 434)
-        << QRect(0, 0, 590, 600);
+    QTest::newRow("exactly wide enough") << QRect(0, 0, 1106, 700) << QRect(300, 0, 508, 434) << QSize(590, 600)
+                                         << QRect(598, 0, 508, 434) << QRect(0, 0, 590, 600);
     QTest::newRow("a pixel too narrow") << QRect(0, 0, 1105, 700) << QRect(300, 0, 508, 434) << QSize(590, 600)
                                         << QRect() << QRect();
     QTest::newRow("the test platform's 800 by 600")

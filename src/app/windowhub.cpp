@@ -87,8 +87,8 @@ void placeBeside(QWidget *window, QWidget *anchor)
         return;
     const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frameOf(anchor));
     const QRect anchorFrame = anchor->frameGeometry();
-    const std::optional<gui::SideBySide> placed =
-        gui::placeSideBySide(anchorFrame, size, anchor->screen()->availableGeometry());
+    const std::optional<gui::SideBySide> placed = gui::placeSideBySide(anchorFrame, size,
+                                                                       anchor->screen()->availableGeometry());
     if (!placed)
         return; // no room for both: where the system puts it
     if (placed->calculator.topLeft() != anchorFrame.topLeft())

@@ -103,9 +103,9 @@ QSize TextBox::sizeHint() const
     // The widest line, room for the text cursor, and a character to spare
     // for the rounding of glyph widths.
     const int columns = m_reservedColumns + 1;
-    const int width = m_reservedColumns > 0
-                          ? fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0'))) + margins + cursorWidth()
-                          : QPlainTextEdit::sizeHint().width();
+    const int width = m_reservedColumns > 0 ? fontMetrics().horizontalAdvance(QString(columns, QLatin1Char('0')))
+                                                  + margins + cursorWidth()
+                                            : QPlainTextEdit::sizeHint().width();
     return {width, heightForWidth(std::max(this->width(), width))};
 }
 
@@ -115,7 +115,8 @@ QSize TextBox::sizeHint() const
 QSize TextBox::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();
-    const int reserved = int(std::ceil(m_reservedLines * fontMetrics().lineSpacing() + 2 * document()->documentMargin()))
+    const int reserved = int(std::ceil(m_reservedLines * fontMetrics().lineSpacing()
+                                       + 2 * document()->documentMargin()))
                          + 1 + 2 * frameWidth() + margins.top() + margins.bottom();
     return {m_reservedColumns > 0 ? sizeHint().width() : QPlainTextEdit::minimumSizeHint().width(), reserved};
 }
