@@ -34,7 +34,8 @@ int widthFor(const QLineEdit *field, const QString &text, int base)
 void styleForTools(QLineEdit *field)
 {
     field->setFont(look::toolFont(14, true));
-    field->setFixedHeight(std::max(look::toolLength(22), field->sizeHint().height()));
+    const int needed = std::max(field->sizeHint().height(), field->minimumSizeHint().height());
+    field->setFixedHeight(std::max(look::toolLength(22), needed));
 }
 
 } // namespace

@@ -87,6 +87,8 @@ int TextBox::heightForWidth(int width) const
         layout.beginLayout();
         qreal height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            // The box counts the font's leading into each line, as it draws them.
+            line.setLeadingIncluded(true);
             line.setLineWidth(lineWidth);
             height += line.height();
         }
