@@ -1,7 +1,8 @@
 #include "windows/controls.h"
 
 #include "windows/canvas.h"
-#include "windows/datefield.h"
+#include "windows/entryfield.h"
+#include "windows/resultfield.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include "support/testapp.h"
 #include "support/typing.h"
 #include "windows/about/aboutwnd.h"
-#include "windows/datefield.h"
+#include "windows/localedate.h"
 #include "windows/main/controlwnd.h"
 
 #include <QAction>
@@ -24,6 +24,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+
+Q_DECLARE_METATYPE(age::DateOrder)
 
 namespace {
 
@@ -96,8 +98,8 @@ private slots:
     void wholeDateFillsTheRow();
     void oneUndoTakesBackTheDate();
     void dropGoesInWholeOrNotAtAll();
-    void readsWholeDates_data();
-    void readsWholeDates();
+    void readsTheLocalesOrder_data();
+    void readsTheLocalesOrder();
 };
 
 void tst_EntryEdits::initTestCase()
@@ -316,40 +318,28 @@ void tst_EntryEdits::dropGoesInWholeOrNotAtAll()
     }
 }
 
-void tst_EntryEdits::readsWholeDates_data()
+// The order of a whole date in the locale's short date format; the age
+// library's tests read the dates themselves.
+void tst_EntryEdits::readsTheLocalesOrder_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QDate>("expected"); // null: refused
+    QTest::addColumn<age::DateOrder>("order");
 
-    // clang-format off
-    QTest::newRow("ISO") << "en_US" << "2016-02-29" << QDate(2016, 2, 29);
-    QTest::newRow("year first, dots") << "en_US" << "2016.2.9" << QDate(2016, 2, 9);
-    QTest::newRow("German") << "de_DE" << "9.2.2016" << QDate(2016, 2, 9);
-    QTest::newRow("British") << "en_GB" << "09/02/2016" << QDate(2016, 2, 9);
-    QTest::newRow("American") << "en_US" << "09/02/2016" << QDate(2016, 9, 2);
-    QTest::newRow("Japanese, year first") << "ja_JP" << "2016/02/09" << QDate(2016, 2, 9);
-    QTest::newRow("Japanese, year last") << "ja_JP" << "09/02/2016" << QDate();
-    QTest::newRow("Hungarian") << "hu_HU" << "2016. 02. 09." << QDate(2016, 2, 9);
-    QTest::newRow("no locale, year first") << "C" << "2016-02-09" << QDate(2016, 2, 9);
-    QTest::newRow("no locale, day or month first") << "C" << "09/02/2016" << QDate();
-    QTest::newRow("two blanks") << "en_US" << "2016.  2.9" << QDate();
-    QTest::newRow("two-digit year") << "de_DE" << "9.2.16" << QDate();
-    QTest::newRow("three-digit year") << "de_DE" << "9.2.016" << QDate();
-    QTest::newRow("five-digit year") << "en_US" << "20160-02-09" << QDate();
-    QTest::newRow("three-digit month") << "en_US" << "2016-002-09" << QDate();
-    QTest::newRow("empty") << "en_US" << "" << QDate();
-    // clang-format on
+    QTest::newRow("German") << "de_DE" << age::DateOrder::DayMonthYear;
+    QTest::newRow("British") << "en_GB" << age::DateOrder::DayMonthYear;
+    QTest::newRow("American") << "en_US" << age::DateOrder::MonthDayYear;
+    QTest::newRow("Japanese") << "ja_JP" << age::DateOrder::YearMonthDay;
+    QTest::newRow("Hungarian") << "hu_HU" << age::DateOrder::YearMonthDay;
+    // No language: nothing but a year-first date.
+    QTest::newRow("no locale") << "C" << age::DateOrder::YearMonthDay;
 }
 
-void tst_EntryEdits::readsWholeDates()
+void tst_EntryEdits::readsTheLocalesOrder()
 {
     QFETCH(QString, locale);
-    QFETCH(QString, text);
-    QFETCH(QDate, expected);
+    QFETCH(age::DateOrder, order);
 
-    const std::optional<QDate> read = gui::readWholeDate(text, QLocale(locale));
-    QCOMPARE(read.value_or(QDate()), expected);
+    QCOMPARE(gui::shortDateOrder(QLocale(locale)), order);
 }
 
 TEMPELLO_TEST_MAIN(tst_EntryEdits)

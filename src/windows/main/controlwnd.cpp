@@ -5,7 +5,7 @@
 #include "menu/menu.h"
 #include "windows/canvas.h"
 #include "windows/controls.h"
-#include "windows/datefield.h"
+#include "windows/daterow.h"
 #include "windows/windowicon.h"
 
 #include <QAction>

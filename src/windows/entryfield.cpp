@@ -1,20 +1,15 @@
-#include "windows/datefield.h"
+#include "windows/entryfield.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QRegularExpression>
-#include <QStyleOptionFrame>
 #include <QValidator>
-
-#include <algorithm>
 
 namespace gui {
 
@@ -49,89 +44,7 @@ private:
     int m_maxDigits;
 };
 
-// The order of day, month and year in the locale's short date format, as
-// "dMy", "Mdy" or "ydM"; empty when the format does not show all three, or
-// when no language is set (the C locale), whose order tells nothing of the
-// user's habits.
-QString shortDateOrder(const QLocale &locale)
-{
-    if (locale.language() == QLocale::C)
-        return QString();
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    QList<std::pair<qsizetype, QChar>> found;
-    for (const QChar part : {QLatin1Char('d'), QLatin1Char('M'), QLatin1Char('y')}) {
-        const qsizetype at = format.indexOf(part);
-        if (at < 0)
-            return QString();
-        found.append({at, part});
-    }
-    std::sort(found.begin(), found.end());
-    QString order;
-    for (const auto &[at, part] : found)
-        order.append(part);
-    return order;
-}
-
 } // namespace
-
-std::optional<QDate> readWholeDate(const QString &text, const QLocale &locale)
-{
-    // Three groups of digits, split by the same one of ". / -" twice, maybe
-    // each followed by a blank, and maybe a closing dot ("2016. 02. 29.").
-    static const QRegularExpression shape(QStringLiteral("^([0-9]{1,4})([./-]) ?([0-9]{1,4})\\2 ?([0-9]{1,4})\\.?$"));
-    const QRegularExpressionMatch match = shape.match(text.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QStringList parts = {match.captured(1), match.captured(3), match.captured(4)};
-
-    QString order;
-    if (parts[0].size() == 4)
-        order = QStringLiteral("yMd");
-    else
-        order = shortDateOrder(locale);
-    if (order.isEmpty())
-        return std::nullopt;
-
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString &part = parts[i];
-        switch (order[i].toLatin1()) {
-        case 'y':
-            // A two-digit year could be of either century.
-            if (part.size() != 4)
-                return std::nullopt;
-            year = part.toInt();
-            break;
-        case 'M':
-            if (part.size() > 2)
-                return std::nullopt;
-            month = part.toInt();
-            break;
-        case 'd':
-            if (part.size() > 2)
-                return std::nullopt;
-            day = part.toInt();
-            break;
-        default: return std::nullopt;
-        }
-    }
-    const QDate date(year, month, day);
-    if (year < 1 || !date.isValid())
-        return std::nullopt;
-    return date;
-}
-
-void TextField::focusOutEvent(QFocusEvent *event)
-{
-    if (event->reason() != Qt::MenuBarFocusReason) {
-        QLineEdit::focusOutEvent(event);
-        return;
-    }
-    QFocusEvent asForAMenu(QEvent::FocusOut, Qt::PopupFocusReason);
-    QLineEdit::focusOutEvent(&asForAMenu);
-}
 
 EntryField::EntryField(int maxDigits, QWidget *parent)
     : TextField(parent)
@@ -174,7 +87,7 @@ bool EntryField::pasteText(const QString &text)
         insert(pasted);
         return true;
     }
-    if (m_row && m_row->pasteDate(pasted))
+    if (m_row && m_row->pasteIntoRow(pasted))
         return true;
     QApplication::beep();
     return false;
@@ -187,7 +100,7 @@ void EntryField::paste()
 
 void EntryField::undo()
 {
-    if (m_row && m_row->undoDatePaste())
+    if (m_row && m_row->undoRowPaste())
         return;
     QLineEdit::undo();
 }
@@ -267,76 +180,6 @@ void EntryField::dropEvent(QDropEvent *event)
     } else {
         event->ignore();
     }
-}
-
-DateRow::DateRow(EntryField *year, EntryField *month, EntryField *day)
-    : QObject(year)
-    , m_fields{year, month, day}
-{
-    for (EntryField *field : {year, month, day})
-        field->setDateRow(this);
-}
-
-DateRow *DateRow::join(QLineEdit *year, QLineEdit *month, QLineEdit *day)
-{
-    auto *y = qobject_cast<EntryField *>(year);
-    auto *m = qobject_cast<EntryField *>(month);
-    auto *d = qobject_cast<EntryField *>(day);
-    if (!y || !m || !d)
-        return nullptr;
-    return new DateRow(y, m, d);
-}
-
-QStringList DateRow::texts() const
-{
-    QStringList all;
-    for (const auto &field : m_fields)
-        all << (field ? field->text() : QString());
-    return all;
-}
-
-bool DateRow::pasteDate(const QString &text)
-{
-    const std::optional<QDate> date = readWholeDate(text);
-    if (!date)
-        return false;
-    // Plain decimal, as the program writes every number: March is 3.
-    const QStringList values = {QString::number(date->year()), QString::number(date->month()),
-                                QString::number(date->day())};
-    for (int i = 0; i < 3; ++i) {
-        EntryField *field = m_fields[i];
-        // Through the field's undo history, unlike setText, which clears it.
-        field->selectAll();
-        field->insert(values[i]);
-    }
-    m_pasted = texts();
-    return true;
-}
-
-bool DateRow::undoDatePaste()
-{
-    const bool standing = !m_pasted.isEmpty() && texts() == m_pasted;
-    m_pasted.clear();
-    if (!standing)
-        return false;
-    for (const auto &field : m_fields)
-        field->QLineEdit::undo();
-    return true;
-}
-
-ResultField::ResultField(QWidget *parent)
-    : TextField(parent)
-{
-    setReadOnly(true);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    // QLineEdit::setText cuts text to maxLength; the user cannot type here, so
-    // no limit is needed, and an age of 100 years or more shows in full.
-}
-
-void ResultField::initStyleOption(QStyleOptionFrame *option) const
-{
-    QLineEdit::initStyleOption(option);
-    option->state &= ~QStyle::State_HasFocus;
 }
 
 } // namespace gui
