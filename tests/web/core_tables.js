@@ -76,6 +76,11 @@ eachRow("numberreader-truncates", (row) => {
     assert.deepStrictEqual(call("tempello_truncate", value), ["number", numberText(row.result)]);
 });
 
+eachRow("datetext-wholedates", (row) => {
+    const answer = call("tempello_read_whole_date", row.text, row.order);
+    assert.deepStrictEqual(answer, row.date === "none" ? ["none"] : ["date", ...split(row.date)]);
+});
+
 const NOTES = {
     T: "Born at or after term: no correction, the corrected age equals the chronological age.",
     2: "Chronological age of 24 months or more: most tests no longer correct at this age.",

@@ -3,12 +3,14 @@
 #include "age/agerule.h"
 #include "age/correctedage.h"
 #include "age/correctionreport.h"
+#include "age/datetext.h"
 #include "age/numberreader.h"
 #include "age/today.h"
 
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -187,6 +189,20 @@ const char *tempello_corrected_start(const char *doby, const char *dobm, const c
         return reply({"date", number(test.year), number(test.month), number(test.day), "", "", ""});
     return reply({"date", number(test.year), number(test.month), number(test.day), number(birth.year),
                   number(birth.month), number(birth.day)});
+}
+
+const char *tempello_read_whole_date(const char *text, const char *order)
+{
+    const std::string_view name = order;
+    age::DateOrder localeOrder = age::DateOrder::YearMonthDay;
+    if (name == "day-month-year")
+        localeOrder = age::DateOrder::DayMonthYear;
+    else if (name == "month-day-year")
+        localeOrder = age::DateOrder::MonthDayYear;
+    const std::optional<age::DateEntry> date = age::readWholeDate(text, localeOrder);
+    if (!date)
+        return reply({"none"});
+    return reply({"date", number(date->year), number(date->month), number(date->day)});
 }
 
 const char *tempello_read_number(const char *text)

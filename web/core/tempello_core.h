@@ -10,6 +10,7 @@
 //   "refused" the message, the name of the field to correct (as the desktop
 //             program's control, e.g. "DOByFld" or "DueMFld")
 //   "date"    year, month, day
+//   "none"    nothing more (the text is not one whole date)
 //   "corrected" the gestational age's weeks and days (as typed, or as the
 //             due date gives them), the due date's year, month, day (of that
 //             gestational age), weeks and days early, chronological years,
@@ -48,6 +49,12 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
 // calculator's date of birth is not accepted.
 const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,
                                      const char *dotm, const char *dotd);
+
+// A text pasted into one field of a date: "date" and the date when it is
+// one whole date, year first or in the browser locale's order, named
+// "day-month-year", "month-day-year" or "year-month-day" (any other name
+// reads a year-first date alone); else "none".
+const char *tempello_read_whole_date(const char *text, const char *order);
 
 // The library's smaller pieces, for the tests that run the desktop program's
 // tables against this build: "number" and the value of a field's text, or of
