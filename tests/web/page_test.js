@@ -1,5 +1,5 @@
-// Tempello's web page in real headless Chromium: typing with real keys, the
-// tab order, Enter, every refusal with its message and the focus it leaves,
+// Tempello's web page in real headless Chromium: typing and pasting with real
+// keys, the tab order, Enter, every refusal with its message and the focus it leaves,
 // Clear, help, the Corrected Age view (the due date or the gestational age,
 // whichever was typed last, rounding to whole weeks, the ages in weeks, the
 // notes) and Copy Results, names in the accessibility tree, the width of a
@@ -211,6 +211,59 @@ async function fileTests() {
         await page.focus("#DOBdFld");
         await page.keyboard.type(" 2a");
         assert.strictEqual(await value(page, "DOBdFld"), "2");
+    });
+
+    await step("file: a whole date pasted into any field of a row fills the row, one undo puts it back", async () => {
+        // The browser's locale gives the order of a date that is not year
+        // first; the override lasts while its session is open.
+        const session = await page.context().newCDPSession(page);
+        const paste = async (id, text) => {
+            await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+            await page.focus(`[id="${id}"]`);
+            await page.keyboard.press("Control+V");
+        };
+        const rows = async () => [(await values(page, ["DOByFld", "DOBmFld", "DOBdFld"])).join("/"),
+            (await values(page, ["DOTyFld", "DOTmFld", "DOTdFld"])).join("/"),
+            (await values(page, ["AgeYFld", "AgeMfld", "AgeDFld"])).join("/")];
+        try {
+            await session.send("Emulation.setLocaleOverride", { locale: "en-US" });
+            await setFields(page, { DOByFld: "2001", DOBmFld: "5", DOBdFld: "6", DOTyFld: "2025", DOTmFld: "3",
+                DOTdFld: "7" });
+            await paste("DOBmFld", "2016-02-29");
+            assert.deepStrictEqual(await rows(), ["2016/2/29", "2025/3/7", "//"]);
+            // Undone from another field of the row.
+            await page.focus("#DOBdFld");
+            await page.keyboard.press("Control+Z");
+            assert.deepStrictEqual(await rows(), ["2001/5/6", "2025/3/7", "//"]);
+            // The locale's order, with blanks around; another locale's order
+            // is refused, as are a two-digit year and a day that does not
+            // exist.
+            await paste("DOTdFld", " 2/29/2016\n");
+            await paste("DOTyFld", "29.02.2016");
+            await paste("DOTmFld", "2/29/16");
+            await paste("DOTmFld", "2015/2/29");
+            assert.deepStrictEqual(await rows(), ["2001/5/6", "2016/2/29", "//"]);
+            await session.send("Emulation.setLocaleOverride", { locale: "de-DE" });
+            await paste("DOByFld", "29.02.2016");
+            await paste("DOTmFld", "2/29/2016");
+            assert.deepStrictEqual(await rows(), ["2016/2/29", "2016/2/29", "//"]);
+            // Digits that fit go into the one field, a line break left off;
+            // other text is refused.
+            await setFields(page, { DOBdFld: "" });
+            await paste("DOBdFld", "7\n");
+            await paste("DOBmFld", "19a7");
+            assert.deepStrictEqual(await rows(), ["2016/2/7", "2016/2/29", "//"]);
+            // A date dropped in from elsewhere fills the row too.
+            await page.evaluate(() => {
+                const data = new DataTransfer();
+                data.setData("text/plain", "2024-12-25");
+                document.getElementById("DOBmFld").dispatchEvent(new DragEvent("drop", { dataTransfer: data,
+                    bubbles: true, cancelable: true }));
+            });
+            assert.deepStrictEqual(await rows(), ["2024/12/25", "2016/2/29", "//"]);
+        } finally {
+            await session.detach();
+        }
     });
 
     await step("file: Enter calculates 2016/2/29 to 2026/12/13 as 10/9/14", async () => {

@@ -36,6 +36,73 @@
         });
     }
 
+    // The order of day, month and year in the browser locale's short dates,
+    // as the library names it ("day-month-year").
+    function localeDateOrder() {
+        return new Intl.DateTimeFormat(undefined, { year: "numeric", month: "numeric", day: "numeric" })
+            .formatToParts(new Date(2016, 1, 29))
+            .filter((part) => part.type !== "literal")
+            .map((part) => part.type)
+            .join("-");
+    }
+
+    // A date's three fields, as on the desktop: a whole date pasted or
+    // dropped into any of them fills all three, a text that fits the field
+    // as digits goes into it, and anything else is refused (keepToDigits).
+    // One undo right after a date paste puts the row back.
+    function joinDateRow(ids) {
+        let pasted = null; // the row before the last date paste, and after it
+        function pasteDate(text) {
+            const answer = core ? call("tempello_read_whole_date", text, localeDateOrder()) : ["none"];
+            if (answer[0] !== "date")
+                return false;
+            pasted = { before: texts(ids), after: answer.slice(1) };
+            write(ids, pasted.after);
+            return true;
+        }
+        function undoDatePaste() {
+            const last = pasted;
+            pasted = null;
+            if (!last || texts(ids).join("/") !== last.after.join("/"))
+                return false;
+            write(ids, last.before);
+            return true;
+        }
+        ids.map($).forEach((field) => {
+            field.addEventListener("paste", (event) => {
+                const raw = event.clipboardData.getData("text/plain");
+                // Copied from a table, a number often comes with a line break.
+                const text = raw.trim();
+                const { value, selectionStart: start, selectionEnd: end } = field;
+                const next = value.slice(0, start) + text + value.slice(end);
+                if (text !== "" && /^[0-9]*$/.test(next) && next.length <= field.maxLength) {
+                    if (text !== raw) {
+                        event.preventDefault();
+                        // Typed in, so that the field's own undo takes it back.
+                        document.execCommand("insertText", false, text);
+                    }
+                } else if (pasteDate(text)) {
+                    event.preventDefault();
+                }
+            });
+            field.addEventListener("drop", (event) => {
+                const text = event.dataTransfer.getData("text/plain").trim();
+                if (!/^[0-9]*$/.test(text) && pasteDate(text))
+                    event.preventDefault();
+            });
+            field.addEventListener("keydown", (event) => {
+                if ((event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey
+                    && event.key.toLowerCase() === "z" && undoDatePaste())
+                    event.preventDefault();
+            });
+            // Undo from the field's own menu.
+            field.addEventListener("beforeinput", (event) => {
+                if (event.inputType === "historyUndo" && undoDatePaste())
+                    event.preventDefault();
+            });
+        });
+    }
+
     // The refusal: the library's message in a modal dialog, then the focus on
     // the field to correct, its text selected.
     const message = $("Message");
@@ -207,6 +274,7 @@
     opener.setAttribute("aria-expanded", "false");
 
     document.querySelectorAll("input.entry").forEach(keepToDigits);
+    [BIRTH, TEST].forEach(joinDateRow);
 
     // The library compiles in a moment (at once, from the copy inside its
     // script); until then Calculate waits. The birth year has the focus by
