@@ -83,6 +83,7 @@ std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv)
     auto app = std::make_unique<Tempello>(argc, argv);
     app->setVersionData();
     app->setMenuBar(Menu());
+    addToolsToMenu(Menu());
     return app;
 }
 

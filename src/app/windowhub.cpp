@@ -1,5 +1,6 @@
 #include "app/windowhub.h"
 
+#include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/agedetails/agedetailswnd.h"
 #include "windows/correctedage/correctedagewnd.h"
@@ -36,27 +37,12 @@ void handOver()
     main->activateWindow();
 }
 
-// The age of the calculator's last successful Calculate, which the Age
-// Details window shows, now or when it opens.
+// The age of the calculator's last successful Calculate, which a tool takes
+// when it opens.
 std::optional<age::Subtraction> &lastCalculated()
 {
     static std::optional<age::Subtraction> worked;
     return worked;
-}
-
-void calculated(const age::Subtraction &worked)
-{
-    lastCalculated() = worked;
-    if (gui::AgeDetailsWnd *details = gui::AgeDetailsWnd::existing())
-        details->showWorked(worked);
-}
-
-// A new calculator starts with nothing calculated.
-void calculatorGone()
-{
-    lastCalculated().reset();
-    if (gui::AgeDetailsWnd *details = gui::AgeDetailsWnd::existing())
-        details->showNothing();
 }
 
 // The frame that the window manager draws around a window. A window not yet
@@ -77,6 +63,74 @@ void openBesideCalculator(gui::ToolWnd *tool, QWidget *calculator)
     if (calculator && calculator->isVisible())
         tool->fitWithin(calculator->screen()->availableGeometry(), frameOf(calculator));
     placeBeside(tool, calculator);
+}
+
+// Every open tool hears of each age the calculator works out, and of its
+// going: a new calculator starts with nothing calculated.
+void tellOpenTools()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *tool = qobject_cast<gui::ToolWnd *>(window))
+            tool->calculatorCalculated(lastCalculated());
+    }
+}
+
+void calculated(const age::Subtraction &worked)
+{
+    lastCalculated() = worked;
+    tellOpenTools();
+}
+
+void calculatorGone()
+{
+    lastCalculated().reset();
+    tellOpenTools();
+}
+
+// The program's tools, in the order of the Tools menu: the item's name, by
+// which the menu and the tests find it, its caption and shortcut, and the
+// accessor of its window. A new tool is its window, derived from
+// gui::ToolWnd, in a folder of its own under src/windows/, a row here, its
+// sources in CMakeLists.txt, and its test.
+struct Tool
+{
+    const char *entryName;
+    const char *caption;
+    const char *shortcut;
+    gui::ToolWnd *(*window)();
+};
+
+const Tool kTools[] = {
+    // Ctrl+G: no text field takes it (Ctrl+K, say, deletes to the end of
+    // the line in a text field on Linux), and no other item uses it.
+    {"ToolsCorrectedAge", "Corrected Age\u2026", "Ctrl+G", []() -> gui::ToolWnd * { return CorrectedAgeWnd(); }},
+    // Ctrl+Shift+D, D for details: Ctrl+D alone deletes a character in a
+    // text field on Linux; no text field takes it with Shift, and no other
+    // item uses it.
+    {"ToolsAgeDetails", "Age Details\u2026", "Ctrl+Shift+D", []() -> gui::ToolWnd * { return AgeDetailsWnd(); }},
+};
+
+void openTool(const QString &entryName)
+{
+    for (const Tool &tool : kTools) {
+        if (entryName == QLatin1String(tool.entryName))
+            bringToFront(tool.window());
+    }
+}
+
+// A tool window of the given class, created once: it takes what it needs
+// from the calculator, gets the size its content needs on the calculator's
+// screen, and opens beside the calculator.
+template<typename Window>
+Window *obtainTool()
+{
+    return Window::obtain([] {
+        auto *tool = new Window;
+        gui::ControlWnd *calculator = gui::ControlWnd::existing();
+        tool->takeFromCalculator(calculator, lastCalculated());
+        openBesideCalculator(tool, calculator);
+        return tool;
+    });
 }
 
 } // namespace
@@ -102,8 +156,7 @@ gui::ControlWnd *ControlWnd()
         auto *main = new gui::ControlWnd;
         QObject::connect(main, &gui::ControlWnd::activated, [] { AboutWnd()->hide(); });
         QObject::connect(main, &gui::ControlWnd::aboutRequested, [] { bringToFront(AboutWnd()); });
-        QObject::connect(main, &gui::ControlWnd::correctedAgeRequested, [] { bringToFront(CorrectedAgeWnd()); });
-        QObject::connect(main, &gui::ControlWnd::ageDetailsRequested, [] { bringToFront(AgeDetailsWnd()); });
+        QObject::connect(main, &gui::ControlWnd::toolRequested, &openTool);
         QObject::connect(main, &gui::ControlWnd::ageCalculated, &calculated);
         QObject::connect(main, &QObject::destroyed, &calculatorGone);
         return main;
@@ -121,21 +174,16 @@ gui::AboutWnd *AboutWnd()
 
 gui::CorrectedAgeWnd *CorrectedAgeWnd()
 {
-    return gui::CorrectedAgeWnd::obtain([] {
-        gui::ControlWnd *calculator = gui::ControlWnd::existing();
-        auto *tool = new gui::CorrectedAgeWnd(calculator);
-        openBesideCalculator(tool, calculator);
-        return tool;
-    });
+    return obtainTool<gui::CorrectedAgeWnd>();
 }
 
 gui::AgeDetailsWnd *AgeDetailsWnd()
 {
-    return gui::AgeDetailsWnd::obtain([] {
-        auto *details = new gui::AgeDetailsWnd;
-        if (lastCalculated())
-            details->showWorked(*lastCalculated());
-        openBesideCalculator(details, gui::ControlWnd::existing());
-        return details;
-    });
+    return obtainTool<gui::AgeDetailsWnd>();
+}
+
+void addToolsToMenu(gui::Menu *menu)
+{
+    for (const Tool &tool : kTools)
+        menu->addTool(QLatin1String(tool.entryName), QString::fromUtf8(tool.caption), QLatin1String(tool.shortcut));
 }

@@ -9,11 +9,16 @@
 class QWidget;
 
 namespace gui {
+class Menu;
 class AboutWnd;
 class AgeDetailsWnd;
 class ControlWnd;
 class CorrectedAgeWnd;
 } // namespace gui
+
+// Puts the program's tools into the Tools menu, from the table of tools in
+// windowhub.cpp.
+void addToolsToMenu(gui::Menu *menu);
 
 // The single instance of each window, created, wired and shown on first call.
 gui::ControlWnd *ControlWnd();

@@ -96,17 +96,13 @@ void Menu::Untitled3()
 
 void Menu::Tools()
 {
-    const QString tools = QStringLiteral("ToolsMenu");
-    addTopLevel(tools, QStringLiteral("Tools"));
-    // Ctrl+G: no text field takes it (Ctrl+K, say, deletes to the end of the
-    // line in a text field on Linux), and no other item uses it.
-    addItem(tools, QStringLiteral("ToolsCorrectedAge"), false, QStringLiteral("Corrected Age\u2026"),
-            QStringLiteral("Ctrl+G"));
-    // Ctrl+Shift+D, D for details: Ctrl+D alone deletes a character in a text
-    // field on Linux; no text field takes it with Shift, and no other item
-    // uses it.
-    addItem(tools, QStringLiteral("ToolsAgeDetails"), false, QStringLiteral("Age Details\u2026"),
-            QStringLiteral("Ctrl+Shift+D"));
+    // Its items come from the program's table of tools (addTool).
+    addTopLevel(kToolsMenu, QStringLiteral("Tools"));
+}
+
+QAction *Menu::addTool(const QString &name, const QString &caption, const QString &shortcut)
+{
+    return addItem(kToolsMenu, name, false, caption, shortcut);
 }
 
 QMenu *Menu::addTopLevel(const QString &name, const QString &caption)

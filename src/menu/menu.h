@@ -44,6 +44,13 @@ public:
     // application's bar is global and no window carries one.
     QMenuBar *barForWindow(QWidget *window);
 
+    // The Tools menu, whose items are the program's tools, one to a window.
+    static inline const QString kToolsMenu = QStringLiteral("ToolsMenu");
+
+    // Adds a tool's item to the Tools menu, enabled by the active window's
+    // enabling pass.
+    QAction *addTool(const QString &name, const QString &caption, const QString &shortcut);
+
     // Registers the command handler of an entry, living as long as context.
     void addHandler(const QString &entryName, QObject *context, std::function<bool()> handler);
 

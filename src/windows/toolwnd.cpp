@@ -85,6 +85,10 @@ QPushButton *ToolWnd::CopyBtn() const { return findControl<QPushButton>(this, "C
 QPushButton *ToolWnd::CloseBtn() const { return findControl<QPushButton>(this, "CloseBtn"); }
 // clang-format on
 
+void ToolWnd::takeFromCalculator(const forms::DateForm *, const std::optional<age::Subtraction> &) {}
+
+void ToolWnd::calculatorCalculated(const std::optional<age::Subtraction> &) {}
+
 QWidget *ToolWnd::page() const
 {
     return m_scroll->widget();

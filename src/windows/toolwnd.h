@@ -7,13 +7,21 @@
 // where the screen is too short for it, the page scrolls and the buttons stay
 // in view.
 
+#include "age/agerule.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+
+namespace forms {
+class DateForm;
+}
 
 namespace gui {
 
@@ -30,6 +38,13 @@ public:
 
     // Puts the results on the clipboard as text.
     virtual void copyResults() = 0;
+
+    // How every tool gets its data. When it opens: the calculator's form
+    // (null when there is no calculator) and the age of its last Calculate,
+    // if any. Afterwards: each age the calculator works out, and none when
+    // the calculator goes. A tool takes what it needs and ignores the rest.
+    virtual void takeFromCalculator(const forms::DateForm *calculator, const std::optional<age::Subtraction> &lastAge);
+    virtual void calculatorCalculated(const std::optional<age::Subtraction> &age);
 
     // Takes the size of the page, as far as the work area (the screen less
     // its panels) has room for the window with the frame the window manager

@@ -42,6 +42,19 @@ QLineEdit *AgeDetailsWnd::RoundedFld() const { return findControl<QLineEdit>(thi
 QLabel *AgeDetailsWnd::Note() const { return findControl<QLabel>(this, "Note"); }
 // clang-format on
 
+void AgeDetailsWnd::takeFromCalculator(const forms::DateForm *, const std::optional<age::Subtraction> &lastAge)
+{
+    calculatorCalculated(lastAge);
+}
+
+void AgeDetailsWnd::calculatorCalculated(const std::optional<age::Subtraction> &age)
+{
+    if (age)
+        showWorked(*age);
+    else
+        showNothing();
+}
+
 void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
 {
     m_details = age::ageDetails(worked);

@@ -39,6 +39,11 @@ public:
     QLineEdit *RoundedFld() const;
     QLabel *Note() const;
 
+    // Shows the calculator's last age when it opens, and follows each new
+    // one; nothing while there is none.
+    void takeFromCalculator(const forms::DateForm *, const std::optional<age::Subtraction> &lastAge) override;
+    void calculatorCalculated(const std::optional<age::Subtraction> &age) override;
+
     // Shows the details of an age that the rule worked out.
     void showWorked(const age::Subtraction &worked);
     // Says that there is nothing to show yet.

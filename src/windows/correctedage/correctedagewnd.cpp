@@ -12,11 +12,15 @@
 
 namespace gui {
 
-// A new window is filled afresh from the calculator.
-CorrectedAgeWnd::CorrectedAgeWnd(const forms::DateForm *calculator)
+CorrectedAgeWnd::CorrectedAgeWnd()
     : ToolWnd(QStringLiteral("Corrected Age"))
 {
     createControls();
+}
+
+// A new window is filled afresh from the calculator.
+void CorrectedAgeWnd::takeFromCalculator(const forms::DateForm *calculator, const std::optional<age::Subtraction> &)
+{
     forms::fillCorrectedAgeForm(*this, calculator);
 }
 

@@ -24,9 +24,11 @@ class CorrectedAgeWnd : public ToolWnd, public forms::CorrectedAgeForm, public S
     Q_OBJECT
 
 public:
+    CorrectedAgeWnd();
+
     // The dates start as the calculator's, where it holds any (see
-    // forms::fillCorrectedAgeForm).
-    explicit CorrectedAgeWnd(const forms::DateForm *calculator);
+    // forms::fillCorrectedAgeForm); later Calculates there leave them alone.
+    void takeFromCalculator(const forms::DateForm *calculator, const std::optional<age::Subtraction> &) override;
 
     QLineEdit *DOTyFld() const override;
     QLineEdit *DOTmFld() const override;

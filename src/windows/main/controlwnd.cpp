@@ -98,8 +98,10 @@ void ControlWnd::AddMenuHandlers()
 {
     Menu *menu = Menu::instance();
     menu->addHandler(QStringLiteral("AboutTempello"), this, [this] { return AboutTempello_Action(); });
-    menu->addHandler(QStringLiteral("ToolsCorrectedAge"), this, [this] { return ToolsCorrectedAge_Action(); });
-    menu->addHandler(QStringLiteral("ToolsAgeDetails"), this, [this] { return ToolsAgeDetails_Action(); });
+    for (QAction *tool : menu->itemsOf(Menu::kToolsMenu)) {
+        const QString name = tool->objectName();
+        menu->addHandler(name, this, [this, name] { return ToolsItem_Action(name); });
+    }
     // A window being destroyed is still the active one while its controls go
     // and move the focus; by then it is no longer a ControlWnd.
     connect(menu, &Menu::enablingPass, this, [this] {
@@ -139,8 +141,8 @@ void ControlWnd::Event_Activate()
 void ControlWnd::Event_EnableMenuItems()
 {
     AboutTempello()->setEnabled(true);
-    ToolsCorrectedAge()->setEnabled(true);
-    ToolsAgeDetails()->setEnabled(true);
+    for (QAction *tool : Menu::instance()->itemsOf(Menu::kToolsMenu))
+        tool->setEnabled(true);
 }
 
 void ControlWnd::Event_Open()
@@ -155,17 +157,10 @@ bool ControlWnd::AboutTempello_Action()
     return false;
 }
 
-// Opens the Corrected Age window, or brings the one that is open to the front.
-bool ControlWnd::ToolsCorrectedAge_Action()
+// Opens the tool of a Tools item, or brings the one that is open to the front.
+bool ControlWnd::ToolsItem_Action(const QString &entryName)
 {
-    emit correctedAgeRequested();
-    return false;
-}
-
-// Opens the Age Details window, or brings the one that is open to the front.
-bool ControlWnd::ToolsAgeDetails_Action()
-{
-    emit ageDetailsRequested();
+    emit toolRequested(entryName);
     return false;
 }
 

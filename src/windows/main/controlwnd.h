@@ -72,8 +72,7 @@ public:
     void Event_EnableMenuItems();
     void Event_Open();
     bool AboutTempello_Action();
-    bool ToolsCorrectedAge_Action();
-    bool ToolsAgeDetails_Action();
+    bool ToolsItem_Action(const QString &entryName);
 
     // Whether the window handles the window event of this name ("Open",
     // "KeyDown", ...).
@@ -82,10 +81,9 @@ public:
 signals:
     // The window became the active one (Event_Activate).
     void activated();
-    // The About, Corrected Age and Age Details menu commands.
+    // The About command, and a command of the Tools menu, by its item's name.
     void aboutRequested();
-    void correctedAgeRequested();
-    void ageDetailsRequested();
+    void toolRequested(const QString &entryName);
     // Calculate accepted the dates and wrote this age.
     void ageCalculated(const age::Subtraction &worked);
 
