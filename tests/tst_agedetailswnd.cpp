@@ -88,13 +88,6 @@ int detailWindows()
     return count;
 }
 
-// The report that the age library writes for these dates.
-QString libraryReport(const age::DateEntry &birth, const age::DateEntry &test, age::MonthRounding rule)
-{
-    const age::WorkedOutcome worked = age::workAge(9999, birth, test);
-    return QString::fromStdString(age::ageDetailsReport(age::ageDetails(std::get<age::Subtraction>(worked)), rule));
-}
-
 const QString kLeapDayGrid = QStringLiteral("                  Year  Month    Day\n"
                                             "Date of testing   2026     12     13\n"
                                             "After borrowing   2026     11     43\n"
@@ -117,6 +110,8 @@ private slots:
     void nothingToShowYet();
     void shortcutLeavesTheFieldAlone();
     void followsCalculate();
+    void workedGrid_data();
+    void workedGrid();
     void roundingByRule_data();
     void roundingByRule();
     void copyResults();
@@ -247,6 +242,61 @@ void tst_AgeDetailsWnd::followsCalculate()
     QCOMPARE(figures(), QStringLiteral("60/2; 1828; 5.00"));
 }
 
+void tst_AgeDetailsWnd::workedGrid_data()
+{
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("steps");
+
+    const QString head = QStringLiteral("                  Year  Month    Day\n");
+    QTest::newRow("days only") << "2016/2/29"
+                               << "2026/12/13" << kLeapDayGrid << kLeapDaySteps;
+    // The days need no borrow but the months do: the date of testing still
+    // has its row after borrowing.
+    QTest::newRow("months only") << "2015/9/5"
+                                 << "2025/4/10"
+                                 << head
+                                        + QStringLiteral("Date of testing   2025      4     10\n"
+                                                         "After borrowing   2024     16     10\n"
+                                                         "Date of birth     2015      9      5\n"
+                                                         "Age                  9      7      5")
+                                 << QStringLiteral("Day column: no borrow.\n"
+                                                   "Month column: 4 + 12 = 16, borrowed from year 2025 of the date "
+                                                   "of testing, which becomes 2024.");
+    QTest::newRow("both") << "2015/9/25"
+                          << "2025/4/10"
+                          << head
+                                 + QStringLiteral("Date of testing   2025      4     10\n"
+                                                  "After borrowing   2024     15     40\n"
+                                                  "Date of birth     2015      9     25\n"
+                                                  "Age                  9      6     15")
+                          << QStringLiteral("Day column: 10 + 30 = 40, borrowed from month 4 of the date of testing, "
+                                            "which becomes 3.\n"
+                                            "Month column: 3 + 12 = 15, borrowed from year 2025 of the date of "
+                                            "testing, which becomes 2024.");
+    QTest::newRow("none") << "2020/3/5"
+                          << "2025/3/7"
+                          << head
+                                 + QStringLiteral("Date of testing   2025      3      7\n"
+                                                  "Date of birth     2020      3      5\n"
+                                                  "Age                  5      0      2")
+                          << QStringLiteral("Day column: no borrow.\nMonth column: no borrow.");
+}
+
+void tst_AgeDetailsWnd::workedGrid()
+{
+    QFETCH(QString, birth);
+    QFETCH(QString, test);
+    QFETCH(QString, grid);
+    QFETCH(QString, steps);
+
+    calculate(birth, test);
+    chooseAgeDetails();
+    QCOMPARE(details()->GridView()->toPlainText(), grid);
+    QCOMPARE(details()->Steps()->toPlainText(), steps);
+}
+
 void tst_AgeDetailsWnd::roundingByRule_data()
 {
     // clang-format off
@@ -307,19 +357,16 @@ void tst_AgeDetailsWnd::copyResults()
     chooseAgeDetails();
     gui::AgeDetailsWnd *w = details();
 
-    // The shortcut, from anywhere in the window.
+    // The shortcut, from anywhere in the window: the grid, the borrows and
+    // every figure, one to a line.
+    const QString figures = QStringLiteral("Age: 10 years, 9 months, 14 days\n"
+                                           "Total months and days: 129 months, 14 days\n"
+                                           "Exact days: 3940 days\n"
+                                           "Decimal years: 10.79\n");
     QTest::keyClick(w->GridView(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
-                 libraryReport({2016, 2, 29}, {2026, 12, 13}, age::MonthRounding::None));
-    const QString text = QGuiApplication::clipboard()->text();
-    QVERIFY2(text.startsWith(kLeapDayGrid + QStringLiteral("\n\n") + kLeapDaySteps + QStringLiteral("\n\n")),
-             qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Age: 10 years, 9 months, 14 days\n"
-                                          "Total months and days: 129 months, 14 days\n"
-                                          "Exact days: 3940 days\n"
-                                          "Decimal years: 10.79\n"
-                                          "Rounding: none\n")),
-             qPrintable(text));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), kLeapDayGrid + QStringLiteral("\n\n") + kLeapDaySteps
+                                                           + QStringLiteral("\n\n") + figures
+                                                           + QStringLiteral("Rounding: none\n"));
 
     // The button, with a rule chosen: the rounded age named by its rule, and
     // the note.
@@ -327,11 +374,10 @@ void tst_AgeDetailsWnd::copyResults()
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(w->CopyBtn(), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             libraryReport({2016, 2, 29}, {2026, 12, 13}, age::MonthRounding::From16Days));
-    QVERIFY(QGuiApplication::clipboard()->text().endsWith(
-        QStringLiteral("Rounded age (to the nearest month: 16 days or more round up): 10 years, 9 months\n"
-                       "Note: Publishers round differently: use the rule in the manual of the test being "
-                       "scored.\n")));
+             kLeapDayGrid + QStringLiteral("\n\n") + kLeapDaySteps + QStringLiteral("\n\n") + figures
+                 + QStringLiteral("Rounded age (to the nearest month: 16 days or more round up): 10 years, 9 months\n"
+                                  "Note: Publishers round differently: use the rule in the manual of the test being "
+                                  "scored.\n"));
 }
 
 void tst_AgeDetailsWnd::commandNeverBuildsASecondWindow()

@@ -4,9 +4,11 @@
 #include "menu/menu.h"
 #include "support/testapp.h"
 #include "windows/about/aboutwnd.h"
+#include "windows/agedetails/agedetailswnd.h"
 #include "windows/canvas.h"
 #include "windows/main/controlwnd.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -121,6 +123,7 @@ private slots:
     void controlsInCreationOrder();
     void tabOrder();
     void accessibleNames();
+    void onlyWindowsAreAnnouncedAsWindows();
     void resultShowsFocusWithoutRing();
 
     // Help text
@@ -283,6 +286,34 @@ void tst_ControlWnd::accessibleNames()
     QCOMPARE(w->DOTdFld()->accessibleName(), QStringLiteral("Date of testing, day"));
     QCOMPARE(w->AgeMfld()->accessibleName(), QStringLiteral("Age in months"));
     QCOMPARE(w->HelpBtn()->accessibleName(), QStringLiteral("Help"));
+}
+
+// A screen reader announces a window by its role; a picture, a field or the
+// page inside a window that claimed that role would be announced as a window
+// of its own.
+void tst_ControlWnd::onlyWindowsAreAnnouncedAsWindows()
+{
+    gui::ControlWnd *calc = window();
+    QWidget *tool = AgeDetailsWnd();
+    QVERIFY(QTest::qWaitForWindowExposed(tool));
+
+    for (QWidget *top : {static_cast<QWidget *>(calc), tool}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(top);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        int inside = 0;
+        for (QWidget *child : top->findChildren<QWidget *>()) {
+            if (child->isWindow())
+                continue;
+            QAccessibleInterface *childFace = QAccessible::queryAccessibleInterface(child);
+            QVERIFY(childFace);
+            QVERIFY2(childFace->role() != QAccessible::Window,
+                     qPrintable(child->objectName() + QLatin1Char(' ') + child->metaObject()->className()));
+            ++inside;
+        }
+        QVERIFY(inside > 10);
+    }
+    delete tool;
 }
 
 void tst_ControlWnd::resultShowsFocusWithoutRing()
