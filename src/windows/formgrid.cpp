@@ -1,6 +1,6 @@
 #include "windows/formgrid.h"
 
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/look.h"
 
 #include <QGridLayout>

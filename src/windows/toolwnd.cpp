@@ -1,6 +1,6 @@
 #include "windows/toolwnd.h"
 
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/look.h"
 #include "windows/windowicon.h"
 

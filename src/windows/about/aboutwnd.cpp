@@ -3,7 +3,7 @@
 #include "assets/pictures.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/look.h"
 #include "windows/windowicon.h"
 

@@ -6,7 +6,7 @@
 
 #include "windows/agedetails/agedetailswnd.h"
 
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
 #include "windows/textbox.h"

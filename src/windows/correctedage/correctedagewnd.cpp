@@ -1,6 +1,6 @@
 #include "windows/correctedage/correctedagewnd.h"
 
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/look.h"
 
 #include <QCheckBox>

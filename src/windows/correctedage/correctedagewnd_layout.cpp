@@ -7,7 +7,7 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "age/correctionreport.h"
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
 #include "windows/textbox.h"

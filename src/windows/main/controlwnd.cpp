@@ -4,7 +4,8 @@
 #include "forms/clearcommand.h"
 #include "menu/menu.h"
 #include "windows/canvas.h"
-#include "windows/controls.h"
+#include "windows/look.h"
+#include "windows/named.h"
 #include "windows/daterow.h"
 #include "windows/windowicon.h"
 

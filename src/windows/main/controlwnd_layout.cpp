@@ -7,7 +7,7 @@
 #include "menu/menu.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
-#include "windows/controls.h"
+#include "windows/named.h"
 #include "windows/look.h"
 
 #include <QImage>
