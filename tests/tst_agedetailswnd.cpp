@@ -482,30 +482,21 @@ void tst_AgeDetailsWnd::keyboardAndNames()
 void tst_AgeDetailsWnd::opensBesideTheCalculator_data()
 {
     QTest::addColumn<QString>("calculatorAt");
-    QTest::addColumn<int>("leastWidth"); // the screen widths the row means something on
-    QTest::addColumn<int>("mostWidth");
-    QTest::addColumn<QString>("side");
-
-    // The calculator 500 pixels wide, the window about 480, 8 between them.
-    QTest::newRow("room on the right") << "left" << 1100 << 100000 << "right";
-    QTest::newRow("room on the left only") << "right" << 1100 << 100000 << "left";
-    // Centred on a screen too narrow for a window either side, but wide
-    // enough for both: the calculator moves aside.
-    QTest::newRow("calculator moves aside") << "centre" << 1100 << 1400 << "beside";
-    QTest::newRow("no room for both") << "centre" << 0 << 1000 << "anywhere";
+    QTest::newRow("calculator at the left") << "left";
+    QTest::newRow("calculator at the right") << "right";
+    QTest::newRow("calculator centred") << "centre";
 }
 
+// Whatever the screen and the fonts: where the two fit side by side, the
+// window opens beside the calculator, level with it, on the side that has
+// room, and the calculator moves only when neither side has; where they do
+// not fit, the calculator stays where it is. CTest runs this on three screen
+// widths.
 void tst_AgeDetailsWnd::opensBesideTheCalculator()
 {
     QFETCH(QString, calculatorAt);
-    QFETCH(int, leastWidth);
-    QFETCH(int, mostWidth);
-    QFETCH(QString, side);
 
     const QRect screen = calculator()->screen()->availableGeometry();
-    if (screen.width() < leastWidth || screen.width() > mostWidth)
-        QSKIP("The screen's width does not fit this row; tst_agedetailswnd, tst_agedetailswnd_widescreen "
-              "and tst_agedetailswnd_laptopscreen run it on three widths.");
     const int top = screen.top() + 40;
     const int width = calculator()->frameGeometry().width();
     const int left = calculatorAt == QLatin1String("left")    ? screen.left()
@@ -513,27 +504,41 @@ void tst_AgeDetailsWnd::opensBesideTheCalculator()
                                                               : screen.center().x() - width / 2;
     calculator()->move(left, top);
     QTRY_COMPARE(calculator()->frameGeometry().topLeft(), QPoint(left, top));
+    const QRect before = calculator()->frameGeometry();
 
     chooseAgeDetails();
     const QRect calc = calculator()->frameGeometry();
     const QRect placed = details()->frameGeometry();
-    if (side == QLatin1String("anywhere")) {
-        // Where the system puts it; the calculator stays.
-        QCOMPARE(calc.topLeft(), QPoint(left, top));
+    const QString where = QStringLiteral("screen %1 wide, calculator %2,%3 %4x%5, window %6,%7 %8x%9")
+                              .arg(screen.width())
+                              .arg(calc.x())
+                              .arg(calc.y())
+                              .arg(calc.width())
+                              .arg(calc.height())
+                              .arg(placed.x())
+                              .arg(placed.y())
+                              .arg(placed.width())
+                              .arg(placed.height());
+    qInfo("%s", qPrintable(where));
+    if (calc.width() + 8 + placed.width() > screen.width()) {
+        // No room for both: where the system puts it; the calculator stays.
+        QCOMPARE(calc, before);
         return;
     }
-    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2").arg(placed.x()).arg(placed.y())));
-    QVERIFY(screen.contains(calc));
-    const bool onTheRight = placed.left() == calc.right() + 9 && placed.top() == calc.top();
-    const bool onTheLeft = placed.right() == calc.left() - 9 && placed.top() == calc.top();
-    if (side == QLatin1String("beside")) {
-        QVERIFY(onTheRight || onTheLeft);
-        QVERIFY(calc.left() != left);
-        return;
+    QVERIFY2(screen.contains(placed) && screen.contains(calc), qPrintable(where));
+    QVERIFY2(!placed.intersects(calc), qPrintable(where));
+    const bool onTheRight = placed.left() == calc.right() + 9;
+    const bool onTheLeft = placed.right() == calc.left() - 9;
+    QVERIFY2(onTheRight || onTheLeft, qPrintable(where));
+    QVERIFY2(placed.top() == calc.top() || placed.bottom() == screen.bottom(), qPrintable(where));
+    const bool roomOnTheRight = screen.right() - before.right() - 8 >= placed.width();
+    const bool roomOnTheLeft = before.left() - screen.left() - 8 >= placed.width();
+    if (roomOnTheRight || roomOnTheLeft) {
+        QCOMPARE(calc, before);
+        QVERIFY2(onTheRight == roomOnTheRight, qPrintable(where));
+    } else {
+        QVERIFY2(calc.left() != before.left() && calc.top() == before.top(), qPrintable(where));
     }
-    QCOMPARE(calc.topLeft(), QPoint(left, top));
-    QCOMPARE(onTheRight, side == QLatin1String("right"));
-    QCOMPARE(onTheLeft, side == QLatin1String("left"));
 }
 
 void tst_AgeDetailsWnd::everyTextFitsItsBox()
