@@ -35,31 +35,31 @@ std::int64_t monthLength(std::int64_t year, std::int64_t month)
     }
 }
 
-WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
+WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &fieldValue)
 {
-    const std::int64_t birthYear = readField(Field::DOBy);
+    const std::int64_t birthYear = fieldValue(Field::DOBy);
     if (birthYear < 1900 || birthYear > currentYear)
         return failure("DOB year must range from 1900 to " + std::to_string(currentYear), Field::DOBy);
 
-    const std::int64_t birthMonth = readField(Field::DOBm);
+    const std::int64_t birthMonth = fieldValue(Field::DOBm);
     if (birthMonth < 1 || birthMonth > 12)
         return failure("DOB month must range from 1 to 12", Field::DOBm);
 
     std::int64_t length = monthLength(birthYear, birthMonth);
-    const std::int64_t birthDay = readField(Field::DOBd);
+    const std::int64_t birthDay = fieldValue(Field::DOBd);
     if (birthDay < 1 || birthDay > length)
         return failure("DOB day must range from 1 to " + std::to_string(length), Field::DOBd);
 
     // The test year has no range of its own: a year before the birth year is
     // caught by the order check below.
-    std::int64_t testYear = readField(Field::DOTy);
+    std::int64_t testYear = fieldValue(Field::DOTy);
 
-    std::int64_t testMonth = readField(Field::DOTm);
+    std::int64_t testMonth = fieldValue(Field::DOTm);
     if (testMonth < 1 || testMonth > 12)
         return failure("Test month must range from 1 to 12", Field::DOTm);
 
     length = monthLength(testYear, testMonth);
-    std::int64_t testDay = readField(Field::DOTd);
+    std::int64_t testDay = fieldValue(Field::DOTd);
     if (testDay < 1 || testDay > length)
         return failure("Test day must range from 1 to " + std::to_string(length), Field::DOTd);
 
@@ -88,9 +88,9 @@ WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t
     return worked;
 }
 
-Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField)
+Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &fieldValue)
 {
-    WorkedOutcome worked = workAge(currentYear, readField);
+    WorkedOutcome worked = workAge(currentYear, fieldValue);
     if (auto *failure = std::get_if<Failure>(&worked))
         return std::move(*failure);
     return std::get<Subtraction>(worked).age;

@@ -72,12 +72,12 @@ using WorkedOutcome = std::variant<Subtraction, Failure>;
 
 // Runs the checks and the borrowing arithmetic, and returns every step. This
 // is the one place the rule borrows; computeAge returns its age. Fields are read through
-// readField only when their check is reached, in the order birth year, month,
+// fieldValue only when their check is reached, in the order birth year, month,
 // day, then test year, month, day, so a failure leaves later fields unread.
-WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
+WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &fieldValue);
 
 // The same checks and arithmetic, returning the age alone.
-Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readField);
+Outcome computeAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &fieldValue);
 
 // The number that a field holds when the birth and test dates are these.
 std::int64_t valueOf(Field field, const DateEntry &birth, const DateEntry &test);
