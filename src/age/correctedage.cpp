@@ -62,46 +62,32 @@ GestationOutcome gestationFromDueDate(const DateEntry &birth, const DateEntry &d
     return Gestation{gestationDays / 7, gestationDays % 7};
 }
 
-CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readDate,
-                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term,
-                                      GestationRounding rounding)
+GestationCheck checkGestation(const std::function<std::int64_t(GestationField)> &gestationValue)
 {
-    // The dates first, by the rule and with the messages of Calculate. Only
-    // the numbers the rule read are kept, so that a refusal leaves later
-    // fields unread.
-    DateEntry birth;
-    DateEntry test;
-    const Outcome chronological = computeAge(currentYear, [&](Field field) {
-        const std::int64_t value = readDate(field);
-        switch (field) {
-        case Field::DOBy: birth.year = value; break;
-        case Field::DOBm: birth.month = value; break;
-        case Field::DOBd: birth.day = value; break;
-        case Field::DOTy: test.year = value; break;
-        case Field::DOTm: test.month = value; break;
-        case Field::DOTd: test.day = value; break;
-        }
-        return value;
-    });
-    if (const auto *failure = std::get_if<Failure>(&chronological))
-        return *failure;
-
-    const std::int64_t weeks = readGestation(GestationField::Weeks);
+    const std::int64_t weeks = gestationValue(GestationField::Weeks);
     if (weeks < kFewestGestationWeeks || weeks > kMostGestationWeeks)
         return gestationFailure("Gestational age weeks must range from " + std::to_string(kFewestGestationWeeks)
                                     + " to " + std::to_string(kMostGestationWeeks),
                                 GestationField::Weeks);
-    const std::int64_t days = readGestation(GestationField::Days);
+    const std::int64_t days = gestationValue(GestationField::Days);
     if (days < 0 || days > kMostGestationDays)
         return gestationFailure("Gestational age days must range from 0 to " + std::to_string(kMostGestationDays),
                                 GestationField::Days);
+    return Gestation{weeks, days};
+}
 
+Correction correctionFor(std::int64_t currentYear, const Subtraction &dates, const Gestation &gestation, Term term,
+                         GestationRounding rounding)
+{
+    const DateEntry &birth = dates.birth;
+    const DateEntry &test = dates.test;
     Correction correction;
-    correction.chronological = std::get<Age>(chronological);
+    correction.chronological = dates.age;
     correction.chronologicalDays = daysBetween(birth, test);
     correction.gestationRounded = rounding == GestationRounding::ToWholeWeeks;
-    correction.correctedFor = correction.gestationRounded ? roundedToWholeWeeks({weeks, days}) : Gestation{weeks, days};
+    correction.correctedFor = correction.gestationRounded ? roundedToWholeWeeks(gestation) : gestation;
     correction.dueDate = dueDateFor(birth, correction.correctedFor, term);
+    correction.enteredDueDate = dueDateFor(birth, gestation, term);
     correction.daysEarly = std::max<std::int64_t>(daysBetween(birth, correction.dueDate), 0);
 
     if (correction.bornAtOrAfterTerm()) {
@@ -118,6 +104,21 @@ CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::funct
         correction.correctedDays = daysBetween(correction.dueDate, test);
     }
     return correction;
+}
+
+CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const std::function<std::int64_t(Field)> &readDate,
+                                      const std::function<std::int64_t(GestationField)> &readGestation, Term term,
+                                      GestationRounding rounding)
+{
+    // The dates first, by the rule and with the messages of Calculate, so
+    // that a refusal leaves the gestational age unread.
+    const WorkedOutcome dates = workAge(currentYear, readDate);
+    if (const auto *failure = std::get_if<Failure>(&dates))
+        return *failure;
+    const GestationCheck gestation = checkGestation(readGestation);
+    if (const auto *failure = std::get_if<GestationFailure>(&gestation))
+        return *failure;
+    return correctionFor(currentYear, std::get<Subtraction>(dates), std::get<Gestation>(gestation), term, rounding);
 }
 
 CorrectionOutcome computeCorrectedAge(std::int64_t currentYear, const DateEntry &birth, const DateEntry &test,

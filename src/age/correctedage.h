@@ -77,6 +77,10 @@ struct Correction
     // rounded to whole weeks when that option is on.
     Gestation correctedFor;
     bool gestationRounded = false;
+    // The due date of the gestational age as entered, which the due date
+    // entry shows so that the two entries agree; dueDate differs from it only
+    // when rounding to whole weeks moved it.
+    DateEntry enteredDueDate;
 
     bool bornAtOrAfterTerm() const { return daysEarly == 0; }
     // Some screening tools correct only from 3 weeks early on.
@@ -89,6 +93,17 @@ struct Correction
 // The dates are refused exactly as the Calculate command refuses them
 // (Failure); a gestational age out of range gives a GestationFailure.
 using CorrectionOutcome = std::variant<Correction, Failure, GestationFailure>;
+
+using GestationCheck = std::variant<Gestation, GestationFailure>;
+
+// Checks the weeks, then the days of a typed gestational age against 20+0 to
+// 44+6, each read only when its check is reached.
+GestationCheck checkGestation(const std::function<std::int64_t(GestationField)> &gestationValue);
+
+// The correction for dates that the age rule accepted and a gestational age
+// in range (typed, or given by a due date). It checks nothing itself.
+Correction correctionFor(std::int64_t currentYear, const Subtraction &dates, const Gestation &gestation, Term term,
+                         GestationRounding rounding);
 
 // Checks the six date fields by the age rule, in its order, then the weeks and
 // the days of the gestational age, and computes the correction. As with the

@@ -9,7 +9,7 @@ namespace forms {
 std::optional<age::Subtraction> calculate(DateForm &form)
 {
     const age::WorkedOutcome outcome = age::workAge(age::today().year, [&form](age::Field field) {
-        return readField(entryField(form, field));
+        return numberIn(entryField(form, field));
     });
 
     if (const auto *failure = std::get_if<age::Failure>(&outcome)) {

@@ -10,31 +10,55 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <type_traits>
+
 namespace forms {
 
 namespace {
 
-QStringList notesFor(const age::Correction &correction)
+age::DateTexts textsIn(const QLineEdit *year, const QLineEdit *month, const QLineEdit *day)
 {
-    QStringList notes;
-    for (const std::string &note : age::notesToShow(correction))
-        notes << QString::fromStdString(note);
-    return notes;
+    return {textIn(year), textIn(month), textIn(day)};
 }
 
-// The gestational age as typed; read only once its checks have passed.
-age::Gestation enteredGestation(const CorrectedAgeForm &form)
+age::CorrectionEntries entriesIn(const CorrectedAgeForm &form)
 {
-    return {readField(form.GAwFld()), readField(form.GAdFld())};
+    age::CorrectionEntries entries;
+    entries.birth = textsIn(form.DOByFld(), form.DOBmFld(), form.DOBdFld());
+    entries.test = textsIn(form.DOTyFld(), form.DOTmFld(), form.DOTdFld());
+    entries.dueDate = textsIn(form.DueYFld(), form.DueMFld(), form.DueDFld());
+    entries.weeks = textIn(form.GAwFld());
+    entries.days = textIn(form.GAdFld());
+    entries.source = form.gestationSource();
+    entries.term = form.term();
+    entries.rounding = form.rounding();
+    return entries;
 }
 
-void showResults(CorrectedAgeForm &form, const age::Correction &correction)
+QLineEdit *fieldFor(const CorrectedAgeForm &form, const age::EntryField &field)
 {
-    // The due date entry holds the due date of the gestational age as typed,
-    // so that the two entries always agree; a rounded correction's own due
-    // date is in the notes.
-    writeDate(age::dueDateFor(readBirth(form), enteredGestation(form), form.term()), form.DueYFld(), form.DueMFld(),
-              form.DueDFld());
+    return std::visit(
+        [&form](auto named) -> QLineEdit * {
+            using Named = decltype(named);
+            if constexpr (std::is_same_v<Named, age::Field>)
+                return entryField(form, named);
+            else if constexpr (std::is_same_v<Named, age::DueDateField>)
+                return dueDateField(form, named);
+            else
+                return gestationField(form, named);
+        },
+        field);
+}
+
+void showResults(CorrectedAgeForm &form, const age::CorrectionResult &result)
+{
+    const age::Correction &correction = result.correction;
+    // The source stays as typed; the other entry gets what it gives.
+    if (form.gestationSource() == GestationSource::DueDate) {
+        writeNumber(form.GAwFld(), result.gestation.weeks);
+        writeNumber(form.GAdFld(), result.gestation.days);
+    }
+    writeDate(result.dueDate, form.DueYFld(), form.DueMFld(), form.DueDFld());
     writeNumber(form.EarlyWFld(), correction.daysEarly / 7);
     writeNumber(form.EarlyDFld(), correction.daysEarly % 7);
     writeAge(correction.chronological, form.AgeYFld(), form.AgeMfld(), form.AgeDFld());
@@ -46,34 +70,10 @@ void showResults(CorrectedAgeForm &form, const age::Correction &correction)
         for (QLineEdit *field : {form.CorrYFld(), form.CorrMFld(), form.CorrDFld(), form.CorrWeeksFld()})
             field->clear();
     }
-    showNotes(form.Notes(), notesFor(correction));
-}
-
-age::DateEntry readDueDate(const CorrectedAgeForm &form)
-{
-    return {readField(form.DueYFld()), readField(form.DueMFld()), readField(form.DueDFld())};
-}
-
-// With the due date as the source: the dates by the age rule, as Calculate
-// checks them, then the due date, whose gestational age goes into its fields.
-bool fillGestationFromDueDate(CorrectedAgeForm &form)
-{
-    const age::Outcome dates = age::computeAge(age::today().year, [&form](age::Field field) {
-        return readField(entryField(form, field));
-    });
-    if (const auto *failure = std::get_if<age::Failure>(&dates)) {
-        refuse(form, failure->message, entryField(form, failure->field));
-        return false;
-    }
-    const age::GestationOutcome outcome = age::gestationFromDueDate(readBirth(form), readDueDate(form), form.term());
-    if (const auto *failure = std::get_if<age::DueDateFailure>(&outcome)) {
-        refuse(form, failure->message, dueDateField(form, failure->field));
-        return false;
-    }
-    const auto &gestation = std::get<age::Gestation>(outcome);
-    writeNumber(form.GAwFld(), gestation.weeks);
-    writeNumber(form.GAdFld(), gestation.days);
-    return true;
+    QStringList notes;
+    for (const std::string &note : result.notes)
+        notes << QString::fromStdString(note);
+    showNotes(form.Notes(), notes);
 }
 
 } // namespace
@@ -99,54 +99,39 @@ void showNotes(QLabel *label, const QStringList &notes)
     label->setAccessibleName(notes.isEmpty() ? QStringLiteral("No notes") : notes.join(QLatin1Char(' ')));
 }
 
-std::optional<age::Correction> calculateCorrectedAge(CorrectedAgeForm &form)
+std::optional<age::CorrectionResult> calculateCorrectedAge(CorrectedAgeForm &form)
 {
-    if (form.gestationSource() == GestationSource::DueDate && !fillGestationFromDueDate(form))
-        return std::nullopt;
-    const age::CorrectionOutcome outcome = age::computeCorrectedAge(
-        age::today().year, [&form](age::Field field) { return readField(entryField(form, field)); },
-        [&form](age::GestationField field) { return readField(gestationField(form, field)); }, form.term(),
-        form.rounding());
-
-    if (const auto *failure = std::get_if<age::Failure>(&outcome)) {
-        refuse(form, failure->message, entryField(form, failure->field));
+    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entriesIn(form));
+    if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome)) {
+        refuse(form, refusal->message, fieldFor(form, refusal->field));
         return std::nullopt;
     }
-    if (const auto *failure = std::get_if<age::GestationFailure>(&outcome)) {
-        refuse(form, failure->message, gestationField(form, failure->field));
-        return std::nullopt;
-    }
-    const auto &correction = std::get<age::Correction>(outcome);
-    showResults(form, correction);
-    return correction;
+    const auto &result = std::get<age::CorrectionResult>(outcome);
+    showResults(form, result);
+    return result;
 }
 
 void copyCorrectedAge(CorrectedAgeForm &form)
 {
-    const std::optional<age::Correction> correction = calculateCorrectedAge(form);
-    if (!correction)
-        return;
-    // The entries passed every check, so they read as the numbers computed with.
-    const std::string summary = age::correctionSummary(readBirth(form), readTest(form), enteredGestation(form),
-                                                       form.term(), *correction);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(summary));
+    if (const std::optional<age::CorrectionResult> result = calculateCorrectedAge(form))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(result->summary));
 }
 
 void fillCorrectedAgeForm(CorrectedAgeForm &form, const DateForm *calculator)
 {
-    const age::DateEntry today = age::today();
-    age::DateEntry test = today;
-    std::optional<age::DateEntry> birth;
+    // Without a calculator there is nothing to take over: empty texts are no
+    // date.
+    age::DateTexts birth;
+    age::DateTexts test;
     if (calculator) {
-        if (const age::DateEntry entered = readTest(*calculator); age::isAcceptedTestDate(entered))
-            test = entered;
-        if (const age::DateEntry entered = readBirth(*calculator); age::isAcceptedBirthDate(today.year, entered))
-            birth = entered;
+        birth = textsIn(calculator->DOByFld(), calculator->DOBmFld(), calculator->DOBdFld());
+        test = textsIn(calculator->DOTyFld(), calculator->DOTmFld(), calculator->DOTdFld());
     }
-    writeDate(test, form.DOTyFld(), form.DOTmFld(), form.DOTdFld());
-    if (birth)
-        writeDate(*birth, form.DOByFld(), form.DOBmFld(), form.DOBdFld());
-    (birth ? form.GAwFld() : form.DOByFld())->setFocus(Qt::OtherFocusReason);
+    const age::StartingDates dates = age::startingDates(age::today(), birth, test);
+    writeDate(dates.test, form.DOTyFld(), form.DOTmFld(), form.DOTdFld());
+    if (dates.birth)
+        writeDate(*dates.birth, form.DOByFld(), form.DOBmFld(), form.DOBdFld());
+    (dates.birth ? form.GAwFld() : form.DOByFld())->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace forms

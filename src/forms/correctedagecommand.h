@@ -5,7 +5,7 @@
 // date, the term, and how early, the corrected age and both ages in weeks
 // beside it.
 
-#include "age/correctedage.h"
+#include "age/correctioncommand.h"
 #include "forms/dateform.h"
 
 #include <QStringList>
@@ -16,10 +16,8 @@ class QLabel;
 
 namespace forms {
 
-// Which of the two entries that say how early the child came Calculate takes
-// as typed: the gestational age at birth or the due date. The other is filled
-// in from it.
-enum class GestationSource { GestationalAge, DueDate };
+// Which of the gestational age and the due date Calculate takes as typed.
+using age::GestationSource;
 
 class CorrectedAgeForm : public DateForm
 {
@@ -57,15 +55,14 @@ QLineEdit *gestationField(const CorrectedAgeForm &form, age::GestationField fiel
 // The entry field of the due date's year, month or day.
 QLineEdit *dueDateField(const CorrectedAgeForm &form, age::DueDateField field);
 
-// Refuses the first bad entry, as Calculate does, and returns none; or fills
-// in the gestational age or the due date, whichever was not the source,
-// writes every result and the notes and returns the correction. With the due
-// date as the source, the dates are checked first, then the due date (its
-// message names it), then the gestational age it gives.
-std::optional<age::Correction> calculateCorrectedAge(CorrectedAgeForm &form);
+// Hands the entries to the age library's command (age::calculateCorrection)
+// and refuses the entry it names, returning none; or fills in the gestational
+// age or the due date, whichever was not the source, writes every result and
+// the notes and returns the result.
+std::optional<age::CorrectionResult> calculateCorrectedAge(CorrectedAgeForm &form);
 
 // Computes afresh, so that the text matches the entries as they stand, and
-// puts the summary on the clipboard; a refused entry copies nothing.
+// puts the result's summary on the clipboard; a refused entry copies nothing.
 void copyCorrectedAge(CorrectedAgeForm &form);
 
 // Shows the notes one to a line, and gives the label the same words as its
@@ -73,10 +70,10 @@ void copyCorrectedAge(CorrectedAgeForm &form);
 // "No notes" while there are none.
 void showNotes(QLabel *label, const QStringList &notes);
 
-// Fills the dates of a new form from the calculator's, each where it holds a
-// date the calculator accepts; otherwise the date of testing is today's and
-// the date of birth stays empty. The focus goes to the first thing left to
-// type.
+// Fills the dates of a new form from the calculator's, as age::startingDates
+// chooses them: each where it holds a date the calculator accepts; otherwise
+// the date of testing is today's and the date of birth stays empty. The focus
+// goes to the first thing left to type.
 void fillCorrectedAgeForm(CorrectedAgeForm &form, const DateForm *calculator);
 
 } // namespace forms

@@ -1,25 +1,19 @@
 #include "forms/fields.h"
 
 #include "age/numberreader.h"
-#include "forms/dateform.h"
 
 #include <QLineEdit>
 
 namespace forms {
 
-std::int64_t readField(const QLineEdit *field)
+std::string textIn(const QLineEdit *field)
 {
-    return age::readNumber(field->text().toStdString());
+    return field->text().toStdString();
 }
 
-age::DateEntry readBirth(const DateForm &form)
+std::int64_t numberIn(const QLineEdit *field)
 {
-    return {readField(form.DOByFld()), readField(form.DOBmFld()), readField(form.DOBdFld())};
-}
-
-age::DateEntry readTest(const DateForm &form)
-{
-    return {readField(form.DOTyFld()), readField(form.DOTmFld()), readField(form.DOTdFld())};
+    return age::readNumber(textIn(field));
 }
 
 void writeNumber(QLineEdit *field, std::int64_t number)

@@ -1,24 +1,23 @@
 #pragma once
 
-// Reading numbers from entry fields and writing numbers, dates and ages into
-// fields, the same way for every form: a field reads as the number reader
-// reads its text, and a number is written as plain decimal text.
+// Reading entry fields and writing numbers, dates and ages into fields, the
+// same way for every form: a field's number is its text as the number reader
+// reads it, and a number is written as plain decimal text.
 
 #include "age/agerule.h"
 
 #include <cstdint>
+#include <string>
 
 class QLineEdit;
 
 namespace forms {
 
-class DateForm;
+// The field's text, as the age library takes it (UTF-8).
+std::string textIn(const QLineEdit *field);
 
-std::int64_t readField(const QLineEdit *field);
-
-// The date of birth and the date of testing as the form's fields hold them.
-age::DateEntry readBirth(const DateForm &form);
-age::DateEntry readTest(const DateForm &form);
+// The number the field holds.
+std::int64_t numberIn(const QLineEdit *field);
 
 void writeNumber(QLineEdit *field, std::int64_t number);
 void writeDate(const age::DateEntry &date, QLineEdit *year, QLineEdit *month, QLineEdit *day);

@@ -1,7 +1,7 @@
 #include "tempello_core.h"
 
 #include "age/agerule.h"
-#include "age/correctedage.h"
+#include "age/correctioncommand.h"
 #include "age/correctionreport.h"
 #include "age/datetext.h"
 #include "age/numberreader.h"
@@ -63,20 +63,13 @@ std::string fieldName(age::DueDateField field)
     return {};
 }
 
-struct DateTexts
+std::string fieldName(age::GestationField field)
 {
-    const char *year;
-    const char *month;
-    const char *day;
-};
-
-age::DateEntry read(const DateTexts &texts)
-{
-    return {age::readNumber(texts.year), age::readNumber(texts.month), age::readNumber(texts.day)};
+    return field == age::GestationField::Weeks ? "GAwFld" : "GAdFld";
 }
 
 // Each field's text is read as the rule reaches it, as on the desktop.
-std::function<std::int64_t(age::Field)> fieldReader(const DateTexts &birth, const DateTexts &test)
+std::function<std::int64_t(age::Field)> fieldReader(const age::DateTexts &birth, const age::DateTexts &test)
 {
     return [birth, test](age::Field field) {
         switch (field) {
@@ -124,71 +117,44 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
 {
     if (term != 40 && term != 39 && term != 38)
         term = 40;
-    const age::Term chosen = static_cast<age::Term>(term);
-    const age::GestationRounding rounding = roundToWholeWeeks ? age::GestationRounding::ToWholeWeeks
-                                                              : age::GestationRounding::Exact;
-    const std::int64_t currentYear = age::today().year;
-    const DateTexts birthTexts{doby, dobm, dobd};
-    const DateTexts testTexts{doty, dotm, dotd};
+    age::CorrectionEntries entries;
+    entries.birth = {doby, dobm, dobd};
+    entries.test = {doty, dotm, dotd};
+    entries.dueDate = {duey, duem, dued};
+    entries.weeks = weeks;
+    entries.days = days;
+    entries.source = fromDueDate ? age::GestationSource::DueDate : age::GestationSource::GestationalAge;
+    entries.term = static_cast<age::Term>(term);
+    entries.rounding = roundToWholeWeeks ? age::GestationRounding::ToWholeWeeks : age::GestationRounding::Exact;
 
-    // With the due date as the source, the dates by the rule first, then the
-    // due date, whose gestational age the correction takes as if typed.
-    std::optional<age::Gestation> fromDue;
-    if (fromDueDate) {
-        const age::Outcome dates = age::computeAge(currentYear, fieldReader(birthTexts, testTexts));
-        if (const auto *failure = std::get_if<age::Failure>(&dates))
-            return reply({"refused", failure->message, fieldName(failure->field)});
-        const age::GestationOutcome outcome = age::gestationFromDueDate(read(birthTexts), read({duey, duem, dued}),
-                                                                        chosen);
-        if (const auto *failure = std::get_if<age::DueDateFailure>(&outcome))
-            return reply({"refused", failure->message, fieldName(failure->field)});
-        fromDue = std::get<age::Gestation>(outcome);
-    }
-    const age::CorrectionOutcome outcome = age::computeCorrectedAge(
-        currentYear, fieldReader(birthTexts, testTexts),
-        [&fromDue, weeks, days](age::GestationField field) {
-            if (fromDue)
-                return field == age::GestationField::Weeks ? fromDue->weeks : fromDue->days;
-            return age::readNumber(field == age::GestationField::Weeks ? weeks : days);
-        },
-        chosen, rounding);
-    if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return reply({"refused", failure->message, fieldName(failure->field)});
-    if (const auto *failure = std::get_if<age::GestationFailure>(&outcome))
-        return reply({"refused", failure->message, failure->field == age::GestationField::Weeks ? "GAwFld" : "GAdFld"});
+    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entries);
+    if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome))
+        return reply(
+            {"refused", refusal->message, std::visit([](auto field) { return fieldName(field); }, refusal->field)});
 
-    const age::Correction &c = std::get<age::Correction>(outcome);
-    // The entries passed every check, so they read as the numbers computed
-    // with. The due date shown is that of the gestational age as entered, so
-    // that the two entries agree; a rounded correction's own due date is in
-    // the notes.
-    const age::DateEntry birth = read(birthTexts);
-    const age::Gestation gestation = fromDue ? *fromDue : age::Gestation{age::readNumber(weeks), age::readNumber(days)};
-    const age::DateEntry due = age::dueDateFor(birth, gestation, chosen);
-    const std::string summary = age::correctionSummary(birth, read(testTexts), gestation, chosen, c);
+    const age::CorrectionResult &result = std::get<age::CorrectionResult>(outcome);
+    const age::Correction &c = result.correction;
     const auto corrected = [&c](std::int64_t age::Age::*part) {
         return c.corrected ? number((*c.corrected).*part) : std::string();
     };
-    return reply({"corrected", number(gestation.weeks), number(gestation.days), number(due.year), number(due.month),
-                  number(due.day), number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
+    return reply({"corrected", number(result.gestation.weeks), number(result.gestation.days),
+                  number(result.dueDate.year), number(result.dueDate.month), number(result.dueDate.day),
+                  number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
                   number(c.chronological.months), number(c.chronological.days), corrected(&age::Age::years),
                   corrected(&age::Age::months), corrected(&age::Age::days), age::describeWeeks(c.chronologicalDays),
-                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(),
-                  joinLines(age::notesToShow(c)), summary});
+                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(), joinLines(result.notes),
+                  result.summary});
 }
 
 const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,
                                      const char *dotm, const char *dotd)
 {
-    const age::DateEntry today = age::today();
-    age::DateEntry test = today;
-    if (const age::DateEntry entered = read({doty, dotm, dotd}); age::isAcceptedTestDate(entered))
-        test = entered;
-    const age::DateEntry birth = read({doby, dobm, dobd});
-    if (!age::isAcceptedBirthDate(today.year, birth))
+    const age::StartingDates dates = age::startingDates(age::today(), {doby, dobm, dobd}, {doty, dotm, dotd});
+    const age::DateEntry &test = dates.test;
+    if (!dates.birth)
         return reply({"date", number(test.year), number(test.month), number(test.day), "", "", ""});
-    return reply({"date", number(test.year), number(test.month), number(test.day), number(birth.year),
-                  number(birth.month), number(birth.day)});
+    return reply({"date", number(test.year), number(test.month), number(test.day), number(dates.birth->year),
+                  number(dates.birth->month), number(dates.birth->day)});
 }
 
 const char *tempello_read_whole_date(const char *text, const char *order)
