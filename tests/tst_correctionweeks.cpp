@@ -43,6 +43,8 @@ private slots:
     void screeningThreshold();
     void roundingToWholeWeeks_data();
     void roundingToWholeWeeks();
+    void roundedToWholeWeeks_data();
+    void roundedToWholeWeeks();
     void summary();
 };
 
@@ -252,7 +254,43 @@ void tst_CorrectionWeeks::roundingToWholeWeeks()
              rounding == GestationRounding::Exact
                  ? QStringLiteral("no")
                  : QStringLiteral("yes, corrected for %1 weeks (4 days or more round up, 3 or fewer round down)")
-                       .arg(c.correctedFor.weeks));
+                       .arg(correctedFor.section(QLatin1Char('+'), 0, 0)));
+}
+
+void tst_CorrectionWeeks::roundedToWholeWeeks_data()
+{
+    QTest::addColumn<QString>("gestation");
+    QTest::addColumn<QString>("rounded");
+
+    // The option's caption says "4 days or more up, 3 or fewer down": each
+    // day of a week, and the ends of the range.
+    QTest::newRow("36+0") << "36+0"
+                          << "36+0";
+    QTest::newRow("36+1") << "36+1"
+                          << "36+0";
+    QTest::newRow("36+2") << "36+2"
+                          << "36+0";
+    QTest::newRow("36+3") << "36+3"
+                          << "36+0";
+    QTest::newRow("36+4") << "36+4"
+                          << "37+0";
+    QTest::newRow("36+5") << "36+5"
+                          << "37+0";
+    QTest::newRow("36+6") << "36+6"
+                          << "37+0";
+    QTest::newRow("20+3") << "20+3"
+                          << "20+0";
+    QTest::newRow("44+4") << "44+4"
+                          << "45+0";
+}
+
+void tst_CorrectionWeeks::roundedToWholeWeeks()
+{
+    QFETCH(QString, gestation);
+    QFETCH(QString, rounded);
+
+    const age::Gestation result = age::roundedToWholeWeeks(parseGestation(gestation));
+    QCOMPARE(QStringLiteral("%1+%2").arg(result.weeks).arg(result.days), rounded);
 }
 
 // Copy Results for the growth-chart example, rounded: every line, in order.
@@ -261,7 +299,9 @@ void tst_CorrectionWeeks::summary()
     const age::DateEntry birth{2001, 3, 19};
     const age::DateEntry test{2001, 6, 11};
     const age::Gestation gestation{30, 4};
-    // 30+4 rounds to 31 weeks: 63 days short, due 21 May (12 + 30 + 21); the
+    // As typed, 30+4 is 66 days short of term: due 24 May (12 + 30 + 24),
+    // the due date the window shows. It rounds to 31 weeks: 63 days short,
+    // due 21 May (12 + 30 + 21), which the correction counts from; the
     // corrected age 11 + 30 - 21 = 20 days, 21 days in the calendar (10 + 11).
     const age::Correction c = correct(QStringLiteral("2001/3/19"), QStringLiteral("2001/6/11"), QStringLiteral("30+4"),
                                       Term::Weeks40, GestationRounding::ToWholeWeeks);
@@ -272,14 +312,21 @@ void tst_CorrectionWeeks::summary()
                             "Rounded to whole weeks: yes, corrected for 31 weeks (4 days or more round up, 3 or "
                             "fewer round down)\n"
                             "Term: 40 weeks\n"
-                            "Due date: 2001/5/21\n"
+                            "Due date: 2001/5/24\n"
+                            "Due date counted from (rounded to whole weeks): 2001/5/21\n"
                             "Born early by: 9 weeks, 0 days\n"
                             "Chronological age: 0 years, 2 months, 22 days\n"
                             "Chronological age in weeks: 12 weeks, 0 days\n"
                             "Corrected age: 0 years, 0 months, 20 days\n"
                             "Corrected age in weeks: 3 weeks, 0 days\n"));
-    QCOMPARE(QString::fromStdString(age::kGestationRoundingCaption),
-             QStringLiteral("Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)"));
+
+    // Rounding 36+0 moves nothing: one due date, 28 days on (21 + 7).
+    const age::Correction whole = correct(QStringLiteral("2024/5/10"), QStringLiteral("2024/8/1"),
+                                          QStringLiteral("36+0"), Term::Weeks40, GestationRounding::ToWholeWeeks);
+    const QString text = QString::fromStdString(
+        age::correctionSummary({2024, 5, 10}, {2024, 8, 1}, {36, 0}, Term::Weeks40, whole));
+    QVERIFY2(text.contains(QStringLiteral("\nTerm: 40 weeks\nDue date: 2024/6/7\nBorn early by: 4 weeks, 0 days\n")),
+             qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(tst_CorrectionWeeks)

@@ -78,7 +78,11 @@ std::string correctionSummary(const DateEntry &birth, const DateEntry &test, con
     line("Gestational age at birth", describeWeeks(gestation.weeks * 7 + gestation.days));
     line("Rounded to whole weeks", describeGestationRounding(correction));
     line("Term", count(static_cast<std::int64_t>(term), "week", "weeks"));
-    line("Due date", describeDate(correction.dueDate));
+    // The due date as the window shows it, then, when rounding moved it, the
+    // one the correction counted from.
+    line("Due date", describeDate(correction.enteredDueDate));
+    if (correction.dueDate != correction.enteredDueDate)
+        line("Due date counted from (rounded to whole weeks)", describeDate(correction.dueDate));
     line("Born early by", describeWeeks(correction.daysEarly));
     line("Chronological age", describeAge(correction.chronological));
     line("Chronological age in weeks", describeWeeks(correction.chronologicalDays));

@@ -49,8 +49,11 @@ std::vector<std::string> notesToShow(const Correction &correction);
 //   Chronological age in weeks: 48 weeks, 4 days
 //   Corrected age: 0 years, 11 months, 20 days
 //   Corrected age in weeks: 48 weeks, 4 days
-// The corrected age in weeks is left out while the child is not yet due. The
-// notes follow, then the screening threshold note.
+// The due date is the one of the gestational age as entered, as the window
+// shows it; when rounding to whole weeks moved the due date, a line "Due date
+// counted from (rounded to whole weeks)" follows with the one the correction
+// counted from. The corrected age in weeks is left out while the child is not
+// yet due. The notes follow, then the screening threshold note.
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
                               const Correction &correction);
 
