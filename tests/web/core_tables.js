@@ -29,10 +29,6 @@ const correct = (birth, test, typed, term = 40, rounding = 0) =>
     call("tempello_correct", ...split(birth), ...split(test), "", "", "", ...gestation(typed), term, 0, rounding);
 const correctFromDue = (birth, test, due, term = 40, rounding = 0) =>
     call("tempello_correct", ...split(birth), ...split(test), ...split(due), "", "", term, 1, rounding);
-// Its answer without the weeks, the notes and the summary: the gestational
-// age, due date, weeks/days early, chronological age, corrected age.
-const figures = (answer) => [answer[1] + "+" + answer[2], answer.slice(3, 6).join("/"), answer.slice(6, 8).join("/"),
-    answer.slice(8, 11).join("/"), answer.slice(11, 14).join("/")].join("; ");
 
 let failures = 0;
 let checked = 0;
@@ -85,23 +81,63 @@ const NOTES = {
     T: "Born at or after term: no correction, the corrected age equals the chronological age.",
     2: "Chronological age of 24 months or more: most tests no longer correct at this age.",
     N: "Not yet due: the date of testing is before the due date, so there is no corrected age.",
+    // The note for a child born 1 to 20 days early, after the others.
+    S: "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. "
+        + "The corrected age is shown all the same.",
 };
-// The note for a child born 1 to 20 days early, after the others.
-const THRESHOLD = "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks "
-    + "early. The corrected age is shown all the same.";
+const ROUNDING_RULE = "(4 days or more round up, 3 or fewer round down)";
+const roundedNote = (weeks, due) => `Rounded to whole weeks: yes, corrected for ${weeks} weeks ${ROUNDING_RULE}, `
+    + `counted from the due date ${due}.`;
+
+// Ages and day counts in words, as Copy Results writes them.
+const count = (n, one, many) => `${n} ${Number(n) === 1 ? one : many}`;
+const ageWords = (age) => {
+    const [years, months, days] = split(age);
+    return `${count(years, "year", "years")}, ${count(months, "month", "months")}, ${count(days, "day", "days")}`;
+};
+const weekWords = (days) => `${count(Math.floor(days / 7), "week", "weeks")}, ${count(days % 7, "day", "days")}`;
+
+// The whole answer of tempello_correct for hand-worked figures: the dates as
+// the tables write them, gestation as weeks+days, early and the day counts as
+// numbers of days (correctedDays null when not yet due), roundedTo and
+// countedFrom the weeks and the due date of a rounded correction, notes the
+// letters of NOTES in order.
+function corrected({ birth, test, gestation: typed, term = 40, due, roundedTo = null, countedFrom = null, early,
+    chronological, corrected: correctedAge = null, chronologicalDays, correctedDays = null, notes = "" }) {
+    const [weeks, days] = gestation(typed);
+    const shown = [...notes].map((letter) => NOTES[letter]);
+    if (roundedTo !== null)
+        shown.push(roundedNote(roundedTo, countedFrom));
+    const lines = [
+        ["Date of birth", birth],
+        ["Date of testing", test],
+        ["Gestational age at birth", weekWords(Number(weeks) * 7 + Number(days))],
+        ["Rounded to whole weeks", roundedTo === null ? "no" : `yes, corrected for ${roundedTo} weeks ${ROUNDING_RULE}`],
+        ["Term", `${term} weeks`],
+        ["Due date", due],
+        ...(countedFrom !== null && countedFrom !== due
+            ? [["Due date counted from (rounded to whole weeks)", countedFrom]] : []),
+        ["Born early by", weekWords(early)],
+        ["Chronological age", ageWords(chronological)],
+        ["Chronological age in weeks", weekWords(chronologicalDays)],
+        ["Corrected age", correctedAge === null ? "not yet due" : ageWords(correctedAge)],
+        ...(correctedDays === null ? [] : [["Corrected age in weeks", weekWords(correctedDays)]]),
+        ...[...notes].map((letter) => ["Note", NOTES[letter]]),
+    ];
+    return ["corrected", weeks, days, ...split(due), String(Math.floor(early / 7)), String(early % 7),
+        ...split(chronological), ...(correctedAge === null ? ["", "", ""] : split(correctedAge)),
+        weekWords(chronologicalDays), correctedDays === null ? "" : weekWords(correctedDays), shown.join("\n"),
+        lines.map(([caption, value]) => `${caption}: ${value}\n`).join("")];
+}
 
 eachRow("correctedage-workedbyhand", (row) => {
     const answer = correct(row.birth, row.test, row.gestation, Number(row.term));
     const early = Number(row.daysEarly);
-    const corrected = row.corrected ? split(row.corrected) : ["", "", ""];
-    const notes = [...[...row.notes].map((letter) => NOTES[letter]), ...(early >= 1 && early <= 20 ? [THRESHOLD] : [])]
-        .join("\n");
-    assert.deepStrictEqual(answer.slice(0, 14), ["corrected", ...gestation(row.gestation), ...split(row.due),
-        String(Math.floor(early / 7)), String(early % 7), ...split(row.chronological), ...corrected]);
-    assert.strictEqual(answer[15] === "", !row.corrected, "the corrected age in weeks");
-    assert.strictEqual(answer[16], notes);
-    assert.match(answer[17], new RegExp(`^Date of birth: ${row.birth}\n`));
-    // Typed as the due date instead, the same date gives the same figures.
+    assert.deepStrictEqual(answer, corrected({ ...row, term: Number(row.term), early,
+        corrected: row.corrected || null, chronologicalDays: Number(row.chronologicalDays),
+        correctedDays: row.correctedDays === "" ? null : Number(row.correctedDays),
+        notes: row.notes + (early >= 1 && early <= 20 ? "S" : "") }));
+    // Typed as the due date instead, the same date gives the same answer.
     if (row.term === "40" && Number(row.gestation.split("+")[0]) >= 20)
         assert.deepStrictEqual(correctFromDue(row.birth, row.test, row.due), answer);
 });
@@ -110,26 +146,33 @@ eachRow("correctedage-refusals", (row) => {
     assert.deepStrictEqual(correct(row.birth, row.test, row.gestation), ["refused", row.message, row.field]);
 });
 
+// The notes in the order they are shown, and those that Copy Results gives.
+eachRow("correctedage-notes", (row) => {
+    const answer = correct(row.birth, row.test, row.gestation, Number(row.term), row.rounded === "true" ? 1 : 0);
+    const letters = [...row.notes];
+    assert.strictEqual(answer[16], letters.map((letter) => (letter === "R" ? roundedNote(row.roundedTo,
+        row.countedFrom) : NOTES[letter])).join("\n"));
+    assert.deepStrictEqual(answer[17].split("\n").filter((line) => line.startsWith("Note: ")),
+        letters.filter((letter) => letter !== "R").map((letter) => `Note: ${NOTES[letter]}`));
+});
+
 // The due date typed instead of the gestational age, as the desktop window's
-// tests have it: the gestational age it gives, the figures, both ages in
-// weeks.
-for (const [name, birth, test, due, expected, chronologicalWeeks, correctedWeeks] of [
-    ["across a month end", "2024/1/20", "2025/2/28", "2024/2/5", "37+5; 2024/2/5; 2/2; 1/1/8; 1/0/23",
-        "57 weeks, 6 days", "55 weeks, 4 days"],
-    ["across a year end", "2023/11/15", "2024/12/2", "2024/1/20", "30+4; 2024/1/20; 9/3; 1/0/17; 0/10/12",
-        "54 weeks, 5 days", "45 weeks, 2 days"],
-    ["growth-chart example", "2001/3/19", "2001/6/11", "2001/5/28", "30+0; 2001/5/28; 10/0; 0/2/22; 0/0/13",
-        "12 weeks, 0 days", "2 weeks, 0 days"],
-    ["earliest due date", "2024/5/10", "2024/8/1", "2024/4/6", "44+6; 2024/4/6; 0/0; 0/2/21; 0/2/21",
-        "11 weeks, 6 days", "11 weeks, 6 days"],
-    ["latest due date", "2024/5/10", "2024/10/1", "2024/9/27", "20+0; 2024/9/27; 20/0; 0/4/21; 0/0/4",
-        "20 weeks, 4 days", "0 weeks, 4 days"],
+// tests have it: the gestational age it gives and everything else. Day
+// counts: 20 January 2024 to 28 February 2025 is 366 + 39 = 405, from
+// 5 February 366 + 23 = 389; 15 November 2023 to 2 December 2024 is 366 +
+// 17 = 383, from 20 January 317; 19 March 2001 to 11 June 84, from 28 May 14;
+// 10 May 2024 to 1 August 83, to 1 October 144, 27 September to 1 October 4.
+for (const [name, birth, test, due, typed, early, chronological, correctedAge, chronologicalDays, correctedDays,
+    notes] of [
+    ["across a month end", "2024/1/20", "2025/2/28", "2024/2/5", "37+5", 16, "1/1/8", "1/0/23", 405, 389, "S"],
+    ["across a year end", "2023/11/15", "2024/12/2", "2024/1/20", "30+4", 66, "1/0/17", "0/10/12", 383, 317, ""],
+    ["growth-chart example", "2001/3/19", "2001/6/11", "2001/5/28", "30+0", 70, "0/2/22", "0/0/13", 84, 14, ""],
+    ["earliest due date", "2024/5/10", "2024/8/1", "2024/4/6", "44+6", 0, "0/2/21", "0/2/21", 83, 83, "T"],
+    ["latest due date", "2024/5/10", "2024/10/1", "2024/9/27", "20+0", 140, "0/4/21", "0/0/4", 144, 4, ""],
 ]) {
     check("due date", { name }, () => {
-        const answer = correctFromDue(birth, test, due);
-        assert.strictEqual(answer[0], "corrected", answer.join(" | "));
-        assert.strictEqual(figures(answer), expected);
-        assert.deepStrictEqual(answer.slice(14, 16), [chronologicalWeeks, correctedWeeks]);
+        assert.deepStrictEqual(correctFromDue(birth, test, due), corrected({ birth, test, gestation: typed, due,
+            early, chronological, corrected: correctedAge, chronologicalDays, correctedDays, notes }));
     });
 }
 
@@ -150,41 +193,45 @@ for (const [name, birth, due, message, field] of [
     });
 }
 
-// Rounding to whole weeks: the due date shown stays that of the gestational
-// age as typed; the correction counts from the rounded one, which the note
-// gives. Born 10 May 2024, seen 31 July 2024.
-const rounded = (weeks, due) => `Rounded to whole weeks: yes, corrected for ${weeks} weeks (4 days or more round up, `
-    + `3 or fewer round down), counted from the due date ${due}.`;
-for (const [name, typed, rounding, expected, notes, copied] of [
-    ["3 days, exact", "36+3", 0, "36+3; 2024/6/4; 3/4; 0/2/21; 0/1/27", "", "no"],
-    ["3 days, rounded", "36+3", 1, "36+3; 2024/6/4; 4/0; 0/2/21; 0/1/24", rounded(36, "2024/6/7"),
-        "yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down)"],
-    ["4 days, exact", "36+4", 0, "36+4; 2024/6/3; 3/3; 0/2/21; 0/1/28", "", "no"],
-    ["4 days, rounded", "36+4", 1, "36+4; 2024/6/3; 3/0; 0/2/21; 0/2/0", rounded(37, "2024/5/31"),
-        "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer round down)"],
+// Rounding to whole weeks: the due date shown, and copied, stays that of the
+// gestational age as typed; the correction counts from the rounded one, which
+// the note and a line of the copy give. Born 10 May 2024, seen 31 July 2024:
+// 82 days. 36+3 is due 4 June (57 days before), rounded 7 June (54); 36+4 is
+// due 3 June (58), rounded 31 May (61).
+for (const [name, typed, roundedTo, due, countedFrom, early, correctedAge, correctedDays] of [
+    ["3 days, exact", "36+3", null, "2024/6/4", null, 25, "0/1/27", 57],
+    ["3 days, rounded", "36+3", 36, "2024/6/4", "2024/6/7", 28, "0/1/24", 54],
+    ["4 days, exact", "36+4", null, "2024/6/3", null, 24, "0/1/28", 58],
+    ["4 days, rounded", "36+4", 37, "2024/6/3", "2024/5/31", 21, "0/2/0", 61],
 ]) {
     check("rounding", { name }, () => {
-        const answer = correct("2024/5/10", "2024/7/31", typed, 40, rounding);
-        assert.strictEqual(figures(answer), expected);
-        assert.strictEqual(answer[16], notes);
-        assert.ok(answer[17].includes(`\nGestational age at birth: 36 weeks, ${typed.slice(3)} days\n`
-            + `Rounded to whole weeks: ${copied}\n`), answer[17]);
+        const answer = correct("2024/5/10", "2024/7/31", typed, 40, roundedTo === null ? 0 : 1);
+        assert.deepStrictEqual(answer, corrected({ birth: "2024/5/10", test: "2024/7/31", gestation: typed, due,
+            roundedTo, countedFrom, early, chronological: "0/2/21", corrected: correctedAge, chronologicalDays: 82,
+            correctedDays }));
     });
 }
 
 // Born 1 to 20 days early: the screening threshold's note, after the others.
-for (const [typed, notes] of [["39+6", THRESHOLD], ["37+1", THRESHOLD], ["37+0", ""], ["40+0", NOTES.T]]) {
+// Born 10 May 2024, seen 1 August 2024: 83 days.
+for (const [typed, due, early, correctedAge, correctedDays, notes] of [
+    ["39+6", "2024/5/11", 1, "0/2/20", 82, "S"],
+    ["37+1", "2024/5/30", 20, "0/2/1", 63, "S"],
+    ["37+0", "2024/5/31", 21, "0/2/0", 62, ""],
+    ["40+0", "2024/5/10", 0, "0/2/21", 83, "T"],
+]) {
     check("screening threshold", { name: typed }, () => {
-        assert.strictEqual(correct("2024/5/10", "2024/8/1", typed)[16], notes);
+        assert.deepStrictEqual(correct("2024/5/10", "2024/8/1", typed), corrected({ birth: "2024/5/10",
+            test: "2024/8/1", gestation: typed, due, early, chronological: "0/2/21", corrected: correctedAge,
+            chronologicalDays: 83, correctedDays, notes }));
     });
 }
 
 eachRow("correctedage-accepteddates", (row) => {
     // The date as the calculator's date of birth and of testing at once.
     const date = split(row.date);
-    const answer = call("tempello_corrected_start", ...date, ...date);
-    assert.deepStrictEqual(answer.slice(1, 4), row.asTest === "true" ? date : ["2025", "6", "15"]);
-    assert.deepStrictEqual(answer.slice(4, 7), row.asBirth === "true" ? date : ["", "", ""]);
+    assert.deepStrictEqual(call("tempello_corrected_start", ...date, ...date), ["date",
+        ...(row.asTest === "true" ? date : ["2025", "6", "15"]), ...(row.asBirth === "true" ? date : ["", "", ""])]);
 });
 
 eachRow("correctedage-wording", (row) => {
@@ -193,10 +240,11 @@ eachRow("correctedage-wording", (row) => {
 });
 
 // The summary that Copy Results puts on the clipboard, as the native test
-// has it.
+// has it, in the whole answer.
 check("summary", { name: "born 30+4 weeks" }, () => {
     const answer = correct("2023/11/15", "2024/12/2", "30+4");
-    assert.strictEqual(answer[17], "Date of birth: 2023/11/15\n"
+    assert.deepStrictEqual(answer, ["corrected", "30", "4", "2024", "1", "20", "9", "3", "1", "0", "17", "0", "10", "12",
+        "54 weeks, 5 days", "45 weeks, 2 days", "", "Date of birth: 2023/11/15\n"
         + "Date of testing: 2024/12/2\n"
         + "Gestational age at birth: 30 weeks, 4 days\n"
         + "Rounded to whole weeks: no\n"
@@ -206,7 +254,25 @@ check("summary", { name: "born 30+4 weeks" }, () => {
         + "Chronological age: 1 year, 0 months, 17 days\n"
         + "Chronological age in weeks: 54 weeks, 5 days\n"
         + "Corrected age: 0 years, 10 months, 12 days\n"
-        + "Corrected age in weeks: 45 weeks, 2 days\n");
+        + "Corrected age in weeks: 45 weeks, 2 days\n"]);
+});
+
+// Rounded, with a due date the rounding moves, written out in full: 35+4
+// against 38 weeks is due 27 May 2024, rounded to 36+0 due 24 May.
+check("summary", { name: "rounded, term 38" }, () => {
+    assert.strictEqual(correct("2024/5/10", "2024/7/31", "35+4", 38, 1)[17], "Date of birth: 2024/5/10\n"
+        + "Date of testing: 2024/7/31\n"
+        + "Gestational age at birth: 35 weeks, 4 days\n"
+        + "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down)\n"
+        + "Term: 38 weeks\n"
+        + "Due date: 2024/5/27\n"
+        + "Due date counted from (rounded to whole weeks): 2024/5/24\n"
+        + "Born early by: 2 weeks, 0 days\n"
+        + "Chronological age: 0 years, 2 months, 21 days\n"
+        + "Chronological age in weeks: 11 weeks, 5 days\n"
+        + "Corrected age: 0 years, 2 months, 7 days\n"
+        + "Corrected age in weeks: 9 weeks, 5 days\n"
+        + `Note: ${NOTES.S}\n`);
 });
 
 check("today", { name: "the library's clock" }, () => {
