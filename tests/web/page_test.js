@@ -507,6 +507,22 @@ async function fileTests() {
         assert.strictEqual(await caGestation(page), "36+5");
     });
 
+    await step("file: opened again, the Corrected Age view takes the gestational age as the source", async () => {
+        await openCorrectedAge(page, "2024/5/10", "2025/2/28");
+        await typeDate(page, "CA-DueYFld", "2024/6/4");
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await caGestation(page), "36+3");
+        // Closed and opened again, both entries are empty and the
+        // gestational age is what Calculate asks for first.
+        await page.keyboard.press("Escape");
+        await page.click("#ToolsCorrectedAge");
+        assert.strictEqual(await caGestation(page), "+");
+        assert.deepStrictEqual(await values(page, ["CA-DueYFld", "CA-DueMFld", "CA-DueDFld"]), ["", "", ""]);
+        assert.strictEqual(await focused(page), "CA-GAwFld");
+        await page.keyboard.press("Enter");
+        await expectRefusal(page, "Gestational age weeks must range from 20 to 44", "CA-GAwFld");
+    });
+
     // Born 10 May 2024: 44+6 gives 6 April, 20+0 gives 27 September.
     const dueRefusals = [
         ["due month 13", "2024/13/1", "Due date month must range from 1 to 12", "CA-DueMFld"],
