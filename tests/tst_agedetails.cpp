@@ -111,12 +111,12 @@ void tst_AgeDetails::workedByHand()
     QCOMPARE(worked.monthsBorrowed, borrows.contains(QLatin1Char('m')));
     QCOMPARE(showDate(worked.borrowedTest), borrowed);
     QCOMPARE(show(worked.age), age);
-    // The rule's own answer is the age of its steps.
-    QCOMPARE(std::get<age::Age>(age::computeAge(2026, parseDate(birth), parseDate(test))), worked.age);
+    // The rule's own answer is the same hand-worked age.
+    QCOMPARE(show(std::get<age::Age>(age::computeAge(2026, parseDate(birth), parseDate(test)))), age);
 
     const age::AgeDetails details = age::ageDetails(worked);
     QCOMPARE(details.totalMonths, qint64(totalMonths));
-    QCOMPARE(details.remainingDays, worked.age.days);
+    QCOMPARE(QString::number(details.remainingDays), age.section(QLatin1Char('/'), 2, 2));
     QCOMPARE(details.exactDays, qint64(exactDays));
     QCOMPARE(QString::fromStdString(age::describeHundredths(details.decimalYearsHundredths)), decimalYears);
 }

@@ -137,17 +137,17 @@ std::vector<QDate> advancingWalkFor(QDate birth, int index)
 }
 
 // What is wrong with the worked subtraction of an accepted pair, or nothing:
-// its age is the rule's, its borrows are taken exactly when a column needs one
-// and rebuild the borrowed row from the date of testing, each column of the
-// age is that row less the date of birth, and total months and days and the
-// exact day count agree with the calendar.
-QString workedFault(QDate birth, QDate test, const age::Age &expected, const age::Age &result)
+// its age is the one counted in whole months, its borrows are taken exactly
+// when a column needs one and rebuild the borrowed row from the date of
+// testing, each column of the age is that row less the date of birth, and
+// total months and days and the exact day count agree with QDate's calendar.
+QString workedFault(QDate birth, QDate test, const age::Age &expected)
 {
     const age::WorkedOutcome outcome = age::workAge(lastYear(), entry(birth), entry(test));
     const auto *worked = std::get_if<age::Subtraction>(&outcome);
     if (!worked)
         return QStringLiteral("workAge refused what computeAge accepted");
-    if (!(worked->age == result))
+    if (!(worked->age == expected))
         return QStringLiteral("workAge gave ") + show(worked->age);
     if (worked->daysBorrowed != (test.day() < birth.day()))
         return QStringLiteral("day borrow %1").arg(worked->daysBorrowed);
@@ -163,7 +163,7 @@ QString workedFault(QDate birth, QDate test, const age::Age &expected, const age
             .arg(worked->borrowedTest.month)
             .arg(worked->borrowedTest.day);
     const age::Age columns{rebuilt.year - birth.year(), rebuilt.month - birth.month(), rebuilt.day - birth.day()};
-    if (!(columns == result))
+    if (!(columns == expected))
         return QStringLiteral("columns give ") + show(columns);
     const age::AgeDetails details = age::ageDetails(*worked);
     if (details.totalMonths != expected.years * 12 + expected.months || details.remainingDays != expected.days)
@@ -236,7 +236,7 @@ void tst_AgeSweep::everyBirthDate()
             SWEEP_CHECK(result->days < 30 || test.day() >= birth.day(), describe(birth, test, outcome));
             SWEEP_CHECK(*result == *expected,
                         describe(birth, test, outcome) + QStringLiteral(", expected ") + show(*expected));
-            const QString fault = workedFault(birth, test, *expected, *result);
+            const QString fault = workedFault(birth, test, *expected);
             SWEEP_CHECK(fault.isEmpty(), describe(birth, test, outcome) + QStringLiteral(": ") + fault);
         }
 
