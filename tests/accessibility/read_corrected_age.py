@@ -59,6 +59,13 @@ def wait_for(find, seconds=20):
     return None
 
 
+def active(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_ACTIVE)
+    except Exception:
+        return False
+
+
 def program_on_the_bus():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -111,11 +118,14 @@ def read(program):
         print("FAIL: the program did not appear on the accessibility bus", file=sys.stderr)
         return 1
     # The splash gives way to the calculator, whose Tools menu opens the window.
-    if not wait_for(lambda: first(app, "frame", "Tempello")):
+    calculator = wait_for(lambda: first(app, "frame", "Tempello"))
+    if not calculator:
         print("the calculator did not come up", file=sys.stderr)
         return UNDRIVEN
     keys("Escape")
-    time.sleep(1)
+    if not wait_for(lambda: active(calculator), 10):
+        print("the calculator did not become the active window", file=sys.stderr)
+        return UNDRIVEN
     keys("ctrl+g")
     window = wait_for(lambda: first(app, None, "Corrected Age"))
     if not window:
@@ -126,7 +136,9 @@ def read(program):
     if window.getRoleName() != "frame":
         print(f"FAIL: the Corrected Age window has the role '{window.getRoleName()}', expected 'frame'", file=sys.stderr)
         return 1
-    time.sleep(0.5)
+    if not wait_for(lambda: active(window), 10):
+        print("the Corrected Age window did not become the active window", file=sys.stderr)
+        return UNDRIVEN
     # From the date of birth back to the date of testing, then the dates and
     # a due date 17 days after birth (37+4), and Enter.
     keys("shift+Tab", "shift+Tab", "shift+Tab")
@@ -135,11 +147,16 @@ def read(program):
         keys("Tab")
     keys("Return")
 
-    notes = wait_for(lambda: first(window, "label", THRESHOLD_NOTE), 10)
     weeks = first(window, "text", "Gestational age, weeks")
-    if not notes and (weeks is None or text_of(weeks) != "37"):
+    if weeks is None:
+        print("FAIL: no text field named 'Gestational age, weeks'", file=sys.stderr)
+        return 1
+    # Calculate fills in the weeks from the due date: until then the keys
+    # have not arrived, and a wrong figure afterwards is a finding.
+    if not wait_for(lambda: text_of(weeks), 10):
         print("the keys did not fill in the window", file=sys.stderr)
         return UNDRIVEN
+    notes = wait_for(lambda: first(window, "label", THRESHOLD_NOTE), 5)
 
     failures = []
 
