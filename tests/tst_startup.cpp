@@ -241,33 +241,35 @@ void tst_Startup::splashGoesAtFourSeconds_data()
     // clang-format on
 }
 
-// The program's own time-out on the clock. A busy machine may show the splash
-// a little longer, never shorter: "still shown" counts from before the window
-// was built, "gone" from after, so that neither reads in the program's favour.
+// The program's own time-out. A busy machine may show the splash a little
+// longer, never shorter: "still shown" reads the clock from before the window
+// was built. How much later a loaded machine hides it is no fault of the
+// program's, so "gone" reads the splash's one-shot timer, which asks for
+// exactly the interval, and then waits for it to hide the splash.
 void tst_Startup::splashGoesAtFourSeconds()
 {
     QFETCH(int, milliseconds);
     QFETCH(bool, shown);
-    // Late by this much at most, on a loaded machine.
-    constexpr int kLateness = 500;
 
     testapp::discardWindows();
     gui::AboutWnd::restoreSplashIntervalForTesting();
     const qint64 beforeTheWindow = now();
     gui::AboutWnd *about = AboutWnd();
-    const qint64 afterTheWindow = now();
     HideClock hide(about);
     gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
     QVERIFY(about->isVisible());
+    if (!shown) {
+        QTimer *timer = about->Timer1();
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), milliseconds);
+    }
 
-    QTRY_VERIFY_WITH_TIMEOUT(hide.hiddenAt >= 0, 4000 + 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(hide.hiddenAt >= 0, 4000 + 20000);
     if (shown) {
         const qint64 shownFor = hide.hiddenAt - beforeTheWindow;
         QVERIFY2(shownFor > milliseconds, qPrintable(QStringLiteral("hidden after %1 ms").arg(shownFor)));
-    } else {
-        const qint64 shownFor = hide.hiddenAt - afterTheWindow;
-        QVERIFY2(shownFor <= milliseconds + kLateness,
-                 qPrintable(QStringLiteral("hidden only after %1 ms").arg(shownFor)));
     }
     QVERIFY(!about->isVisible());
     QVERIFY(gui::ControlWnd::existing());
