@@ -104,6 +104,7 @@ class tst_AgeDetailsWnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -126,6 +127,12 @@ private slots:
 private:
     ModalCloser m_closer;
 };
+
+// A box that no test here expects fails the test at once, with its text.
+void tst_AgeDetailsWnd::initTestCase()
+{
+    ModalCloser::failOnUnexpectedBoxes();
+}
 
 void tst_AgeDetailsWnd::init()
 {

@@ -49,6 +49,7 @@ class tst_Calculate : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -67,6 +68,12 @@ private slots:
 private:
     ModalCloser m_closer;
 };
+
+// A box that no test here expects fails the test at once, with its text.
+void tst_Calculate::initTestCase()
+{
+    ModalCloser::failOnUnexpectedBoxes();
+}
 
 void tst_Calculate::init()
 {

@@ -8,6 +8,7 @@
 
 #include "app/windowhub.h"
 #include "support/fitcheck.h"
+#include "support/modalcloser.h"
 #include "support/testapp.h"
 #include "support/typing.h"
 #include "windows/about/aboutwnd.h"
@@ -50,8 +51,8 @@ const QMargins kFrame(4, 30, 4, 4);
 // A screen with room for anything.
 const QRect kRoomyWorkArea(0, 0, 2560, 1600);
 
-// Presses a key in a widget; a box that comes up meanwhile is looked at and
-// closed at once. Returns its text and what of it does not fit, or nothing.
+// Presses a key in a widget; a box that comes up meanwhile is looked at once
+// it is drawn, and closed. Returns its text and what of it does not fit.
 struct Box
 {
     bool seen = false;
@@ -59,32 +60,37 @@ struct Box
     QStringList faults;
 };
 
+class BoxCatcher : public QObject
+{
+public:
+    Box box;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *shown = qobject_cast<QMessageBox *>(watched);
+        if (shown && event->type() == QEvent::Show) {
+            ModalCloser::markExpected(shown);
+            QTimer::singleShot(0, shown, [this, shown] {
+                box.seen = true;
+                box.text = shown->text();
+                shown->grab();
+                box.faults = fitcheck::faults(shown);
+                shown->accept();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 Box pressCatchingBox(QWidget *widget, Qt::Key key)
 {
-    Box box;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, &look, [&box] {
-        auto *shown = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!shown || !shown->isVisible())
-            return;
-        box.seen = true;
-        box.text = shown->text();
-        shown->grab();
-        box.faults = fitcheck::faults(shown);
-        shown->accept();
-    });
-    look.start();
+    BoxCatcher catcher;
+    qApp->installEventFilter(&catcher);
     QTest::keyClick(widget, key);
-    return box;
+    qApp->removeEventFilter(&catcher);
+    return catcher.box;
 }
-
-// A box nobody expected fails the test at once, with its text.
-#define PRESS_EXPECTING_NO_BOX(widget, key)                                                                            \
-    do {                                                                                                               \
-        const Box box = pressCatchingBox(widget, key);                                                                 \
-        QVERIFY2(!box.seen, qPrintable(QStringLiteral("unexpected box: ") + box.text));                                \
-    } while (false)
 
 // Lays the window out and paints it, as on screen.
 void settle(QWidget *window)
@@ -108,7 +114,7 @@ void fillWidest(gui::AgeDetailsWnd *)
     QVERIFY(QTest::qWaitForWindowActive(calc));
     typeDate(QStringLiteral("9999/11/30"), calc->DOTyFld(), calc->DOTmFld(), calc->DOTdFld());
     typeDate(QStringLiteral("1900/12/31"), calc->DOByFld(), calc->DOBmFld(), calc->DOBdFld());
-    PRESS_EXPECTING_NO_BOX(calc->DOBdFld(), Qt::Key_Return);
+    QTest::keyClick(calc->DOBdFld(), Qt::Key_Return);
     QCOMPARE(calc->AgeYFld()->text(), QStringLiteral("8098"));
 }
 
@@ -120,7 +126,7 @@ void fillWidest(gui::CorrectedAgeWnd *w)
     type(w->GAdFld(), QStringLiteral("4"));
     if (!w->RoundBox()->isChecked())
         QTest::keyClick(w->RoundBox(), Qt::Key_Space);
-    PRESS_EXPECTING_NO_BOX(w->GAdFld(), Qt::Key_Return);
+    QTest::keyClick(w->GAdFld(), Qt::Key_Return);
     QCOMPARE(w->AgeYFld()->text(), QStringLiteral("8099"));
     // Past 24 months, less than 3 weeks early, and rounded: three notes.
     QCOMPARE(w->Notes()->text().count(QLatin1Char('\n')), 2);
@@ -184,6 +190,7 @@ private:
 
 void tst_FontMatrix::initTestCase()
 {
+    ModalCloser::failOnUnexpectedBoxes();
     m_defaultFont = QApplication::font();
     const QString sans = QFontInfo(m_defaultFont).family();
     const QString mono = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
@@ -327,7 +334,7 @@ void tst_FontMatrix::refusalsFit_data()
 }
 
 // Each box is looked at while it is up, then closed; a box that never comes
-// fails the row.
+// fails the row. One that nobody expected fails the test at once.
 void tst_FontMatrix::refusalsFit()
 {
     QFETCH(QString, birth);

@@ -3,8 +3,51 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QTest>
 
 #include <utility>
+
+namespace {
+
+const char *const kExpected = "tempelloBoxExpected";
+
+// Runs after every closer's filter (filters run newest first, and this one is
+// installed before any closer watches): a box that none of them took is
+// unexpected.
+class UnexpectedBoxes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *box = qobject_cast<QMessageBox *>(watched); box && !box->property(kExpected).toBool()) {
+                QTest::qFail(qPrintable(QStringLiteral("a box that nobody expected came up: \"%1\"").arg(box->text())),
+                             __FILE__, __LINE__);
+                QTimer::singleShot(0, box, [box] { box->done(QMessageBox::Cancel); });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void ModalCloser::failOnUnexpectedBoxes()
+{
+    static UnexpectedBoxes *guard = nullptr;
+    if (!guard) {
+        guard = new UnexpectedBoxes(qApp);
+        qApp->installEventFilter(guard);
+    }
+}
+
+void ModalCloser::markExpected(QWidget *box)
+{
+    box->setProperty(kExpected, true);
+}
 
 ModalCloser::ModalCloser()
 {
@@ -46,6 +89,7 @@ bool ModalCloser::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show && (m_armed || m_every)) {
         if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            markExpected(box);
             m_armed = false;
             closed = true;
             title = box->windowTitle();

@@ -29,6 +29,14 @@ public:
     // The texts of the boxes closed since the last take().
     QStringList take();
 
+    // From now on a box that no closer is armed for, nor closing every box,
+    // fails the running test at once with its text, and is closed, so that
+    // it never hangs the test. Call once the application object exists.
+    static void failOnUnexpectedBoxes();
+
+    // Marks a box as expected by the code that will close it.
+    static void markExpected(QWidget *box);
+
     // The last box closed.
     bool closed = false;
     QString title;
