@@ -137,9 +137,7 @@ void tst_AgeDetailsWnd::initTestCase()
 void tst_AgeDetailsWnd::init()
 {
     testapp::setToday(QDate(2025, 3, 7));
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(calculator()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_AgeDetailsWnd::cleanup()

@@ -78,9 +78,7 @@ void tst_Calculate::initTestCase()
 void tst_Calculate::init()
 {
     testapp::setToday(QDate(2025, 3, 7));
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_Calculate::cleanup()

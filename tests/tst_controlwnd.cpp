@@ -151,9 +151,7 @@ private slots:
 
 void tst_ControlWnd::init()
 {
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_ControlWnd::cleanup()

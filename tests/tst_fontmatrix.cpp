@@ -204,9 +204,7 @@ void tst_FontMatrix::initTestCase()
 
 void tst_FontMatrix::init()
 {
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(calculator()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_FontMatrix::cleanup()

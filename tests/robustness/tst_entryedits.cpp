@@ -104,9 +104,7 @@ private slots:
 
 void tst_EntryEdits::initTestCase()
 {
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(gui::ControlWnd::existing()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_EntryEdits::staysDigits_data()

@@ -105,9 +105,7 @@ void tst_TypingLatency::initTestCase()
     // prove nothing: fail rather than pass with a skip.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QFAIL("needs an X display with a second process owning the clipboard (run through on_xvfb.sh)");
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_TypingLatency::cleanupTestCase()

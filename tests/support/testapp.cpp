@@ -3,6 +3,7 @@
 #include "age/today.h"
 #include "app/startup.h"
 #include "app/tempello.h"
+#include "app/windowhub.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/main/controlwnd.h"
 
@@ -32,6 +33,13 @@ int run(QObject *testObject, int argc, char **argv)
     // The splash waits an hour here; tests that want the time-out set it.
     gui::AboutWnd::setSplashIntervalForTesting(60 * 60 * 1000);
     return QTest::qExec(testObject, argc, argv);
+}
+
+bool openCalculator()
+{
+    AboutWnd();
+    AboutWnd()->dismiss();
+    return QTest::qWaitForWindowActive(gui::ControlWnd::existing());
 }
 
 void discardWindows()

@@ -10,6 +10,10 @@ namespace testapp {
 
 int run(QObject *testObject, int argc, char **argv);
 
+// Opens the calculator as the program does, by the hand-over from the
+// splash, and waits until it is the active window; whether it became active.
+bool openCalculator();
+
 // Deletes both windows, if they exist, so that the next request builds them
 // anew (deleting does not run the close handler, which would quit).
 void discardWindows();
