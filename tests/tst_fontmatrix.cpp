@@ -199,7 +199,7 @@ void tst_FontMatrix::initTestCase()
     // gives (Wine's fonts under Wine).
     const QString expected = qEnvironmentVariable("TEMPELLO_EXPECTED_FONTS");
     if (!expected.isEmpty())
-        QCOMPARE(sans + QLatin1Char(';') + mono, expected);
+        QCOMPARE(sans + QLatin1Char('|') + mono, expected);
 }
 
 void tst_FontMatrix::init()

@@ -3,7 +3,7 @@
 # with every process it started that stayed in its process group, and fails
 # with a message saying so: a hang never holds up the run. A command that ends
 # within the bound keeps its own exit status, 124 and 137 included.
-# tempello_script_test (tests/CMakeLists.txt) sets CTest's TIMEOUT above the
+# tempello_add_test (tests/support/addtest.cmake) sets CTest's TIMEOUT above the
 # bound, so that this comes first.
 #
 #   run_bounded.sh <seconds> <command> [arguments...]
