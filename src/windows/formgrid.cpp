@@ -1,7 +1,7 @@
 #include "windows/formgrid.h"
 
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 
 #include <QGridLayout>
 #include <QLabel>

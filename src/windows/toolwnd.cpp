@@ -1,7 +1,7 @@
 #include "windows/toolwnd.h"
 
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 #include "windows/windowicon.h"
 
 #include <QGridLayout>

@@ -3,8 +3,8 @@
 #include "assets/pictures.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 #include "windows/windowicon.h"
 
 #include <QCoreApplication>

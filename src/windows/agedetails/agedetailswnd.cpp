@@ -1,7 +1,7 @@
 #include "windows/agedetails/agedetailswnd.h"
 
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 
 #include <QClipboard>
 #include <QComboBox>

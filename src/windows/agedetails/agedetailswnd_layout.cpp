@@ -6,9 +6,9 @@
 
 #include "windows/agedetails/agedetailswnd.h"
 
-#include "windows/named.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
+#include "windows/named.h"
 #include "windows/textbox.h"
 
 #include <QComboBox>

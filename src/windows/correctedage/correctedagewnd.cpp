@@ -1,7 +1,7 @@
 #include "windows/correctedage/correctedagewnd.h"
 
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "age/correctionreport.h"
-#include "windows/named.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
+#include "windows/named.h"
 #include "windows/textbox.h"
 
 #include <QCheckBox>

@@ -4,9 +4,9 @@
 #include "forms/clearcommand.h"
 #include "menu/menu.h"
 #include "windows/canvas.h"
+#include "windows/daterow.h"
 #include "windows/look.h"
 #include "windows/named.h"
-#include "windows/daterow.h"
 #include "windows/windowicon.h"
 
 #include <QAction>

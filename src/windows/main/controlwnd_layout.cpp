@@ -7,8 +7,8 @@
 #include "menu/menu.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
-#include "windows/named.h"
 #include "windows/look.h"
+#include "windows/named.h"
 
 #include <QImage>
 #include <QLabel>
