@@ -1,7 +1,5 @@
 #include "age/agedetails.h"
 
-#include "age/correctionreport.h"
-
 #include <algorithm>
 #include <array>
 

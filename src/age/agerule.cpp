@@ -2,6 +2,20 @@
 
 namespace age {
 
+std::string describeDate(const DateEntry &date)
+{
+    return std::to_string(date.year) + '/' + std::to_string(date.month) + '/' + std::to_string(date.day);
+}
+
+std::string describeAge(const Age &age)
+{
+    const auto count = [](std::int64_t number, const char *singular, const char *plural) {
+        return std::to_string(number) + ' ' + (number == 1 ? singular : plural);
+    };
+    return count(age.years, "year", "years") + ", " + count(age.months, "month", "months") + ", "
+           + count(age.days, "day", "days");
+}
+
 namespace {
 
 bool isLeapYear(std::int64_t year)

@@ -23,6 +23,9 @@ struct Age
     friend bool operator==(const Age &, const Age &) = default;
 };
 
+// "1 year, 2 months, 3 days"
+std::string describeAge(const Age &age);
+
 // The first check that failed: the message to show and the field to focus.
 struct Failure
 {
@@ -44,6 +47,9 @@ struct DateEntry
     std::int64_t day = 0;
     friend bool operator==(const DateEntry &, const DateEntry &) = default;
 };
+
+// Year, month and day as plain numbers: "2024/3/5".
+std::string describeDate(const DateEntry &date);
 
 // What each borrow adds: 30 days to the day column, 12 months to the month
 // column.

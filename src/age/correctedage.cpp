@@ -1,7 +1,6 @@
 #include "age/correctedage.h"
 
 #include "age/agedetails.h"
-#include "age/correctionreport.h"
 
 #include <algorithm>
 #include <chrono>

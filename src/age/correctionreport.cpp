@@ -11,20 +11,9 @@ std::string count(std::int64_t number, const char *singular, const char *plural)
 
 } // namespace
 
-std::string describeAge(const Age &age)
-{
-    return count(age.years, "year", "years") + ", " + count(age.months, "month", "months") + ", "
-           + count(age.days, "day", "days");
-}
-
 std::string describeWeeks(std::int64_t days)
 {
     return count(days / 7, "week", "weeks") + ", " + count(days % 7, "day", "days");
-}
-
-std::string describeDate(const DateEntry &date)
-{
-    return std::to_string(date.year) + '/' + std::to_string(date.month) + '/' + std::to_string(date.day);
 }
 
 std::string describeGestationRounding(const Correction &correction)

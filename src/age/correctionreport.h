@@ -11,14 +11,8 @@
 
 namespace age {
 
-// "1 year, 2 months, 3 days"
-std::string describeAge(const Age &age);
-
 // A number of days as weeks and days: 53 gives "7 weeks, 4 days".
 std::string describeWeeks(std::int64_t days);
-
-// Year, month and day as plain numbers: "2024/3/5".
-std::string describeDate(const DateEntry &date);
 
 // Whether the gestational age was rounded to whole weeks before correcting:
 // "no", or "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer

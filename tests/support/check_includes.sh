@@ -1,7 +1,9 @@
 #!/bin/sh
 # Lists every #include "…" from one folder of src/ into another, and fails on
-# a cycle among the folders, or on a Qt header included from src/age/ (the
-# age library is plain C++, built and tested without Qt).
+# a cycle among the folders, on a cycle among the files of one folder (a file
+# and its header count as one: x.cpp including y.h while y.cpp includes x.h
+# is a cycle), or on a Qt header included from src/age/ (the age library is
+# plain C++, built and tested without Qt).
 #
 #   check_includes.sh [source-root]     (default: the src/ beside tests/)
 set -eu
@@ -48,6 +50,35 @@ if [ -n "$cycle" ]; then
     status=1
 else
     echo "No cycle among the folders."
+fi
+
+# Inside each folder: "folder/x folder/y" when x.h or x.cpp includes y.h.
+inner=$(find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##' | sort | while read -r file; do
+    from=${file%.*}
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file" | while read -r header; do
+        to=${header%.*}
+        if [ "$(dirname "$to")" = "$(dirname "$from")" ] && [ "$to" != "$from" ]; then
+            echo "$from $to"
+        fi
+    done
+done)
+inner_cycle=$(echo "$inner" | awk 'NF == 2 { if (!(($1, $2) in seen)) { seen[$1, $2] = 1; next_of[$1] = next_of[$1] " " $2 } nodes[$1]; nodes[$2] }
+    function visit(node, path,    n, i, targets) {
+        if (state[node] == 1) { print path " -> " node; return 1 }
+        if (state[node] == 2) return 0
+        state[node] = 1
+        n = split(next_of[node], targets, " ")
+        for (i = 1; i <= n; i++)
+            if (visit(targets[i], path == "" ? node : path " -> " node)) return 1
+        state[node] = 2
+        return 0
+    }
+    END { for (node in nodes) if (visit(node, "")) exit }')
+if [ -n "$inner_cycle" ]; then
+    echo "FAIL: files of one folder include each other in a cycle: $inner_cycle"
+    status=1
+else
+    echo "No cycle among the files of any folder."
 fi
 
 qt_in_age=$(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' age/*.h age/*.cpp 2>/dev/null || true)
