@@ -105,6 +105,7 @@ class tst_CorrectedAgeWnd : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -141,12 +142,16 @@ private:
     ModalCloser m_closer;
 };
 
+// A box that no test here expects fails the test at once, with its text.
+void tst_CorrectedAgeWnd::initTestCase()
+{
+    ModalCloser::failOnUnexpectedBoxes();
+}
+
 void tst_CorrectedAgeWnd::init()
 {
     testapp::setToday(QDate(2025, 3, 7));
-    AboutWnd();
-    AboutWnd()->dismiss();
-    QVERIFY(QTest::qWaitForWindowActive(calculator()));
+    QVERIFY(testapp::openCalculator());
 }
 
 void tst_CorrectedAgeWnd::cleanup()
