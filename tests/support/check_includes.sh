@@ -32,9 +32,11 @@ echo "$edges" | awk 'NF == 3 {
 
 status=0
 
-# A cycle: a folder that reaches itself again.
-cycle=$(echo "$edges" | awk 'NF == 3 { if (!(($1, $2) in seen)) { seen[$1, $2] = 1; next_of[$1] = next_of[$1] " " $2 } nodes[$1]; nodes[$2] }
-    function visit(node, path,    n, i, targets, found) {
+# The first cycle among "from to" pairs on standard input, as "a -> b -> a",
+# or nothing.
+first_cycle() {
+    awk '{ if (!(($1, $2) in seen)) { seen[$1, $2] = 1; next_of[$1] = next_of[$1] " " $2 } nodes[$1]; nodes[$2] }
+    function visit(node, path,    n, i, targets) {
         if (state[node] == 1) { print path " -> " node; return 1 }
         if (state[node] == 2) return 0
         state[node] = 1
@@ -44,7 +46,12 @@ cycle=$(echo "$edges" | awk 'NF == 3 { if (!(($1, $2) in seen)) { seen[$1, $2] =
         state[node] = 2
         return 0
     }
-    END { for (node in nodes) if (visit(node, "")) exit }')
+    END { for (node in nodes) if (visit(node, "")) exit }'
+}
+
+
+# A cycle: a folder that reaches itself again.
+cycle=$(echo "$edges" | awk 'NF == 3 { print $1, $2 }' | first_cycle)
 if [ -n "$cycle" ]; then
     echo "FAIL: the folders include each other in a cycle: $cycle"
     status=1
@@ -62,18 +69,7 @@ inner=$(find . -name '*.cpp' -o -name '*.h' | sed 's#^\./##' | sort | while read
         fi
     done
 done)
-inner_cycle=$(echo "$inner" | awk 'NF == 2 { if (!(($1, $2) in seen)) { seen[$1, $2] = 1; next_of[$1] = next_of[$1] " " $2 } nodes[$1]; nodes[$2] }
-    function visit(node, path,    n, i, targets) {
-        if (state[node] == 1) { print path " -> " node; return 1 }
-        if (state[node] == 2) return 0
-        state[node] = 1
-        n = split(next_of[node], targets, " ")
-        for (i = 1; i <= n; i++)
-            if (visit(targets[i], path == "" ? node : path " -> " node)) return 1
-        state[node] = 2
-        return 0
-    }
-    END { for (node in nodes) if (visit(node, "")) exit }')
+inner_cycle=$(echo "$inner" | awk 'NF == 2 { print $1, $2 }' | first_cycle)
 if [ -n "$inner_cycle" ]; then
     echo "FAIL: files of one folder include each other in a cycle: $inner_cycle"
     status=1
