@@ -42,25 +42,25 @@ void CorrectedAgeWnd::createControls()
     form.heading(Col::Months, "MonthHead", QStringLiteral("Month"));
     form.heading(Col::Days, "DayHead", QStringLiteral("Day"));
 
-    form.newRow(kUnderHeading);
-    form.caption("DOTCaption", QStringLiteral("Date of Testing"));
-    form.entry(Col::Years, "DOTyFld", 4, QStringLiteral("Date of testing, year"));
-    form.entry(Col::Months, "DOTmFld", 2, QStringLiteral("Date of testing, month"));
-    form.entry(Col::Days, "DOTdFld", 2, QStringLiteral("Date of testing, day"));
-
-    form.newRow();
-    form.caption("DOBCaption", QStringLiteral("Date of Birth"));
-    form.entry(Col::Years, "DOByFld", 4, QStringLiteral("Date of birth, year"));
-    form.entry(Col::Months, "DOBmFld", 2, QStringLiteral("Date of birth, month"));
-    form.entry(Col::Days, "DOBdFld", 2, QStringLiteral("Date of birth, day"));
-
+    // A date's row: its caption, then its year, month and day, each named
+    // for a screen reader after the date ("Date of birth, month").
+    struct DateRowNames
+    {
+        const char *caption, *year, *month, *day;
+    };
+    const auto dateRow = [&form](int gapAbove, const DateRowNames &names, const QString &caption) {
+        form.newRow(gapAbove);
+        const QString what = caption.left(1) + caption.mid(1).toLower() + QStringLiteral(", ");
+        form.caption(names.caption, caption);
+        form.entry(Col::Years, names.year, 4, what + QStringLiteral("year"));
+        form.entry(Col::Months, names.month, 2, what + QStringLiteral("month"));
+        form.entry(Col::Days, names.day, 2, what + QStringLiteral("day"));
+    };
+    dateRow(kUnderHeading, {"DOTCaption", "DOTyFld", "DOTmFld", "DOTdFld"}, QStringLiteral("Date of Testing"));
+    dateRow(FormGrid::kRowGap, {"DOBCaption", "DOByFld", "DOBmFld", "DOBdFld"}, QStringLiteral("Date of Birth"));
     // The due date or the gestational age, whichever the user has; typing in
     // one empties the other, which Calculate fills in.
-    form.newRow();
-    form.caption("DueCaption", QStringLiteral("Due Date"));
-    form.entry(Col::Years, "DueYFld", 4, QStringLiteral("Due date, year"));
-    form.entry(Col::Months, "DueMFld", 2, QStringLiteral("Due date, month"));
-    form.entry(Col::Days, "DueDFld", 2, QStringLiteral("Due date, day"));
+    dateRow(FormGrid::kRowGap, {"DueCaption", "DueYFld", "DueMFld", "DueDFld"}, QStringLiteral("Due Date"));
     for (QLineEdit *field : {DueYFld(), DueMFld(), DueDFld()})
         connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::dueDateEdited);
 
