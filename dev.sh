@@ -29,8 +29,9 @@ TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-ming
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools debian-archive-keyring dpkg-dev xz-utils patch perl nsis zip wixl msitools unzip file wine64 xvfb xauth xdotool xclip imagemagick"
 
 # What the web page needs: Emscripten with the acorn its optimizer uses, and
-# Node.js, npm and Chromium for its tests.
-WEB_PACKAGES="cmake ninja-build emscripten node-acorn chromium"
+# Node.js, npm and the three browser engines for its tests: Chromium, Firefox
+# ESR, and WebKit's MiniBrowser with its WebDriver, on Xvfb.
+WEB_PACKAGES="cmake ninja-build emscripten node-acorn chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
 
 install_missing() {
     missing=""
@@ -123,7 +124,7 @@ test)
     check_format
     build build
     ctest --test-dir build --output-on-failure -j "$jobs"
-    echo "=== the web page, under Node and in Chromium ==="
+    echo "=== the web page, under Node and in Chromium, Firefox and WebKit ==="
     build_web
     test_web
     echo "=== again with AddressSanitizer and UndefinedBehaviorSanitizer ==="

@@ -1,0 +1,366 @@
+// The page's scenarios that every engine must pass, in Chromium, Firefox or
+// WebKit: typing with real keys, Enter, refusals with the focus they leave,
+// the Corrected Age view; from file:// and from a server on 127.0.0.1, where
+// the page installs its service worker, reloads offline once the server has
+// stopped, and takes a new version whole even when the old files were served
+// as fresh for days. No request beyond the page's own files, no console error.
+//
+//   node engine_test.js chromium|firefox|webkit <folder of the built page>
+"use strict";
+
+const assert = require("assert");
+const fs = require("fs");
+const http = require("http");
+const os = require("os");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const { startEngine, webKitConsole } = require("./engines");
+
+const ENGINE = process.argv[2];
+const PAGE_DIR = path.resolve(process.argv[3]);
+const LIMIT = 100;
+let browser = null;
+const servers = [];
+const scratch = [];
+
+async function stopAll() {
+    for (const server of servers.splice(0)) {
+        server.closeAllConnections();
+        server.close();
+    }
+    if (browser)
+        await browser.close().catch(() => {});
+    for (const dir of scratch.splice(0))
+        fs.rmSync(dir, { recursive: true, force: true });
+}
+
+// Anything that runs away is a failure, with the browser and the servers
+// stopped, well inside the bound that the test command runs under.
+const watchdog = setTimeout(async () => {
+    console.log(`FAIL: the ${ENGINE} test took longer than ${LIMIT} s`);
+    await stopAll();
+    process.exit(1);
+}, LIMIT * 1000);
+
+let failures = 0;
+let passes = 0;
+async function step(name, body) {
+    const started = Date.now();
+    try {
+        await body();
+        passes += 1;
+        console.log(`PASS ${ENGINE}: ${name} (${Date.now() - started} ms)`);
+    } catch (error) {
+        failures += 1;
+        console.log(`FAIL ${ENGINE}: ${name}: ${error.stack || error}`);
+    }
+}
+
+async function until(condition, argument, what, timeout = 10000) {
+    const end = Date.now() + timeout;
+    while (!(await browser.evaluate(condition, argument))) {
+        if (Date.now() > end)
+            throw new Error(`timed out waiting for ${what}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+const values = (ids) => browser.evaluate((list) => list.map((id) => document.getElementById(id).value), ids);
+const focused = () => browser.evaluate(() => document.activeElement && document.activeElement.id);
+const visible = (id) => browser.evaluate((i) => {
+    const e = document.getElementById(i);
+    return !!e && e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+}, id);
+const setFields = (entries) => browser.evaluate((e) => {
+    for (const [id, text] of Object.entries(e))
+        document.getElementById(id).value = text;
+}, entries);
+
+// Types into a field with real keys over what it held: select all, delete,
+// then the text, as three steps (WebKit's driver drops keys sent together).
+async function retype(id, text) {
+    await browser.focus(id);
+    await browser.selectAll();
+    await browser.press("Backspace");
+    if (text !== "")
+        await browser.type(text);
+}
+
+// Types into the field that Tab moves to, which must be `id`. (Headless
+// Firefox never gives its window the focus, so Tab there does not select the
+// next field's text as it does for a user.)
+async function tabAndType(id, text) {
+    await browser.press("Tab");
+    await until((i) => document.activeElement && document.activeElement.id === i, id, `the focus on ${id}`, 2000)
+        .catch(() => {});
+    assert.strictEqual(await focused(), id);
+    await browser.selectAll();
+    await browser.press("Backspace");
+    await browser.type(text);
+}
+
+async function waitReady() {
+    await until(() => document.documentElement.hasAttribute("data-ready"), undefined, "the age library");
+}
+
+// The message, the focus on OK, the key that closes it, then the field to
+// correct with its text selected.
+async function expectRefusal(text, field, key = "Enter") {
+    await until(() => document.getElementById("Message").open, undefined, "the refusal", 5000);
+    assert.strictEqual(await browser.evaluate(() => document.getElementById("MessageText").textContent), text);
+    assert.strictEqual(await focused(), "MessageOk");
+    await browser.press(key);
+    await until((id) => {
+        const f = document.activeElement;
+        return !document.getElementById("Message").open && f && f.id === id && f.selectionStart === 0
+            && f.selectionEnd === f.value.length;
+    }, field, `the focus on ${field} with its text selected`, 5000).catch(() => {});
+    assert.strictEqual(await focused(), field);
+    const selection = await browser.evaluate(() => {
+        const f = document.activeElement;
+        return [f.selectionStart, f.selectionEnd, f.value.length];
+    });
+    assert.deepStrictEqual(selection, [0, selection[2], selection[2]], "the field's text is not selected");
+}
+
+const AGE = ["AgeYFld", "AgeMfld", "AgeDFld"];
+
+async function pageScenarios(scheme) {
+    await step(`${scheme}: opens with today's date filled in and the birth year focused`, async () => {
+        // The browser gives the autofocus with a frame after the page has
+        // loaded, WebKit sometimes long after: typing before would go astray.
+        await until(() => document.activeElement && document.activeElement.id === "DOByFld", undefined,
+            "the autofocus", 5000).catch(() => {});
+        assert.strictEqual(await focused(), "DOByFld");
+        const [shown, today] = await browser.evaluate(() => {
+            const d = new Date();
+            return [["DOTyFld", "DOTmFld", "DOTdFld"].map((id) => document.getElementById(id).value),
+                [String(d.getFullYear()), String(d.getMonth() + 1), String(d.getDate())]];
+        });
+        assert.deepStrictEqual(shown, today);
+        assert.strictEqual(await browser.evaluate(() => document.title), "Tempello");
+    });
+
+    await step(`${scheme}: digits only, up to each field's length`, async () => {
+        await retype("DOByFld", "20x1-6.7");
+        await retype("DOBmFld", "123");
+        assert.deepStrictEqual(await values(["DOByFld", "DOBmFld"]), ["2016", "12"]);
+    });
+
+    await step(`${scheme}: typed dates and Enter give 2016/2/29 to 2026/12/13 as 10/9/14`, async () => {
+        await retype("DOTyFld", "2026");
+        await tabAndType("DOTmFld", "12");
+        await tabAndType("DOTdFld", "13");
+        await tabAndType("DOByFld", "2016");
+        await tabAndType("DOBmFld", "2");
+        await tabAndType("DOBdFld", "29");
+        await browser.press("Enter");
+        await until((ids) => ids.every((id) => document.getElementById(id).value !== ""), AGE, "the age");
+        assert.deepStrictEqual(await values(AGE), ["10", "9", "14"]);
+        assert.strictEqual(await focused(), "DOBdFld");
+    });
+
+    const refusals = [
+        ["birth month 13", { DOBmFld: "13" }, "DOB month must range from 1 to 12", "DOBmFld"],
+        ["29 February 2015", { DOByFld: "2015", DOBmFld: "2", DOBdFld: "29" }, "DOB day must range from 1 to 28",
+            "DOBdFld"],
+        ["test before birth", { DOTyFld: "2016", DOTmFld: "2", DOTdFld: "28" },
+            "Date of Test must be later than Date of Birth", "DOTyFld"],
+    ];
+    for (const [name, entries, text, field] of refusals) {
+        await step(`${scheme}: refuses ${name}, then focuses ${field} with its text selected`, async () => {
+            await setFields({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+                DOBdFld: "29", ...entries });
+            await browser.focus("DOBdFld");
+            await browser.press("Enter");
+            await expectRefusal(text, field);
+        });
+    }
+
+    await step(`${scheme}: Escape closes a refusal too`, async () => {
+        await setFields({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "0",
+            DOBdFld: "29" });
+        await browser.focus("DOByFld");
+        await browser.press("Enter");
+        await expectRefusal("DOB month must range from 1 to 12", "DOBmFld", "Escape");
+    });
+
+    await step(`${scheme}: Corrected Age takes the calculator's dates; typed gestation and Enter compute`,
+        async () => {
+            await setFields({ DOByFld: "2024", DOBmFld: "1", DOBdFld: "20", DOTyFld: "2025", DOTmFld: "2",
+                DOTdFld: "28" });
+            await browser.click("ToolsCorrectedAge");
+            assert.ok(!(await visible("Calculator")));
+            assert.deepStrictEqual(await values(["CA-DOTyFld", "CA-DOTmFld", "CA-DOTdFld", "CA-DOByFld",
+                "CA-DOBmFld", "CA-DOBdFld"]), ["2025", "2", "28", "2024", "1", "20"]);
+            await until(() => document.activeElement.id === "CA-GAwFld", undefined, "the focus on the weeks");
+            await browser.type("34");
+            await tabAndType("CA-GAdFld", "2");
+            await browser.press("Enter");
+            assert.deepStrictEqual(await values(["CA-DueYFld", "CA-DueMFld", "CA-DueDFld", "CA-EarlyWFld",
+                "CA-EarlyDFld", "CA-AgeYFld", "CA-AgeMfld", "CA-AgeDFld", "CA-CorrYFld", "CA-CorrMFld",
+                "CA-CorrDFld"]), ["2024", "2", "29", "5", "5", "1", "1", "8", "0", "11", "29"]);
+        });
+
+    await step(`${scheme}: the Corrected Age view refuses gestational weeks 45, Escape then closes it`,
+        async () => {
+            await retype("CA-GAwFld", "45");
+            await browser.press("Enter");
+            await expectRefusal("Gestational age weeks must range from 20 to 44", "CA-GAwFld");
+            await browser.press("Escape");
+            await until(() => !document.getElementById("Calculator").hidden, undefined, "the calculator");
+            assert.strictEqual(await focused(), "ToolsCorrectedAge");
+        });
+}
+
+async function checkQuiet(scheme, base) {
+    if (ENGINE === "webkit") {
+        await step(`${scheme}: WebKit logs nothing on opening the page`, async () => {
+            assert.deepStrictEqual(await webKitConsole(base + "index.html", 3), []);
+        });
+    }
+    await step(`${scheme}: no request beyond the page's own files, no console error`, async () => {
+        const foreign = browser.requests().filter((url) => !url.startsWith(base) && !url.startsWith("file:"));
+        const resources = await browser.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name));
+        assert.deepStrictEqual(foreign.concat(resources.filter((url) => !url.startsWith(base))), []);
+        assert.deepStrictEqual(browser.errors, []);
+        assert.deepStrictEqual(await browser.evaluate(() => [document.cookie, localStorage.length,
+            sessionStorage.length]), ["", 0, 0]);
+    });
+}
+
+// A static server for a folder on a free port of 127.0.0.1. Served with
+// `stale`, every file says it is two days old and good for a day, as many
+// hosts send them: the browser's own cache may then answer in its place.
+function startServer(folder, { stale = false } = {}) {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
+    const state = { folder, stale, log: [] };
+    return new Promise((resolve) => {
+        const s = http.createServer((request, response) => {
+            const url = new URL(request.url, "http://127.0.0.1");
+            state.log.push(url.pathname);
+            const name = url.pathname === "/" ? "/index.html" : decodeURIComponent(url.pathname);
+            const file = path.join(state.folder, path.normalize(name));
+            if (!file.startsWith(state.folder + path.sep) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+                response.writeHead(404);
+                response.end();
+                return;
+            }
+            const headers = { "Content-Type": types[path.extname(file)] || "application/octet-stream" };
+            if (state.stale) {
+                headers["Last-Modified"] = new Date(Date.now() - 2 * 86400000).toUTCString();
+                headers["Cache-Control"] = "max-age=86400";
+            } else {
+                headers["Cache-Control"] = "no-cache";
+            }
+            response.writeHead(200, headers);
+            fs.createReadStream(file).pipe(response);
+        });
+        servers.push(s);
+        s.listen(0, "127.0.0.1", () => resolve({ server: s, state, base: `http://127.0.0.1:${s.address().port}/` }));
+    });
+}
+
+function stopServer(server) {
+    servers.splice(servers.indexOf(server), 1);
+    server.closeAllConnections();
+    return new Promise((resolve) => server.close(resolve));
+}
+
+// A copy of the page as another version: a mark in index.html (outside the
+// script and the stylesheet, whose hashes the policy names) and the service
+// worker's cache named for that version.
+function pageVersion(mark) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), "tempello-version-"));
+    scratch.push(dir);
+    fs.cpSync(PAGE_DIR, dir, { recursive: true });
+    const index = path.join(dir, "index.html");
+    fs.writeFileSync(index, fs.readFileSync(index, "utf8").replace("<head>", `<head>\n<!-- ${mark} -->`));
+    const sw = path.join(dir, "sw.js");
+    fs.writeFileSync(sw, fs.readFileSync(sw, "utf8").replace(/const CACHE = "([^"]+)"/, `const CACHE = "$1-${mark}"`));
+    return dir;
+}
+
+const workerActive = () => browser.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((r) => !!(r && r.active && r.active.state === "activated" && navigator.serviceWorker.controller)));
+
+async function httpScenarios() {
+    const { server, base } = await startServer(PAGE_DIR);
+    await step("http: installs its service worker", async () => {
+        await browser.open(base);
+        await waitReady();
+        // "activated", not ready: WebKit's ready may come before the worker
+        // controls the page.
+        await until(() => navigator.serviceWorker.getRegistration()
+            .then((r) => !!(r && r.active && r.active.state === "activated")), undefined, "the service worker");
+        await until(() => navigator.serviceWorker.controller !== null, undefined, "the worker's control");
+    });
+    await pageScenarios("http");
+    await checkQuiet("http", base);
+
+    await step("http: with the server stopped the page reloads and calculates offline", async () => {
+        await stopServer(server);
+        await browser.reload();
+        await waitReady();
+        assert.ok(await workerActive(), "no service worker controls the page offline");
+        await setFields({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+            DOBdFld: "29" });
+        await browser.focus("DOBdFld");
+        await browser.press("Enter");
+        assert.deepStrictEqual(await values(AGE), ["10", "9", "14"]);
+        const pictures = await browser.evaluate(() => [...document.images].every((i) => i.complete
+            && i.naturalWidth > 0));
+        assert.ok(pictures, "a picture did not load offline");
+    });
+}
+
+// A new version reaches the user even when the host serves the old files as
+// fresh for a day: the new worker must keep the new files, not the browser's
+// cached old ones.
+async function updateScenario() {
+    const oldVersion = pageVersion("version-old");
+    const newVersion = pageVersion("version-new");
+    const { state, base } = await startServer(oldVersion, { stale: true });
+    await step("http: an update brings the new page even when the old files were served as fresh", async () => {
+        await browser.open(base + "index.html");
+        await waitReady();
+        await until(() => navigator.serviceWorker.getRegistration()
+            .then((r) => !!(r && r.active && r.active.state === "activated")), undefined, "the old worker");
+        state.folder = newVersion;
+        await browser.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+        await until(() => caches.keys().then((names) => names.some((n) => n.endsWith("-version-new"))),
+            undefined, "the new version's cache");
+        await until(() => navigator.serviceWorker.getRegistration()
+            .then((r) => !!(r && r.active && r.active.scriptURL && !r.installing && !r.waiting
+                && r.active.state === "activated")), undefined, "the new worker");
+        const kept = await browser.evaluate(() => caches.keys().then((names) => Promise.all(names.map((name) =>
+            caches.open(name).then((cache) => cache.match("./index.html"))
+                .then((r) => (r ? r.text() : "none")).then((text) => [name, text.includes("version-new")])))));
+        assert.ok(kept.length > 0, "no cache");
+        for (const [name, isNew] of kept)
+            assert.ok(isNew, `the cache ${name} keeps the old index.html`);
+    });
+}
+
+(async () => {
+    const started = Date.now();
+    browser = await startEngine(ENGINE);
+    console.log(`${ENGINE}: started in ${Date.now() - started} ms`);
+    const base = pathToFileURL(PAGE_DIR).href + "/";
+    await browser.open(base + "index.html");
+    await waitReady();
+    await pageScenarios("file");
+    await checkQuiet("file", base);
+    await httpScenarios();
+    await updateScenario();
+    console.log(`${ENGINE}: ${passes} passed, ${failures} failed, ${Date.now() - started} ms in all`);
+})().catch((error) => {
+    failures += 1;
+    console.log(`FAIL ${ENGINE}: ${error.stack || error}`);
+}).finally(async () => {
+    clearTimeout(watchdog);
+    await stopAll();
+    console.log(failures === 0 ? "all passed" : `${failures} failed`);
+    process.exit(failures === 0 ? 0 : 1);
+});
