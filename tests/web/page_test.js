@@ -704,6 +704,12 @@ async function httpTests() {
         await page.evaluate(() => navigator.serviceWorker.ready);
         await until(page, () => navigator.serviceWorker.controller !== null);
         assert.strictEqual(await page.getAttribute('link[rel="manifest"]', "href"), "manifest.webmanifest");
+        // The browser reads it under the page's policy.
+        const session = await context.newCDPSession(page);
+        const read = await session.send("Page.getAppManifest");
+        await session.detach();
+        assert.deepStrictEqual(read.errors, []);
+        assert.ok(read.data && JSON.parse(read.data).name === "Tempello", `the browser read no manifest: ${read.data}`);
         // Read from the test's side: the page itself may fetch nothing.
         const manifest = await (await context.request.get(base + "manifest.webmanifest")).json();
         assert.strictEqual(manifest.name, "Tempello");
@@ -734,8 +740,11 @@ async function httpTests() {
     await step("http: the page's policy lets nothing else in", async () => {
         const outcome = await page.evaluate(() => fetch("http://127.0.0.1:9/").then(() => "fetched", (e) => "refused"));
         assert.strictEqual(outcome, "refused");
-        assert.match(await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content"),
-            /^default-src 'none'; /);
+        const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+        for (const directive of ["default-src 'self'", "connect-src 'none'", "object-src 'none'", "frame-src 'none'"])
+            assert.ok(policy.split("; ").includes(directive), `no ${directive} in ${policy}`);
+        // A directive that WebKit does not know, which it logs as an error.
+        assert.ok(!policy.includes("manifest-src"), policy);
     });
     await page.close();
 }
