@@ -113,6 +113,14 @@
         message.showModal();
         $("MessageOk").focus();
     }
+    // Enter closes it wherever the focus is inside, without waiting for the
+    // button's own keypress, which Firefox may not act on.
+    message.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" && !event.repeat) {
+            event.preventDefault();
+            message.close();
+        }
+    });
     message.addEventListener("close", () => {
         const field = fieldToCorrect;
         fieldToCorrect = null;
