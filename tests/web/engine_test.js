@@ -160,6 +160,46 @@ async function pageScenarios(scheme) {
         assert.strictEqual(await focused(), "DOBdFld");
     });
 
+    await step(`${scheme}: the age is said to a screen reader, and goes when a date changes`, async () => {
+        const said = () => browser.evaluate(() => {
+            const region = document.getElementById("AgeSaid");
+            return [region.getAttribute("role"), region.textContent];
+        });
+        assert.deepStrictEqual(await said(), ["status", "Age: 10 years, 9 months, 14 days"]);
+        await retype("DOTdFld", "12");
+        assert.deepStrictEqual(await values(AGE), ["", "", ""]);
+        assert.deepStrictEqual(await said(), ["status", ""]);
+        await browser.press("Enter");
+        assert.deepStrictEqual(await values(AGE), ["10", "9", "13"]);
+        assert.deepStrictEqual(await said(), ["status", "Age: 10 years, 9 months, 13 days"]);
+    });
+
+    await step(`${scheme}: a refusal takes the old age away`, async () => {
+        await setFields({ DOTmFld: "13" });
+        await browser.focus("DOTdFld");
+        await browser.press("Enter");
+        await expectRefusal("Test month must range from 1 to 12", "DOTmFld");
+        assert.deepStrictEqual(await values(AGE), ["", "", ""]);
+        assert.strictEqual(await browser.evaluate(() => document.getElementById("AgeSaid").textContent), "");
+    });
+
+    await step(`${scheme}: the help lies over the room above the dates and moves nothing`, async () => {
+        for (const [width, height] of [[800, 700], [320, 640]]) {
+            await browser.setViewport(width, height);
+            const place = () => browser.evaluate(() => ["DOTyFld", "DOBdFld", "CalcBtn"].map((id) => {
+                const box = document.getElementById(id).getBoundingClientRect();
+                return [Math.round(box.left), Math.round(box.top)];
+            }));
+            const before = await place();
+            await browser.click("HelpBtn");
+            assert.ok(await visible("Purpose"), "the help did not open");
+            assert.deepStrictEqual(await place(), before, `at ${width} px`);
+            await browser.click("HelpBtn");
+            assert.ok(!(await visible("Purpose")));
+        }
+        await browser.setViewport(800, 700);
+    });
+
     const refusals = [
         ["birth month 13", { DOBmFld: "13" }, "DOB month must range from 1 to 12", "DOBmFld"],
         ["29 February 2015", { DOByFld: "2015", DOBmFld: "2", DOBdFld: "29" }, "DOB day must range from 1 to 28",
@@ -202,6 +242,12 @@ async function pageScenarios(scheme) {
                 "CA-CorrDFld"]), ["2024", "2", "29", "5", "5", "1", "1", "8", "0", "11", "29"]);
         });
 
+    await step(`${scheme}: the Corrected Age view has a level-one heading of its own`, async () => {
+        const headings = await browser.evaluate(() => [...document.querySelectorAll("h1")]
+            .filter((h) => h.getClientRects().length > 0).map((h) => h.textContent));
+        assert.deepStrictEqual(headings, ["Corrected Age"]);
+    });
+
     await step(`${scheme}: the Corrected Age view refuses gestational weeks 45, Escape then closes it`,
         async () => {
             await retype("CA-GAwFld", "45");
@@ -210,6 +256,10 @@ async function pageScenarios(scheme) {
             await browser.press("Escape");
             await until(() => !document.getElementById("Calculator").hidden, undefined, "the calculator");
             assert.strictEqual(await focused(), "ToolsCorrectedAge");
+            // The calculator's one heading, the name in its picture.
+            assert.deepStrictEqual(await browser.evaluate(() => [...document.querySelectorAll("h1")]
+                .filter((h) => h.getClientRects().length > 0).map((h) => h.textContent.trim() || h.querySelector("img").alt)),
+            ["Tempello"]);
         });
 }
 

@@ -396,6 +396,32 @@ async function fileTests() {
             + "Chronological age in weeks: 57 weeks, 6 days\n"
             + "Corrected age: 0 years, 11 months, 29 days\n"
             + "Corrected age in weeks: 52 weeks, 1 day\n");
+        assert.strictEqual(await page.textContent("#CA-CopyStatus"), "Results copied to the clipboard.");
+        assert.strictEqual(await page.getAttribute("#CA-CopyStatus", "role"), "status");
+    });
+
+    await step("file: Copy Results without a clipboard API copies all the same, or says why it could not", async () => {
+        // As on a plain-HTTP page, where browsers give no clipboard API.
+        await page.evaluate(() => Object.defineProperty(navigator, "clipboard", { value: undefined,
+            configurable: true }));
+        try {
+            await page.evaluate(() => { document.execCommand = () => false; });
+            await page.click("#CA-CopyBtn");
+            assert.match(await page.textContent("#CA-CopyStatus"), /^Could not copy: .*HTTPS/);
+            assert.strictEqual(await focused(page), "CA-CopyBtn");
+            await page.evaluate(() => { delete document.execCommand; });
+            await page.click("#CA-CopyBtn");
+            assert.strictEqual(await page.textContent("#CA-CopyStatus"), "Results copied to the clipboard.");
+        } finally {
+            await page.evaluate(() => { delete navigator.clipboard; delete document.execCommand; });
+        }
+        assert.match(await clipboard(page), /^Date of birth: 2024\/1\/20\n/);
+        // A change takes the word away with the figures.
+        await page.focus("#CA-GAdFld");
+        await page.keyboard.press("Control+A");
+        await page.keyboard.type("3");
+        assert.strictEqual(await page.textContent("#CA-CopyStatus"), "");
+        assert.strictEqual(await value(page, "CA-CorrYFld"), "");
     });
 
     await step("file: the Corrected Age view refuses with the field to correct, notes and the term", async () => {
@@ -531,7 +557,7 @@ async function fileTests() {
         ["a due date after 20+0", "2024/9/28", "Due date must range from 2024/4/6 to 2024/9/27", "CA-DueYFld"],
     ];
     for (const [name, due, text, field] of dueRefusals) {
-        await step(`file: refuses ${name}, then focuses ${field}; nothing is filled in or copied`, async () => {
+        await step(`file: refuses ${name}, then focuses ${field}; nothing is shown or copied`, async () => {
             await openCorrectedAge(page, "2024/5/10", "2025/2/28");
             await typeGestation(page, "32+0");
             await page.keyboard.press("Enter");
@@ -542,7 +568,8 @@ async function fileTests() {
             await page.click("#CA-CopyBtn");
             await expectRefusal(page, text, field);
             assert.strictEqual(await caGestation(page), "+");
-            assert.strictEqual(await caFigures(page), due.split("/").join("/") + before.slice(before.indexOf(";")));
+            // The old figures went with the change of due date.
+            assert.strictEqual(await caFigures(page), `${due}; /; //; //`);
             assert.strictEqual(await clipboard(page), "before");
         });
     }

@@ -147,16 +147,30 @@
         write(ids, [year, month, day]);
     }
 
-    function calculate() {
-        const answer = call("tempello_calculate", ...texts(BIRTH), ...texts(TEST));
-        if (answer[0] === "refused")
-            refuse(answer[1], $(answer[2]));
-        else
-            write(AGE, answer.slice(1));
+    // An age stays beside the dates it was worked out from only: a change
+    // of date or a refusal takes it away.
+    const said = $("AgeSaid");
+    function clearAge() {
+        write(AGE, ["", "", ""]);
+        said.textContent = "";
     }
 
+    function calculate() {
+        const answer = call("tempello_calculate", ...texts(BIRTH), ...texts(TEST));
+        if (answer[0] === "refused") {
+            clearAge();
+            refuse(answer[1], $(answer[2]));
+        } else {
+            write(AGE, answer.slice(1));
+            // Said to a screen reader too, whose user hears nothing else.
+            said.textContent = "Age: " + call("tempello_describe", ...answer.slice(1).map(Number))[1];
+        }
+    }
+    [...BIRTH, ...TEST].forEach((id) => $(id).addEventListener("input", clearAge));
+
     function clear() {
-        [...BIRTH, ...TEST, ...AGE].forEach((id) => { $(id).value = ""; });
+        clearAge();
+        [...BIRTH, ...TEST].forEach((id) => { $(id).value = ""; });
         showHelp(false);
         fillDateOfTesting(TEST);
         $("DOTyFld").focus();
@@ -235,7 +249,12 @@
     function clearCorrectedResults() {
         RESULTS.forEach((id) => { $(id).value = ""; });
         $("CA-Notes").textContent = "";
+        $("CA-CopyStatus").textContent = "";
     }
+    // As in the calculator, figures go when what they came from changes.
+    [...CA_BIRTH, ...CA_TEST, ...CA_DUE, ...CA_GESTATION].forEach((id) =>
+        $(id).addEventListener("input", clearCorrectedResults));
+    [$("CA-TermBox"), rounding].forEach((control) => control.addEventListener("change", clearCorrectedResults));
 
     // Computes and shows the results; gives the summary for the clipboard,
     // or null after a refusal.
@@ -243,6 +262,7 @@
         const answer = call("tempello_correct", ...texts(CA_BIRTH), ...texts(CA_TEST), ...texts(CA_DUE),
             ...texts(CA_GESTATION), Number($("CA-TermBox").value), dueDateIsSource ? 1 : 0, rounding.checked ? 1 : 0);
         if (answer[0] === "refused") {
+            clearCorrectedResults();
             refuse(answer[1], $(CA(answer[2])));
             return null;
         }
@@ -258,10 +278,43 @@
         event.preventDefault();
         calculateCorrectedAge();
     });
+    // Copy Results says what it did. The clipboard API needs HTTPS or this
+    // computer; elsewhere the browser's older copy command may still work.
+    const copyStatus = $("CA-CopyStatus");
+    function copyWithCommand(text) {
+        const area = document.createElement("textarea");
+        area.value = text;
+        area.className = "spoken";
+        area.setAttribute("aria-hidden", "true");
+        document.body.append(area);
+        area.select();
+        let copied = false;
+        try {
+            copied = document.execCommand("copy");
+        } catch (error) {
+            copied = false;
+        }
+        area.remove();
+        $("CA-CopyBtn").focus();
+        return copied;
+    }
     $("CA-CopyBtn").addEventListener("click", () => {
         const summary = calculateCorrectedAge();
-        if (summary !== null && navigator.clipboard)
-            navigator.clipboard.writeText(summary).catch(() => {});
+        if (summary === null)
+            return;
+        const done = () => { copyStatus.textContent = "Results copied to the clipboard."; };
+        const failed = () => {
+            if (copyWithCommand(summary))
+                done();
+            else
+                copyStatus.textContent = "Could not copy: this browser allows copying only on an HTTPS page or "
+                    + "one opened from this computer. Select the results and copy them by hand.";
+        };
+        copyStatus.textContent = "";
+        if (navigator.clipboard && navigator.clipboard.writeText)
+            navigator.clipboard.writeText(summary).then(done, failed);
+        else
+            failed();
     });
     $("CA-CloseBtn").addEventListener("click", closeCorrectedAge);
     corrected.addEventListener("keydown", (event) => {
