@@ -697,6 +697,68 @@ async function fileTests() {
     await page.close();
 }
 
+// Browsers that lack what the page needs: each in a page of its own, with the
+// feature taken away before the page's script runs.
+async function olderBrowserTests() {
+    const base = pathToFileURL(PAGE_DIR).href + "/index.html";
+    const without = async (takeAway) => {
+        const page = await browser.context.newPage();
+        await page.addInitScript(takeAway);
+        await page.goto(base);
+        return page;
+    };
+
+    await step("file: without WebAssembly the page says which browsers can compute", async () => {
+        const page = await without(() => { delete window.WebAssembly; });
+        await page.waitForSelector("#Unsupported", { state: "visible", timeout: 5000 });
+        assert.match(await page.textContent("#Unsupported"), /^This browser cannot compute ages here: .*Safari 16/);
+        assert.strictEqual(await page.getAttribute("#Unsupported", "role"), "alert");
+        assert.ok(await page.isDisabled("#CalcBtn"));
+        await page.close();
+    });
+
+    await step("file: where the library refuses to compile, as under an older Safari's policy, the page says so",
+        async () => {
+            const page = await without(() => {
+                const refuse = () => { throw new WebAssembly.CompileError("refused by the policy"); };
+                WebAssembly.Module = function Module() { refuse(); };
+                WebAssembly.instantiate = () => Promise.reject(new WebAssembly.CompileError("refused"));
+                WebAssembly.compile = WebAssembly.instantiate;
+            });
+            await page.waitForSelector("#Unsupported", { state: "visible", timeout: 5000 });
+            assert.ok(await page.isDisabled("#CalcBtn"));
+            await page.close();
+        });
+
+    await step("file: without requestSubmit, Enter in the term box computes", async () => {
+        const page = await without(() => { delete HTMLFormElement.prototype.requestSubmit; });
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        await setFields(page, { DOByFld: "2024", DOBmFld: "1", DOBdFld: "20", DOTyFld: "2025", DOTmFld: "2",
+            DOTdFld: "28" });
+        await page.click("#ToolsCorrectedAge");
+        await setFields(page, { "CA-GAwFld": "34", "CA-GAdFld": "2" });
+        await page.focus("#CA-TermBox");
+        await page.keyboard.press("Enter");
+        assert.strictEqual(await page.inputValue("#CA-CorrMFld"), "11");
+        assert.ok(!(await page.isVisible("#Message")));
+        assert.ok(!(await page.isVisible("#Unsupported")));
+        await page.close();
+    });
+
+    await step("file: no rule shares :focus-visible with other selectors, which older Safari would drop", async () => {
+        const page = await without(() => {});
+        const mixed = await page.evaluate(() => [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules])
+            .map((rule) => rule.selectorText || "")
+            .filter((selector) => selector.includes(":focus-visible") && selector.includes(",")));
+        assert.deepStrictEqual(mixed, []);
+        // The fields still get their ring from a rule of their own.
+        await page.focus("#DOByFld");
+        assert.strictEqual(await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle),
+            "solid");
+        await page.close();
+    });
+}
+
 // A plain static server for the page's folder, on a free port of 127.0.0.1.
 function startServer() {
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
@@ -764,6 +826,10 @@ async function httpTests() {
         assert.deepStrictEqual(seen.errors, []);
     });
 
+    await step("http: served from this computer, the page has no word about plain HTTP", async () => {
+        assert.ok(await page.isHidden("#PlainHttp"));
+    });
+
     await step("http: the page's policy lets nothing else in", async () => {
         const outcome = await page.evaluate(() => fetch("http://127.0.0.1:9/").then(() => "fetched", (e) => "refused"));
         assert.strictEqual(outcome, "refused");
@@ -776,10 +842,38 @@ async function httpTests() {
     await page.close();
 }
 
+// A school server over plain HTTP (here a name that Chromium maps to
+// 127.0.0.1): no secure context, no service worker, no clipboard API; the page
+// says so, and Copy Results still copies.
+async function plainHttpTests() {
+    server = await startServer();
+    const page = await browser.context.newPage();
+    await step("plain http: the page says it cannot work offline or copy directly, and still computes", async () => {
+        await page.goto(`http://school.test:${server.address().port}/`);
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        assert.deepStrictEqual(await page.evaluate(() => [window.isSecureContext, "serviceWorker" in navigator,
+            navigator.clipboard === undefined]), [false, false, true]);
+        assert.ok(await page.isVisible("#PlainHttp"));
+        assert.match(await page.textContent("#PlainHttp"), /plain HTTP.*offline.*clipboard.*HTTPS/);
+        await setFields(page, { DOByFld: "2016", DOBmFld: "2", DOBdFld: "29", DOTyFld: "2026", DOTmFld: "12",
+            DOTdFld: "13" });
+        await page.click("#ToolsCorrectedAge");
+        await setFields(page, { "CA-GAwFld": "39", "CA-GAdFld": "0" });
+        await page.click("#CA-CopyBtn");
+        assert.strictEqual(await page.textContent("#CA-CopyStatus"), "Results copied to the clipboard.");
+    });
+    await page.close();
+    server.closeAllConnections();
+    server.close();
+    server = null;
+}
+
 (async () => {
-    browser = await startBrowser();
+    browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
     await fileTests();
+    await olderBrowserTests();
     await httpTests();
+    await plainHttpTests();
 })().catch((error) => {
     failures += 1;
     console.log(`FAIL: ${error.stack || error}`);

@@ -328,7 +328,9 @@
     [$("CA-TermBox"), rounding].forEach((control) => control.addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
             event.preventDefault();
-            corrected.requestSubmit();
+            // A click on Calculate, not requestSubmit, which Safari has only
+            // from version 16.
+            $("CA-CalcBtn").click();
         }
     }));
     opener.addEventListener("click", () => (corrected.hidden ? openCorrectedAge() : closeCorrectedAge()));
@@ -341,12 +343,27 @@
     // script); until then Calculate waits. The birth year has the focus by
     // its autofocus, which the browser gives it with the first frame, unless
     // the user has put the focus elsewhere by then.
-    TempelloCore().ready.then((module) => {
-        core = module;
-        fillDateOfTesting(TEST);
-        ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
-        document.documentElement.dataset.ready = "";
-    });
+    // Where the WebAssembly cannot start (no WebAssembly at all, or a Safari
+    // before 16, whose policy check refuses to compile it), the page says so
+    // instead of leaving Calculate dead.
+    const unsupported = () => { $("Unsupported").hidden = false; };
+    try {
+        if (typeof WebAssembly !== "object")
+            throw new Error("no WebAssembly");
+        TempelloCore().ready.then((module) => {
+            core = module;
+            fillDateOfTesting(TEST);
+            ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
+            document.documentElement.dataset.ready = "";
+        }, unsupported);
+    } catch (error) {
+        unsupported();
+    }
+
+    // Plain HTTP to another computer is no secure context: no service worker
+    // and no clipboard API. The page says so rather than failing later.
+    if (location.protocol === "http:" && !window.isSecureContext)
+        $("PlainHttp").hidden = false;
 
     // Installs as an app for offline use where browsers allow it: over
     // HTTP(S). From a file, browsers neither read a manifest nor run a
