@@ -354,10 +354,11 @@ async function fileTests() {
     });
 
     let tree = null;
-    await step("file: every control of the calculator is named; the pictures say what they show", async () => {
+    await step("file: every control of the calculator is named; its captions are text", async () => {
         tree = await checkAccessibilityTree(page);
-        for (const name of ["Tempello", "Year", "Month", "Day", "Date of Testing", "Date of Birth", "Age"])
-            assert.ok(tree.images.includes(name), `no picture named ${name}: ${tree.images}`);
+        assert.ok(tree.images.includes("Tempello"), `no title picture: ${tree.images}`);
+        assert.deepStrictEqual(await page.evaluate(() => [...document.querySelectorAll("#Calculator .dates :is(label, .head)")]
+            .map((e) => e.textContent)), ["Year", "Month", "Day", "Date of Testing", "Date of Birth", "Age"]);
         for (const name of ["Date of testing, year", "Date of birth, day", "Age in months", "Calculate", "Help",
             "Clear", "Corrected Age"])
             assert.ok(tree.controls.includes(name), `no control named ${name}`);
@@ -645,6 +646,72 @@ async function fileTests() {
         assert.ok(await page.isVisible("#Calculator"));
         assert.ok(await page.isHidden("#CorrectedAge"));
         assert.strictEqual(await focused(page), "ToolsCorrectedAge");
+    });
+
+    // Every caption and heading of both views, with its size, its colour
+    // and the window's, and whether its text stays whole in its box.
+    const captions = () => page.evaluate(() => [...document.querySelectorAll(".window :is(.cap, .head)")]
+        .filter((e) => e.getClientRects().length > 0)
+        .map((e) => {
+            const style = getComputedStyle(e);
+            const box = e.getBoundingClientRect();
+            const window = e.closest(".window").getBoundingClientRect();
+            return { text: e.textContent, size: parseFloat(style.fontSize), color: style.color,
+                background: getComputedStyle(e.closest(".window")).backgroundColor,
+                whole: e.scrollWidth <= e.clientWidth + 1 && box.left >= window.left && box.right <= window.right };
+        }));
+    // WCAG's contrast of two computed rgb() colours.
+    const contrast = (a, b) => {
+        const luminance = (color) => {
+            const [r, g, bl] = color.match(/[\d.]+/g).slice(0, 3).map((c) => {
+                const v = Number(c) / 255;
+                return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+        };
+        const [l1, l2] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+        return (l1 + 0.05) / (l2 + 0.05);
+    };
+
+    await step("file: in a dark high-contrast theme the captions follow it and stay readable", async () => {
+        await page.emulateMedia({ forcedColors: "active", colorScheme: "dark" });
+        try {
+            for (const view of ["calculator", "corrected age"]) {
+                if (view === "corrected age")
+                    await page.click("#ToolsCorrectedAge");
+                const shown = await captions(page);
+                assert.ok(shown.length >= 6, `captions of the ${view}: ${JSON.stringify(shown)}`);
+                for (const c of shown)
+                    assert.ok(contrast(c.color, c.background) >= 4.5,
+                        `${c.text}: ${c.color} on ${c.background} in the ${view}`);
+            }
+            await page.click("#CA-CloseBtn");
+        } finally {
+            await page.emulateMedia({ forcedColors: "none", colorScheme: "light" });
+        }
+    });
+
+    await step("file: at phone width no caption is smaller than 12 px, and each stays whole", async () => {
+        for (const width of [320, 360]) {
+            await page.setViewportSize({ width, height: 640 });
+            for (const view of ["calculator", "corrected age"]) {
+                if (view === "corrected age")
+                    await page.click("#ToolsCorrectedAge");
+                const shown = await captions(page);
+                assert.ok(shown.length >= 6, `captions of the ${view}`);
+                if (view === "calculator") {
+                    const credit = await page.evaluate(() => parseFloat(getComputedStyle(
+                        document.getElementById("Label1")).fontSize));
+                    assert.ok(credit >= 12, `the credit line at ${credit} px at ${width} px`);
+                }
+                for (const c of shown) {
+                    assert.ok(c.size >= 12, `${c.text} at ${c.size} px in the ${view} at ${width} px`);
+                    assert.ok(c.whole, `${c.text} does not fit in the ${view} at ${width} px`);
+                }
+            }
+            await page.click("#CA-CloseBtn");
+        }
+        await page.setViewportSize({ width: 800, height: 700 });
     });
 
     await step("file: no sideways scrolling at phone width and at 200 % zoom", async () => {
