@@ -1,6 +1,7 @@
 // Takes the README's pictures of the web page in headless Chromium: the
-// calculator at 100 % after a calculation, the Corrected Age view, and both
-// at the width of a phone (360 CSS pixels at 2x). Not a test.
+// calculator at 100 % after a calculation, the Corrected Age view, both at
+// the width of a phone (360 CSS pixels at 2x), and the calculator in a dark
+// forced-colours (high-contrast) theme. Not a test.
 //
 //   node screenshots.js <folder of the built page> <output folder>
 "use strict";
@@ -35,11 +36,14 @@ async function correctedAge(page) {
         ["web-corrected-age-1x.png", { width: 560, height: 720 }, 1, correctedAge],
         ["web-phone.png", { width: 360, height: 620 }, 2, fillAndCalculate],
         ["web-phone-corrected-age.png", { width: 360, height: 620 }, 2, correctedAge],
+        ["web-high-contrast.png", { width: 560, height: 540 }, 1, fillAndCalculate, true],
     ];
-    for (const [name, viewport, scale, prepare] of shots) {
+    for (const [name, viewport, scale, prepare, highContrast] of shots) {
         const browser = await startBrowser({ viewport, deviceScaleFactor: scale });
         try {
             const page = await browser.context.newPage();
+            if (highContrast)
+                await page.emulateMedia({ forcedColors: "active", colorScheme: "dark" });
             await page.goto(url);
             await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
             await prepare(page);
