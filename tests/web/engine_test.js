@@ -200,6 +200,59 @@ async function pageScenarios(scheme) {
         await browser.setViewport(800, 700);
     });
 
+    await step(`${scheme}: Age Details works the calculator's dates out in every form`, async () => {
+        // 2016/2/29 to 2026/12/14: 14 + 30 = 44 days less 29 is 15, month 11
+        // less 2 is 9; 126 + 3 months; 3941 calendar days, / 365.25 = 10.7899.
+        await setFields({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "14", DOByFld: "2016", DOBmFld: "2",
+            DOBdFld: "29" });
+        await browser.click("ToolsAgeDetails");
+        await until(() => !document.getElementById("AgeDetails").hidden, undefined, "the Age Details view");
+        assert.ok(!(await visible("Calculator")));
+        assert.strictEqual(await focused(), "AD-RoundingBox");
+        const shown = () => browser.evaluate(() => [document.getElementById("AD-Grid").textContent,
+            document.getElementById("AD-Steps").textContent,
+            ...["AD-TotalMFld", "AD-TotalDFld", "AD-ExactDFld", "AD-DecimalYFld", "AD-RoundedFld"]
+                .map((id) => document.getElementById(id).value),
+            document.getElementById("AD-Note").textContent]);
+        assert.deepStrictEqual(await shown(), [
+            "                  Year  Month    Day\n"
+            + "Date of testing   2026     12     14\n"
+            + "After borrowing   2026     11     44\n"
+            + "Date of birth     2016      2     29\n"
+            + "Age                 10      9     15\n",
+            "Day column: 14 + 30 = 44, borrowed from month 12 of the date of testing, which becomes 11.\n"
+            + "Month column: no borrow.",
+            "129", "15", "3941", "10.79", "", ""]);
+        // 15 days round up under the first rule, not under the second.
+        const rounded = [];
+        for (const rule of ["1", "2"]) {
+            await browser.evaluate((value) => {
+                const box = document.getElementById("AD-RoundingBox");
+                box.value = value;
+                box.dispatchEvent(new Event("change", { bubbles: true }));
+            }, rule);
+            const figures = await shown();
+            rounded.push([figures[6], figures[7]]);
+        }
+        const note = "Publishers round differently: use the rule in the manual of the test being scored.";
+        assert.deepStrictEqual(rounded, [["10 years, 10 months", note], ["10 years, 9 months", note]]);
+        await browser.focus("AD-RoundingBox");
+        await browser.press("Escape");
+        await until(() => !document.getElementById("Calculator").hidden, undefined, "the calculator");
+        assert.strictEqual(await focused(), "ToolsAgeDetails");
+    });
+
+    await step(`${scheme}: Age Details for refused dates says there is nothing to show yet`, async () => {
+        await setFields({ DOBmFld: "13" });
+        await browser.click("ToolsAgeDetails");
+        assert.strictEqual(await browser.evaluate(() => document.getElementById("AD-Note").textContent),
+            "Nothing to show yet: enter the dates in the calculator and press Calculate.");
+        assert.deepStrictEqual(await values(["AD-TotalMFld", "AD-ExactDFld"]), ["", ""]);
+        await browser.click("AD-CloseBtn");
+        assert.ok(await visible("Calculator"));
+        await setFields({ DOBmFld: "2" });
+    });
+
     const refusals = [
         ["birth month 13", { DOBmFld: "13" }, "DOB month must range from 1 to 12", "DOBmFld"],
         ["29 February 2015", { DOByFld: "2015", DOBmFld: "2", DOBdFld: "29" }, "DOB day must range from 1 to 28",

@@ -766,6 +766,47 @@ async function fileTests() {
 
 // Browsers that lack what the page needs: each in a page of its own, with the
 // feature taken away before the page's script runs.
+// Age Details: Copy Results gives the desktop's report, and the view has its
+// names for a screen reader.
+async function ageDetailsTests() {
+    const page = await browser.context.newPage();
+    await page.goto(pathToFileURL(PAGE_DIR).href + "/index.html");
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    await step("file: Age Details copies its report, rounding included", async () => {
+        await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+            DOBdFld: "29" });
+        await page.click("#ToolsAgeDetails");
+        await page.selectOption("#AD-RoundingBox", "1");
+        await page.click("#AD-CopyBtn");
+        await until(page, () => document.getElementById("AD-CopyStatus").textContent !== "");
+        assert.strictEqual(await page.textContent("#AD-CopyStatus"), "Results copied to the clipboard.");
+        assert.strictEqual(await clipboard(page), "                  Year  Month    Day\n"
+            + "Date of testing   2026     12     13\n"
+            + "After borrowing   2026     11     43\n"
+            + "Date of birth     2016      2     29\n"
+            + "Age                 10      9     14\n"
+            + "\n"
+            + "Day column: 13 + 30 = 43, borrowed from month 12 of the date of testing, which becomes 11.\n"
+            + "Month column: no borrow.\n"
+            + "\n"
+            + "Age: 10 years, 9 months, 14 days\n"
+            + "Total months and days: 129 months, 14 days\n"
+            + "Exact days: 3940 days\n"
+            + "Decimal years: 10.79\n"
+            + "Rounded age (to the nearest month: 15 days or more round up): 10 years, 9 months\n"
+            + "Note: Publishers round differently: use the rule in the manual of the test being scored.\n");
+        const view = await checkAccessibilityTree(page);
+        for (const name of ["Total months and days, months", "Exact days", "Decimal years, exact days divided by 365.25",
+            "Rounding to a month", "Rounded age", "Copy Results", "Close"])
+            assert.ok(view.controls.includes(name), `no control named ${name}: ${view.controls}`);
+        await noSidewaysScroll(page);
+        await page.setViewportSize({ width: 320, height: 640 });
+        await noSidewaysScroll(page);
+        await page.setViewportSize({ width: 800, height: 700 });
+    });
+    await page.close();
+}
+
 async function olderBrowserTests() {
     const base = pathToFileURL(PAGE_DIR).href + "/index.html";
     const without = async (takeAway) => {
@@ -938,6 +979,7 @@ async function plainHttpTests() {
 (async () => {
     browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
     await fileTests();
+    await ageDetailsTests();
     await olderBrowserTests();
     await httpTests();
     await plainHttpTests();

@@ -1,5 +1,6 @@
 #include "tempello_core.h"
 
+#include "age/agedetails.h"
 #include "age/agerule.h"
 #include "age/correctioncommand.h"
 #include "age/correctionreport.h"
@@ -109,6 +110,26 @@ const char *tempello_calculate(const char *doby, const char *dobm, const char *d
         return reply({"refused", failure->message, fieldName(failure->field)});
     const age::Age &result = std::get<age::Age>(outcome);
     return reply({"age", number(result.years), number(result.months), number(result.days)});
+}
+
+const char *tempello_details(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
+                             const char *dotd, int rounding)
+{
+    const age::WorkedOutcome outcome = age::workAge(age::today().year,
+                                                    fieldReader({doby, dobm, dobd}, {doty, dotm, dotd}));
+    if (const auto *failure = std::get_if<age::Failure>(&outcome))
+        return reply({"refused", failure->message, fieldName(failure->field)});
+    const age::AgeDetails details = age::ageDetails(std::get<age::Subtraction>(outcome));
+    const age::MonthRounding rule = rounding == 1   ? age::MonthRounding::From15Days
+                                    : rounding == 2 ? age::MonthRounding::From16Days
+                                                    : age::MonthRounding::None;
+    const std::optional<age::RoundedAge> rounded = age::roundToMonth(details.worked.age, rule);
+    return reply({"details", age::ageGrid(details.worked), joinLines(age::borrowSteps(details.worked)),
+                  number(details.totalMonths), number(details.remainingDays), number(details.exactDays),
+                  age::describeHundredths(details.decimalYearsHundredths), age::monthRoundingName(rule),
+                  rounded ? age::describeRoundedAge(*rounded) : std::string(),
+                  rounded ? std::string(age::kMonthRoundingNote) : std::string(),
+                  age::ageDetailsReport(details, rule)});
 }
 
 const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,

@@ -43,6 +43,16 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
                              const char *dotd, const char *duey, const char *duem, const char *dued, const char *weeks,
                              const char *days, int term, int fromDueDate, int roundToWholeWeeks);
 
+// The Age Details view, for the calculator's six fields as tempello_calculate
+// takes them, and the rounding to a month (0 none, 1 from 15 days, 2 from 16
+// days): "details", then the worked subtraction as a grid for a monospaced
+// font, the borrow steps (one a line), total months, the days beyond them,
+// the exact days, the decimal years, the rounding rule's name, the rounded
+// age in words (empty without rounding), its note (likewise), and the report
+// for the clipboard; or "refused" as from tempello_calculate.
+const char *tempello_details(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
+                             const char *dotd, int rounding);
+
 // The dates the Corrected Age window takes over from the calculator when it
 // opens: "date" and the test date (the calculator's when accepted, else
 // today), then the birth year, month, day, all three empty when the

@@ -230,6 +230,8 @@
         clearCorrectedResults();
         write(CA_TEST, [ty, tm, td]);
         write(CA_BIRTH, [by, bm, bd]);
+        if (!details.hidden)
+            closeDetails();
         calculator.hidden = true;
         corrected.hidden = false;
         opener.setAttribute("aria-expanded", "true");
@@ -280,8 +282,22 @@
     });
     // Copy Results says what it did. The clipboard API needs HTTPS or this
     // computer; elsewhere the browser's older copy command may still work.
-    const copyStatus = $("CA-CopyStatus");
-    function copyWithCommand(text) {
+    function copyResults(summary, status, button) {
+        const done = () => { status.textContent = "Results copied to the clipboard."; };
+        const failed = () => {
+            if (copyWithCommand(summary, button))
+                done();
+            else
+                status.textContent = "Could not copy: this browser allows copying only on an HTTPS page or "
+                    + "one opened from this computer. Select the results and copy them by hand.";
+        };
+        status.textContent = "";
+        if (navigator.clipboard && navigator.clipboard.writeText)
+            navigator.clipboard.writeText(summary).then(done, failed);
+        else
+            failed();
+    }
+    function copyWithCommand(text, button) {
         const area = document.createElement("textarea");
         area.value = text;
         area.className = "spoken";
@@ -295,26 +311,13 @@
             copied = false;
         }
         area.remove();
-        $("CA-CopyBtn").focus();
+        button.focus();
         return copied;
     }
     $("CA-CopyBtn").addEventListener("click", () => {
         const summary = calculateCorrectedAge();
-        if (summary === null)
-            return;
-        const done = () => { copyStatus.textContent = "Results copied to the clipboard."; };
-        const failed = () => {
-            if (copyWithCommand(summary))
-                done();
-            else
-                copyStatus.textContent = "Could not copy: this browser allows copying only on an HTTPS page or "
-                    + "one opened from this computer. Select the results and copy them by hand.";
-        };
-        copyStatus.textContent = "";
-        if (navigator.clipboard && navigator.clipboard.writeText)
-            navigator.clipboard.writeText(summary).then(done, failed);
-        else
-            failed();
+        if (summary !== null)
+            copyResults(summary, $("CA-CopyStatus"), $("CA-CopyBtn"));
     });
     $("CA-CloseBtn").addEventListener("click", closeCorrectedAge);
     corrected.addEventListener("keydown", (event) => {
@@ -334,6 +337,66 @@
         }
     }));
     opener.addEventListener("click", () => (corrected.hidden ? openCorrectedAge() : closeCorrectedAge()));
+
+    // The Age Details view: the calculator's dates worked out in every form
+    // the desktop's window gives, from the same library.
+    const details = $("AgeDetails");
+    const detailsOpener = $("ToolsAgeDetails");
+    const monthRounding = $("AD-RoundingBox");
+    const DETAILS = ["AD-TotalMFld", "AD-TotalDFld", "AD-ExactDFld", "AD-DecimalYFld"];
+    let detailsReport = null;
+
+    function showDetails() {
+        const answer = call("tempello_details", ...texts(BIRTH), ...texts(TEST), Number(monthRounding.value));
+        $("AD-CopyStatus").textContent = "";
+        if (answer[0] === "refused") {
+            detailsReport = null;
+            $("AD-Grid").textContent = "";
+            $("AD-Steps").textContent = "";
+            write([...DETAILS, "AD-RoundedFld"], ["", "", "", "", ""]);
+            $("AD-Note").textContent = "Nothing to show yet: enter the dates in the calculator and press Calculate.";
+            return;
+        }
+        $("AD-Grid").textContent = answer[1];
+        $("AD-Steps").textContent = answer[2];
+        write(DETAILS, answer.slice(3, 7));
+        $("AD-RoundedFld").value = answer[8];
+        $("AD-Note").textContent = answer[9];
+        detailsReport = answer[10];
+    }
+
+    function openDetails() {
+        if (!corrected.hidden)
+            closeCorrectedAge();
+        showDetails();
+        calculator.hidden = true;
+        details.hidden = false;
+        detailsOpener.setAttribute("aria-expanded", "true");
+        monthRounding.focus();
+    }
+
+    function closeDetails() {
+        details.hidden = true;
+        calculator.hidden = false;
+        detailsOpener.setAttribute("aria-expanded", "false");
+        detailsOpener.focus();
+    }
+
+    detailsOpener.addEventListener("click", () => (details.hidden ? openDetails() : closeDetails()));
+    detailsOpener.setAttribute("aria-expanded", "false");
+    monthRounding.addEventListener("change", showDetails);
+    $("AD-CloseBtn").addEventListener("click", closeDetails);
+    $("AD-CopyBtn").addEventListener("click", () => {
+        if (detailsReport !== null)
+            copyResults(detailsReport, $("AD-CopyStatus"), $("AD-CopyBtn"));
+    });
+    details.addEventListener("submit", (event) => event.preventDefault());
+    details.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
+            event.preventDefault();
+            closeDetails();
+        }
+    });
     opener.setAttribute("aria-expanded", "false");
 
     document.querySelectorAll("input.entry").forEach(keepToDigits);
