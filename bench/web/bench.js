@@ -3,6 +3,8 @@
 //
 //   node bench/web/bench.js <folder of the built page> [rounds] [folder of an earlier build]
 //
+// With TEMPELLO_CPU_SLOWDOWN set, the CPU runs that many times slower.
+//
 // Weight: the bytes of every file the page loads at 1x, and of the whole
 // folder (with the 2x pictures and the icons). Speed: the time from the start
 // of navigation to the first moment a calculation is possible (the page has
@@ -38,7 +40,13 @@ const READY_WATCH = `
             window.__readyAt = performance.now();
             observer.disconnect();
         }
-    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });`;
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+    // Tasks that held the main thread 50 ms or more while the page loaded.
+    window.__longest = 0;
+    new PerformanceObserver((list) => {
+        for (const task of list.getEntries())
+            window.__longest = Math.max(window.__longest, task.duration);
+    }).observe({ type: "longtask", buffered: true });`;
 
 function folderBytes(dir) {
     return fs.readdirSync(dir, { withFileTypes: true }).reduce((sum, entry) => {
@@ -53,17 +61,28 @@ const median = (values) => {
     return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 };
 
+// TEMPELLO_CPU_SLOWDOWN=4 slows the CPU down as Lighthouse does for a phone.
+const slowdown = Number(process.env.TEMPELLO_CPU_SLOWDOWN || 1);
+
 async function timeToReady(context, url) {
     const page = await context.newPage();
+    if (slowdown > 1) {
+        const session = await context.newCDPSession(page);
+        await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    }
     await page.addInitScript(READY_WATCH);
     await page.goto(url);
     await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
     while (!(await page.evaluate(() => window.__readyAt !== undefined)))
         await new Promise((resolve) => setTimeout(resolve, 5));
     const at = await page.evaluate(() => window.__readyAt);
+    // The long tasks come in after their end: a moment for the last one.
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    longestTasks.set(url, Math.max(longestTasks.get(url) || 0, await page.evaluate(() => window.__longest)));
     await page.close();
     return at;
 }
+const longestTasks = new Map();
 
 async function loadedBytes(context, url) {
     const page = await context.newPage();
@@ -118,7 +137,10 @@ async function loadedBytes(context, url) {
         console.log(`first calculation possible, median of ${rounds} interleaved rounds (file://):`);
         console.log(`  Tempello   ${median(oursTimes).toFixed(1)} ms`);
         console.log(`  plain page ${median(plainTimes).toFixed(1)} ms`);
-        console.log(`  ratio      ${median(ratios).toFixed(2)} (median of per-round ratios; target at most 1.2)`);
+        console.log(`  ratio      ${median(ratios).toFixed(2)} (median of per-round ratios; target at most 1.0)`);
+        const longest = (url) => (longestTasks.get(url) ? `${longestTasks.get(url).toFixed(0)} ms` : "none of 50 ms or more");
+        console.log(`longest main-thread task while loading, over all rounds: Tempello ${longest(ours)}, `
+            + `plain page ${longest(plain)} (target under 50 ms)`);
         if (earlier) {
             console.log(`  earlier build ${median(earlierTimes).toFixed(1)} ms, ratio ${median(earlierRatios).toFixed(2)}`);
         }

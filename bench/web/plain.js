@@ -16,5 +16,6 @@
         $("AgeMfld").value = m - n("DOBmFld");
         $("AgeDFld").value = d - n("DOBdFld");
     });
+    performance.mark("tempello-ready");
     document.documentElement.dataset.ready = "";
 })();

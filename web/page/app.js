@@ -417,6 +417,8 @@
             core = module;
             fillDateOfTesting(TEST);
             ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
+            // The moment a calculation is possible, for bench/web in any browser.
+            performance.mark("tempello-ready");
             document.documentElement.dataset.ready = "";
         }, unsupported);
     } catch (error) {
