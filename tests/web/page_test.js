@@ -807,6 +807,46 @@ async function ageDetailsTests() {
     await page.close();
 }
 
+// axe-core's checks in every view and state of the page, at a desktop width
+// and at a phone's. (Forced colours are left to the contrast step above: axe
+// reads the authored colours there.)
+async function axeTests() {
+    const page = await browser.context.newPage();
+    await page.goto(pathToFileURL(PAGE_DIR).href + "/index.html");
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    // Given to the page from the test's side, past its policy.
+    await page.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+    const violations = () => page.evaluate(() => axe.run(document, { resultTypes: ["violations"] })
+        .then((result) => result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`)));
+    await step("file: axe-core finds nothing in any view, at 800 and 320 px", async () => {
+        for (const width of [800, 320]) {
+            await page.setViewportSize({ width, height: 700 });
+            await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+                DOBdFld: "29" });
+            await page.click("#CalcBtn");
+            const found = {};
+            found.calculator = await violations();
+            await page.click("#HelpBtn");
+            found.help = await violations();
+            await page.click("#ToolsCorrectedAge");
+            await setFields(page, { "CA-GAwFld": "34", "CA-GAdFld": "2" });
+            await page.click("#CA-CalcBtn");
+            found.correctedAge = await violations();
+            await page.click("#ToolsAgeDetails");
+            found.ageDetails = await violations();
+            await page.click("#AD-CloseBtn");
+            await setFields(page, { DOBmFld: "13" });
+            await page.click("#CalcBtn");
+            await page.locator("#Message").waitFor({ state: "visible", timeout: 5000 });
+            found.refusal = await violations();
+            await page.keyboard.press("Escape");
+            for (const [view, list] of Object.entries(found))
+                assert.deepStrictEqual(list, [], `${view} at ${width} px`);
+        }
+    });
+    await page.close();
+}
+
 async function olderBrowserTests() {
     const base = pathToFileURL(PAGE_DIR).href + "/index.html";
     const without = async (takeAway) => {
@@ -980,6 +1020,7 @@ async function plainHttpTests() {
     browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
     await fileTests();
     await ageDetailsTests();
+    await axeTests();
     await olderBrowserTests();
     await httpTests();
     await plainHttpTests();
