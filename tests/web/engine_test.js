@@ -223,6 +223,8 @@ async function pageScenarios(scheme) {
             "Day column: 14 + 30 = 44, borrowed from month 12 of the date of testing, which becomes 11.\n"
             + "Month column: no borrow.",
             "129", "15", "3941", "10.79", "", ""]);
+        // No rule, no rounded age: the row is not there to be read.
+        assert.ok(!(await visible("AD-RoundedFld")), "a rounded age shown without a rule");
         // 15 days round up under the first rule, not under the second.
         const rounded = [];
         for (const rule of ["1", "2"]) {
@@ -232,6 +234,7 @@ async function pageScenarios(scheme) {
                 box.dispatchEvent(new Event("change", { bubbles: true }));
             }, rule);
             const figures = await shown();
+            assert.ok(await visible("AD-RoundedFld"), "no rounded age under a rule");
             rounded.push([figures[6], figures[7]]);
         }
         const note = "Publishers round differently: use the rule in the manual of the test being scored.";

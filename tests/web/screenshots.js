@@ -1,7 +1,7 @@
 // Takes the README's pictures of the web page in headless Chromium: the
-// calculator at 100 % after a calculation, the Corrected Age view, both at
-// the width of a phone (360 CSS pixels at 2x), and the calculator in a dark
-// forced-colours (high-contrast) theme. Not a test.
+// calculator at 100 % after a calculation, the Corrected Age and Age Details
+// views, the first two at the width of a phone (360 CSS pixels at 2x), and
+// the calculator in a dark forced-colours (high-contrast) theme. Not a test.
 //
 //   node screenshots.js <folder of the built page> <output folder>
 "use strict";
@@ -28,12 +28,19 @@ async function correctedAge(page) {
     await page.click("#CA-CalcBtn");
 }
 
+// The calculation worked out as on a record form.
+async function ageDetails(page) {
+    await fillAndCalculate(page);
+    await page.click("#ToolsAgeDetails");
+}
+
 (async () => {
     const url = pathToFileURL(path.join(path.resolve(process.argv[2]), "index.html")).href;
     const out = path.resolve(process.argv[3]);
     const shots = [
         ["web-1x.png", { width: 560, height: 540 }, 1, fillAndCalculate],
         ["web-corrected-age-1x.png", { width: 560, height: 720 }, 1, correctedAge],
+        ["web-age-details-1x.png", { width: 560, height: 720 }, 1, ageDetails],
         ["web-phone.png", { width: 360, height: 620 }, 2, fillAndCalculate],
         ["web-phone-corrected-age.png", { width: 360, height: 620 }, 2, correctedAge],
         ["web-high-contrast.png", { width: 560, height: 540 }, 1, fillAndCalculate, true],
