@@ -55,6 +55,7 @@ async function ageDetails(page) {
             await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
             await prepare(page);
             await page.evaluate(() => document.activeElement.blur());
+            await page.evaluate(() => window.scrollTo(0, 0));
             await page.screenshot({ path: path.join(out, name) });
         } finally {
             await browser.close();
