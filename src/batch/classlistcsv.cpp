@@ -81,10 +81,11 @@ ClassListRun runClassList(std::string_view input, const ClassListOptions &option
         fields.push_back(std::move(result.error));
         writeRecord(fields);
     });
-    if (problem)
-        return unreadable(*problem);
+    // The header comes first, and so does what is wrong with it.
     if (!missingColumn.empty())
         return unreadable(missingColumn);
+    if (problem)
+        return unreadable(*problem);
     if (!columns)
         return unreadable("it has no rows");
     if (rows == 0)
