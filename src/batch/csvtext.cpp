@@ -2,7 +2,7 @@
 
 #include <csv.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace batch {
@@ -52,10 +52,25 @@ std::optional<std::string> whyNotText(std::string_view bytes)
 
 char detectDelimiter(std::string_view text)
 {
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    const auto commas = std::count(line.begin(), line.end(), ',');
-    const auto semicolons = std::count(line.begin(), line.end(), ';');
-    const auto tabs = std::count(line.begin(), line.end(), '\t');
+    // Separators inside quotes are a header's own text: "Last, First".
+    std::ptrdiff_t commas = 0;
+    std::ptrdiff_t semicolons = 0;
+    std::ptrdiff_t tabs = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\r' || c == '\n')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
     if (tabs > commas && tabs > semicolons)
         return '\t';
     return semicolons > commas ? ';' : ',';

@@ -19,9 +19,10 @@ inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // allow), or none.
 std::optional<std::string> whyNotText(std::string_view bytes);
 
-// The separator of the header line: a semicolon when it has more semicolons
-// than commas (spreadsheets write them where the comma is the decimal
-// separator), a tab when it has more tabs than either, else a comma.
+// The separator of the header line, counted outside quotes: a semicolon when
+// it has more semicolons than commas (spreadsheets write them where the comma
+// is the decimal separator), a tab when it has more tabs than either, else a
+// comma.
 char detectDelimiter(std::string_view text);
 
 struct CsvRecord
