@@ -48,6 +48,9 @@ if(WIN32)
 endif()
 
 install(TARGETS tempello RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET tempello-batch)
+    install(TARGETS tempello-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 # Redraws packaging/windows/tempello.ico from assets/icons (see packaging/README.md).
 qt_add_executable(tempello_icongen ${CMAKE_CURRENT_LIST_DIR}/windows/icongen.cpp)

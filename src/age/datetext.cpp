@@ -84,7 +84,7 @@ std::int64_t valueOf(std::string_view digits)
 
 } // namespace
 
-std::optional<DateEntry> readWholeDate(std::string_view text, DateOrder localeOrder)
+std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeOrder)
 {
     text = trimmed(text);
 
@@ -141,7 +141,15 @@ std::optional<DateEntry> readWholeDate(std::string_view text, DateOrder localeOr
     if (year.size() != 4 || month.size() > 2 || day.size() > 2)
         return std::nullopt;
 
-    const DateEntry date{valueOf(year), valueOf(month), valueOf(day)};
+    return DateEntry{valueOf(year), valueOf(month), valueOf(day)};
+}
+
+std::optional<DateEntry> readWholeDate(std::string_view text, DateOrder localeOrder)
+{
+    const std::optional<DateEntry> split = splitWholeDate(text, localeOrder);
+    if (!split)
+        return std::nullopt;
+    const DateEntry date = *split;
     if (date.year < 1 || date.day < 1 || date.day > monthLength(date.year, date.month))
         return std::nullopt;
     return date;

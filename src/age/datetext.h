@@ -23,4 +23,9 @@ enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
 // that does not exist gives none.
 std::optional<DateEntry> readWholeDate(std::string_view text, DateOrder localeOrder);
 
+// The same reading without the last check, whether such a day exists: the
+// three numbers as the text gives them ("2015-02-29" gives 2015/2/29), so
+// that the age rule can say what is wrong with them.
+std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeOrder);
+
 } // namespace age

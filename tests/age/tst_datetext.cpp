@@ -39,6 +39,8 @@ class tst_DateText : public QObject
 private slots:
     void readsWholeDates_data();
     void readsWholeDates();
+    void splitsDatesThatDoNotExist_data();
+    void splitsDatesThatDoNotExist();
 };
 
 void tst_DateText::readsWholeDates_data()
@@ -65,6 +67,36 @@ void tst_DateText::readsWholeDates()
 
     const std::string_view view(text.constData(), size_t(text.size()));
     QCOMPARE(describe(age::readWholeDate(view, order)), date);
+}
+
+void tst_DateText::splitsDatesThatDoNotExist_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<age::DateOrder>("order");
+    QTest::addColumn<QString>("date");
+
+    // The numbers as written, for the rule to refuse with its own words.
+    QTest::newRow("29 February 2015") << QByteArray("2015-02-29") << age::DateOrder::YearMonthDay
+                                      << QStringLiteral("2015/2/29");
+    QTest::newRow("month 13, day 40") << QByteArray("2016/13/40") << age::DateOrder::DayMonthYear
+                                      << QStringLiteral("2016/13/40");
+    QTest::newRow("31 April, day first") << QByteArray("31.04.2016") << age::DateOrder::DayMonthYear
+                                         << QStringLiteral("2016/4/31");
+    QTest::newRow("a real date") << QByteArray("03/04/2016") << age::DateOrder::MonthDayYear
+                                 << QStringLiteral("2016/3/4");
+    // What is not one whole date stays none.
+    QTest::newRow("two-digit year") << QByteArray("29.02.15") << age::DateOrder::DayMonthYear << QStringLiteral("none");
+    QTest::newRow("letters") << QByteArray("2016-Feb-29") << age::DateOrder::YearMonthDay << QStringLiteral("none");
+}
+
+void tst_DateText::splitsDatesThatDoNotExist()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(age::DateOrder, order);
+    QFETCH(QString, date);
+
+    const std::string_view view(text.constData(), size_t(text.size()));
+    QCOMPARE(describe(age::splitWholeDate(view, order)), date);
 }
 
 QTEST_APPLESS_MAIN(tst_DateText)

@@ -29,7 +29,7 @@ deb=$1
 [ "$(dpkg-deb -f "$deb" Package)" = tempello ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in libc6 libstdc++6 libgcc-s1 libqt6core6 libqt6gui6 libqt6widgets6 libcsv3; do
     echo "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxF "$package" ||
         fail "Depends lacks $package"
 done
@@ -38,7 +38,7 @@ if echo "$depends" | tr ',' '\n' | grep -q -- '-dev'; then
 fi
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents.txt"
-for file in /usr/bin/tempello \
+for file in /usr/bin/tempello /usr/bin/tempello-batch \
     /usr/share/applications/$app_id.desktop \
     /usr/share/metainfo/$app_id.metainfo.xml \
     /usr/share/icons/hicolor/48x48/apps/tempello.png \

@@ -27,6 +27,7 @@ cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" || fail "cma
 
 pictures="Tempello2 Icon64 Tempello DOT DOB Age Year Month day"
 expected="bin/tempello
+bin/tempello-batch
 share/applications/$app_id.desktop
 share/metainfo/$app_id.metainfo.xml
 share/icons/hicolor/16x16/apps/tempello.png
@@ -42,6 +43,8 @@ for file in $expected; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ -x "$prefix/bin/tempello" ] || fail "bin/tempello is not executable"
+[ -x "$prefix/bin/tempello-batch" ] || fail "bin/tempello-batch is not executable"
+"$prefix/bin/tempello-batch" --help >"$scratch/batch-help.txt" || fail "the installed tempello-batch --help failed"
 
 # The installed tree as a software centre sees it: metadata, desktop entry, icon.
 appstreamcli validate-tree --no-net "$prefix" >"$scratch/validate-tree.log" 2>&1 ||

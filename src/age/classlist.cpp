@@ -1,0 +1,231 @@
+#include "age/classlist.h"
+
+#include "age/agedetails.h"
+#include "age/correctedage.h"
+#include "age/correctioncommand.h"
+
+#include <algorithm>
+#include <array>
+
+namespace age {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view trimmedAscii(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// "  Date_of-Birth " gives "date of birth": spreadsheets' headers come in
+// every case and with every kind of word break.
+std::string headerKey(std::string_view header)
+{
+    std::string key;
+    bool gap = false;
+    for (const char c : trimmedAscii(header)) {
+        if (isBlank(c) || c == '_' || c == '-') {
+            gap = true;
+            continue;
+        }
+        if (gap && !key.empty())
+            key += ' ';
+        gap = false;
+        key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+    return key;
+}
+
+template<std::size_t N>
+std::optional<std::size_t> findColumn(const std::vector<std::string> &headers,
+                                      const std::array<std::string_view, N> &names)
+{
+    for (std::size_t i = 0; i < headers.size(); ++i) {
+        const std::string key = headerKey(headers[i]);
+        if (std::find(names.begin(), names.end(), key) != names.end())
+            return i;
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<std::string_view, 5> kBirthNames = {"date of birth", "birth date", "birthdate", "birth", "dob"};
+constexpr std::array<std::string_view, 4> kTestNames = {"date of testing", "date of test", "test date", "testing date"};
+constexpr std::array<std::string_view, 2> kGestationNames = {"gestational age", "gestation"};
+constexpr std::array<std::string_view, 1> kDueDateNames = {"due date"};
+
+// A date's text read into the three numbers the rule checks; an empty text
+// gives three zeros, which the rule refuses as it refuses empty fields.
+std::variant<DateEntry, std::string> readDate(std::string_view text, std::optional<DateOrder> order,
+                                              const std::string &what)
+{
+    if (trimmedAscii(text).empty())
+        return DateEntry{};
+    if (order) {
+        if (const std::optional<DateEntry> date = splitWholeDate(text, *order))
+            return *date;
+    }
+    if (const std::optional<DateEntry> date = splitWholeDate(text, DateOrder::YearMonthDay))
+        return *date;
+    const std::string quoted = what + " \"" + std::string(text) + "\"";
+    // 03/04/2016 is 3 April or 4 March: only the user knows which.
+    if (!order || *order == DateOrder::YearMonthDay) {
+        if (splitWholeDate(text, DateOrder::DayMonthYear) || splitWholeDate(text, DateOrder::MonthDayYear))
+            return quoted + " could be day-month-year or month-day-year: choose the date order";
+    }
+    return quoted + " is not a date such as 2016-02-29";
+}
+
+std::string failureOf(const WorkedOutcome &worked)
+{
+    return std::get<Failure>(worked).message;
+}
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && text.size() <= 4
+           && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "34+2" gives the weeks and the days as texts, "34" the weeks and "0".
+std::optional<std::array<std::string, 2>> splitGestation(std::string_view text)
+{
+    text = trimmedAscii(text);
+    const std::size_t plus = text.find('+');
+    const std::string_view weeks = trimmedAscii(text.substr(0, plus));
+    const std::string_view days = plus == std::string_view::npos ? "0" : trimmedAscii(text.substr(plus + 1));
+    if (!isDigits(weeks) || !isDigits(days))
+        return std::nullopt;
+    return std::array<std::string, 2>{std::string(weeks), std::string(days)};
+}
+
+DateTexts textsOf(const DateEntry &date)
+{
+    return {std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
+}
+
+ClassListResult refusal(std::string message)
+{
+    return ClassListResult{std::vector<std::string>(classListResultHeaders().size()), std::move(message)};
+}
+
+} // namespace
+
+std::variant<ClassListColumns, std::string> findClassListColumns(const std::vector<std::string> &headers,
+                                                                 bool testDateForAll)
+{
+    ClassListColumns columns;
+    const std::optional<std::size_t> birth = findColumn(headers, kBirthNames);
+    if (!birth)
+        return std::string("No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"");
+    columns.birth = *birth;
+    if (!testDateForAll) {
+        columns.test = findColumn(headers, kTestNames);
+        if (!columns.test)
+            return std::string("No column of dates of testing: name one \"date of testing\" or \"test date\", "
+                               "or give one date of testing for the whole list");
+    }
+    columns.gestationalAge = findColumn(headers, kGestationNames);
+    columns.dueDate = findColumn(headers, kDueDateNames);
+    return columns;
+}
+
+const std::vector<std::string> &classListResultHeaders()
+{
+    static const std::vector<std::string> headers = {
+        "Years",          "Months",          "Days",
+        "Total months",   "Remaining days",  "Exact days",
+        "Decimal years",  "Corrected years", "Corrected months",
+        "Corrected days", "Notes",
+    };
+    return headers;
+}
+
+bool readsAsClassListDate(std::string_view text, std::optional<DateOrder> order)
+{
+    return !trimmedAscii(text).empty() && std::holds_alternative<DateEntry>(readDate(text, order, {}));
+}
+
+ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order)
+{
+    // The fields in the calculator's order: a refusal names the first that
+    // fails, as the calculator's does.
+    const auto birthRead = readDate(row.birth, order, "Date of birth");
+    if (const auto *message = std::get_if<std::string>(&birthRead))
+        return refusal(*message);
+    const DateEntry birth = std::get<DateEntry>(birthRead);
+    const auto testRead = readDate(row.test, order, "Date of testing");
+    if (const auto *message = std::get_if<std::string>(&testRead)) {
+        if (!isAcceptedBirthDate(currentYear, birth))
+            return refusal(failureOf(workAge(currentYear, birth, DateEntry{})));
+        return refusal(*message);
+    }
+    const DateEntry test = std::get<DateEntry>(testRead);
+
+    const WorkedOutcome worked = workAge(currentYear, birth, test);
+    if (std::holds_alternative<Failure>(worked))
+        return refusal(failureOf(worked));
+    const AgeDetails details = ageDetails(std::get<Subtraction>(worked));
+
+    ClassListResult result;
+    result.columns = {std::to_string(details.worked.age.years),
+                      std::to_string(details.worked.age.months),
+                      std::to_string(details.worked.age.days),
+                      std::to_string(details.totalMonths),
+                      std::to_string(details.remainingDays),
+                      std::to_string(details.exactDays),
+                      describeHundredths(details.decimalYearsHundredths),
+                      {},
+                      {},
+                      {},
+                      {}};
+
+    const bool hasGestation = !trimmedAscii(row.gestationalAge).empty();
+    const bool hasDueDate = !trimmedAscii(row.dueDate).empty();
+    if (!hasGestation && !hasDueDate)
+        return result;
+    if (hasGestation && hasDueDate)
+        return refusal("Give the gestational age or the due date, not both");
+
+    CorrectionEntries entries;
+    entries.birth = textsOf(birth);
+    entries.test = textsOf(test);
+    if (hasGestation) {
+        const auto gestation = splitGestation(row.gestationalAge);
+        if (!gestation)
+            return refusal("Gestational age \"" + row.gestationalAge + "\" is not weeks and days such as 34+2");
+        entries.source = GestationSource::GestationalAge;
+        entries.weeks = (*gestation)[0];
+        entries.days = (*gestation)[1];
+    } else {
+        const auto dueRead = readDate(row.dueDate, order, "Due date");
+        if (const auto *message = std::get_if<std::string>(&dueRead))
+            return refusal(*message);
+        entries.source = GestationSource::DueDate;
+        entries.dueDate = textsOf(std::get<DateEntry>(dueRead));
+    }
+
+    const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries);
+    if (const auto *refused = std::get_if<CorrectionRefusal>(&corrected))
+        return refusal(refused->message);
+    const CorrectionResult &correction = std::get<CorrectionResult>(corrected);
+    if (const std::optional<Age> &age = correction.correction.corrected) {
+        result.columns[7] = std::to_string(age->years);
+        result.columns[8] = std::to_string(age->months);
+        result.columns[9] = std::to_string(age->days);
+    }
+    std::string notes;
+    for (const std::string &note : correction.notes)
+        notes += (notes.empty() ? "" : " ") + note;
+    result.columns[10] = notes;
+    return result;
+}
+
+} // namespace age

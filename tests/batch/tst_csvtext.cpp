@@ -1,0 +1,148 @@
+// The CSV layer on its own: which bytes are UTF-8 text, the separator found
+// from the header line, the records libcsv gives, and fields written back.
+
+#include "batch/csvtext.h"
+
+#include <QTest>
+
+namespace {
+
+std::string_view view(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// Records as "field|field", one per line, each followed by its line end
+// ("CR", "LF" or "end").
+QString describeRecords(const QByteArray &text, char delimiter)
+{
+    QString described;
+    const std::optional<std::string> problem = batch::readCsv(view(text), delimiter, [&](batch::CsvRecord &record) {
+        QStringList fields;
+        for (const std::string &field : record.fields)
+            fields << QString::fromStdString(field);
+        const QString end = record.lineEnd == '\r'   ? QStringLiteral("CR")
+                            : record.lineEnd == '\n' ? QStringLiteral("LF")
+                                                     : QStringLiteral("end");
+        described += fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
+    });
+    return problem ? QStringLiteral("refused") : described;
+}
+
+} // namespace
+
+class tst_CsvText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void checksText_data();
+    void checksText();
+    void findsTheDelimiter_data();
+    void findsTheDelimiter();
+    void readsRecords_data();
+    void readsRecords();
+    void writesFields_data();
+    void writesFields();
+};
+
+void tst_CsvText::checksText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+
+    const QString notUtf8 = QStringLiteral("it is not UTF-8 text: save it as CSV UTF-8");
+    QTest::newRow("ASCII") << QByteArray("DOB\n2016-02-29\n") << QString();
+    QTest::newRow("two, three and four bytes") << QByteArray("\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << QString();
+    QTest::newRow("Latin-1 e acute") << QByteArray("L\xe9"
+                                                   "a")
+                                     << notUtf8;
+    QTest::newRow("cut short at the end") << QByteArray("\xe2\x82") << notUtf8;
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << notUtf8;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << notUtf8;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << notUtf8;
+    QTest::newRow("a NUL byte") << QByteArray("DOB\n\0", 5) << QStringLiteral("it is not a text file");
+}
+
+void tst_CsvText::checksText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+
+    QCOMPARE(QString::fromStdString(batch::whyNotText(view(bytes)).value_or(std::string())), why);
+}
+
+void tst_CsvText::findsTheDelimiter_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("delimiter");
+
+    QTest::newRow("commas") << QByteArray("Name,DOB,Test date\nA;B;C;D\n") << ',';
+    QTest::newRow("semicolons") << QByteArray("Name;DOB;Test date\r\n1,2,3,4,5\r\n") << ';';
+    QTest::newRow("tabs") << QByteArray("Name\tDOB\tTest date\n") << '\t';
+    QTest::newRow("commas inside quotes do not count") << QByteArray("\"Last, First, Middle\";DOB\n") << ';';
+    QTest::newRow("a quoted line break in the header") << QByteArray("\"Date\nof birth\";Name\n,,,\n") << ';';
+    QTest::newRow("a tie is a comma") << QByteArray("A,B;C\n") << ',';
+    QTest::newRow("one column") << QByteArray("DOB\n") << ',';
+}
+
+void tst_CsvText::findsTheDelimiter()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, delimiter);
+
+    QCOMPARE(batch::detectDelimiter(view(text)), delimiter);
+}
+
+void tst_CsvText::readsRecords_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<QString>("records");
+
+    QTest::newRow("LF") << QByteArray("a,b\nc,d\n") << ',' << QStringLiteral("a|b LF\nc|d LF\n");
+    QTest::newRow("CRLF, no end of line at the end")
+        << QByteArray("a;b\r\nc;d") << ';' << QStringLiteral("a|b CR\nc|d end\n");
+    QTest::newRow("empty lines left out") << QByteArray("a\n\n\r\nb\n") << ',' << QStringLiteral("a LF\nb LF\n");
+    QTest::newRow("blanks kept") << QByteArray(" a , b\n") << ',' << QStringLiteral(" a | b LF\n");
+    QTest::newRow("quoted separator, quotes and line break")
+        << QByteArray("\"x;y\";\"say \"\"hi\"\"\";\"1\r\n2\"\n") << ';' << QStringLiteral("x;y|say \"hi\"|1\r\n2 LF\n");
+    QTest::newRow("empty fields") << QByteArray(",,\n") << ',' << QStringLiteral("|| LF\n");
+    QTest::newRow("an unclosed quote") << QByteArray("a,\"b\n") << ',' << QStringLiteral("refused");
+    QTest::newRow("text after a closing quote") << QByteArray("\"a\"b,c\n") << ',' << QStringLiteral("refused");
+}
+
+void tst_CsvText::readsRecords()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, delimiter);
+    QFETCH(QString, records);
+
+    QCOMPARE(describeRecords(text, delimiter), records);
+}
+
+void tst_CsvText::writesFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<char>("delimiter");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("plain") << QStringLiteral("Ann") << ',' << QStringLiteral("Ann");
+    QTest::newRow("the other separator") << QStringLiteral("Smith, Ann") << ';' << QStringLiteral("Smith, Ann");
+    QTest::newRow("the separator") << QStringLiteral("Smith; Ann") << ';' << QStringLiteral("\"Smith; Ann\"");
+    QTest::newRow("quotes") << QStringLiteral("say \"hi\"") << ',' << QStringLiteral("\"say \"\"hi\"\"\"");
+    QTest::newRow("line break") << QStringLiteral("a\nb") << ',' << QStringLiteral("\"a\nb\"");
+    QTest::newRow("empty") << QString() << ',' << QString();
+}
+
+void tst_CsvText::writesFields()
+{
+    QFETCH(QString, field);
+    QFETCH(char, delimiter);
+    QFETCH(QString, written);
+
+    QCOMPARE(QString::fromStdString(batch::csvField(field.toStdString(), delimiter)), written);
+}
+
+QTEST_APPLESS_MAIN(tst_CsvText)
+#include "tst_csvtext.moc"
