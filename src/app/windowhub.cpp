@@ -45,23 +45,12 @@ std::optional<age::Subtraction> &lastCalculated()
     return worked;
 }
 
-// The frame that the window manager draws around a window. A window not yet
-// shown has none; it will get the calculator's, as the same window manager
-// draws both.
-QMargins frameOf(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect inside = window->geometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
-}
-
 // A new tool window takes the size its content needs on the calculator's
 // screen, and opens beside the calculator.
 void openBesideCalculator(gui::ToolWnd *tool, QWidget *calculator)
 {
     if (calculator && calculator->isVisible())
-        tool->fitWithin(calculator->screen()->availableGeometry(), frameOf(calculator));
+        tool->fitWithin(calculator->screen()->availableGeometry(), gui::frameOf(calculator));
     placeBeside(tool, calculator);
 }
 
@@ -139,7 +128,10 @@ void placeBeside(QWidget *window, QWidget *anchor)
 {
     if (!anchor || !anchor->isVisible())
         return;
-    const QSize size = window->isVisible() ? window->frameGeometry().size() : window->size().grownBy(frameOf(anchor));
+    // A window not yet shown has no frame; it gets the anchor's, as the same
+    // window manager draws both.
+    const QSize size = window->isVisible() ? window->frameGeometry().size()
+                                           : window->size().grownBy(gui::frameOf(anchor));
     const QRect anchorFrame = anchor->frameGeometry();
     const std::optional<gui::SideBySide> placed = gui::placeSideBySide(anchorFrame, size,
                                                                        anchor->screen()->availableGeometry());

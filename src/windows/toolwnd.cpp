@@ -31,6 +31,14 @@ QPushButton *makeToolButton(QWidget *parent, const char *name, const QString &ca
 
 } // namespace
 
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
 ToolWnd::ToolWnd(const QString &title)
 {
     // A closed window is gone; the next request builds a new one.
@@ -138,11 +146,7 @@ void ToolWnd::pageGrew()
                                                        : pageLayout->totalSizeHint().height();
     if (needed <= m_scroll->height() || !screen())
         return;
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    fitWithin(screen()->availableGeometry(),
-              QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                       frame.bottom() - inside.bottom()));
+    fitWithin(screen()->availableGeometry(), frameOf(this));
     // Grown down past the work area, the window moves up into it.
     const QRect area = screen()->availableGeometry();
     const QRect grown = frameGeometry();

@@ -25,6 +25,10 @@ class DateForm;
 
 namespace gui {
 
+// The frame that the window manager draws around a window; none around a
+// window not yet shown.
+QMargins frameOf(const QWidget *window);
+
 class ToolWnd : public QWidget
 {
     Q_OBJECT
