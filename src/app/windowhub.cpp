@@ -77,10 +77,10 @@ void calculatorGone()
 }
 
 // The program's tools, in the order of the Tools menu: the item's name, by
-// which the menu and the tests find it, its caption and shortcut, and the
-// accessor of its window. A new tool is its window, derived from
-// gui::ToolWnd, in a folder of its own under src/windows/, a row here, its
-// sources in CMakeLists.txt, and its test.
+// which the menu and the tests find it, its caption (English, translated in
+// the "Tools" context) and shortcut, and the accessor of its window. A new
+// tool is its window, derived from gui::ToolWnd, in a folder of its own under
+// src/windows/, a row here, its sources in CMakeLists.txt, and its test.
 struct Tool
 {
     const char *entryName;
@@ -92,11 +92,13 @@ struct Tool
 const Tool kTools[] = {
     // Ctrl+G: no text field takes it (Ctrl+K, say, deletes to the end of
     // the line in a text field on Linux), and no other item uses it.
-    {"ToolsCorrectedAge", "Corrected Age\u2026", "Ctrl+G", []() -> gui::ToolWnd * { return CorrectedAgeWnd(); }},
+    {"ToolsCorrectedAge", QT_TRANSLATE_NOOP("Tools", "Corrected Age\u2026"), "Ctrl+G",
+     []() -> gui::ToolWnd * { return CorrectedAgeWnd(); }},
     // Ctrl+Shift+D, D for details: Ctrl+D alone deletes a character in a
     // text field on Linux; no text field takes it with Shift, and no other
     // item uses it.
-    {"ToolsAgeDetails", "Age Details\u2026", "Ctrl+Shift+D", []() -> gui::ToolWnd * { return AgeDetailsWnd(); }},
+    {"ToolsAgeDetails", QT_TRANSLATE_NOOP("Tools", "Age Details\u2026"), "Ctrl+Shift+D",
+     []() -> gui::ToolWnd * { return AgeDetailsWnd(); }},
 };
 
 void openTool(const QString &entryName)
@@ -177,5 +179,6 @@ gui::AgeDetailsWnd *AgeDetailsWnd()
 void addToolsToMenu(gui::Menu *menu)
 {
     for (const Tool &tool : kTools)
-        menu->addTool(QLatin1String(tool.entryName), QString::fromUtf8(tool.caption), QLatin1String(tool.shortcut));
+        menu->addTool(QLatin1String(tool.entryName), QCoreApplication::translate("Tools", tool.caption),
+                      QLatin1String(tool.shortcut));
 }

@@ -44,9 +44,9 @@ void Menu::Untitled0()
 
 void Menu::Untitled1()
 {
-    addTopLevel(QStringLiteral("UntitledMenu2"), QStringLiteral("File"));
-    addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePrint"), false, QStringLiteral("Print"), QString());
-    QAction *quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), true, QStringLiteral("Quit"),
+    addTopLevel(QStringLiteral("UntitledMenu2"), tr("File"));
+    addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FilePrint"), false, tr("Print"), QString());
+    QAction *quit = addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("FileQuit"), true, tr("Quit"),
                             QStringLiteral("Ctrl+Q"), Kind::Quit);
     connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     addItem(QStringLiteral("UntitledMenu2"), QStringLiteral("UntitledMenu7"), false, QString(), QString());
@@ -55,16 +55,15 @@ void Menu::Untitled1()
 void Menu::Untitled2()
 {
     const QString edit = QStringLiteral("UntitledMenu0");
-    addTopLevel(edit, QStringLiteral("Edit"));
-    addItem(edit, QStringLiteral("EditUndo"), false, QStringLiteral("Undo"), QStringLiteral("Ctrl+Z"));
+    addTopLevel(edit, tr("Edit"));
+    addItem(edit, QStringLiteral("EditUndo"), false, tr("Undo"), QStringLiteral("Ctrl+Z"));
     addItem(edit, QStringLiteral("UntitledMenu1"), false, QStringLiteral("-"), QString());
-    addItem(edit, QStringLiteral("EditCut"), false, QStringLiteral("Cut"), QStringLiteral("Ctrl+X"));
-    addItem(edit, QStringLiteral("EditCopy"), false, QStringLiteral("Copy"), QStringLiteral("Ctrl+C"));
-    addItem(edit, QStringLiteral("EditPaste"), false, QStringLiteral("Paste"), QStringLiteral("Ctrl+V"));
+    addItem(edit, QStringLiteral("EditCut"), false, tr("Cut"), QStringLiteral("Ctrl+X"));
+    addItem(edit, QStringLiteral("EditCopy"), false, tr("Copy"), QStringLiteral("Ctrl+C"));
+    addItem(edit, QStringLiteral("EditPaste"), false, tr("Paste"), QStringLiteral("Ctrl+V"));
     addItem(edit, QStringLiteral("EditClear"), false, QString(), QString());
     addItem(edit, QStringLiteral("UntitledMenu6"), false, QString(), QString());
-    addItem(edit, QStringLiteral("AboutTempello"), false, QStringLiteral("About Tempello"), QString(),
-            Kind::ApplicationMenu);
+    addItem(edit, QStringLiteral("AboutTempello"), false, tr("About Tempello"), QString(), Kind::ApplicationMenu);
     addItem(edit, QStringLiteral("UntitledMenu5"), false, QString(), QString(), Kind::ApplicationMenu);
 
     // While the Edit menu shows, Paste follows what the clipboard offers.
@@ -97,7 +96,7 @@ void Menu::Untitled3()
 void Menu::Tools()
 {
     // Its items come from the program's table of tools (addTool).
-    addTopLevel(kToolsMenu, QStringLiteral("Tools"));
+    addTopLevel(kToolsMenu, tr("Tools"));
 }
 
 QAction *Menu::addTool(const QString &name, const QString &caption, const QString &shortcut)

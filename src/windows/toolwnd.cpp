@@ -76,11 +76,11 @@ ToolWnd::ToolWnd(const QString &title)
     m_buttons = new QHBoxLayout;
     m_buttons->setContentsMargins(look::toolLength(11), look::toolLength(6), 0, 0);
     window->addLayout(m_buttons);
-    QPushButton *copy = makeToolButton(this, "CopyBtn", QStringLiteral("Copy Results"));
+    QPushButton *copy = makeToolButton(this, "CopyBtn", tr("Copy Results"));
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    copy->setToolTip(QStringLiteral("Copy the results as text (Ctrl+Shift+C)"));
+    copy->setToolTip(tr("Copy the results as text (Ctrl+Shift+C)"));
     connect(copy, &QPushButton::clicked, this, [this] { copyResults(); });
-    QPushButton *close = makeToolButton(this, "CloseBtn", QStringLiteral("Close"));
+    QPushButton *close = makeToolButton(this, "CloseBtn", tr("Close"));
     connect(close, &QPushButton::clicked, this, &ToolWnd::close);
     m_buttons->addWidget(copy);
     m_buttons->addStretch();

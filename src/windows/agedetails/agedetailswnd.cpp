@@ -23,7 +23,7 @@ QString fromStd(const std::string &text)
 } // namespace
 
 AgeDetailsWnd::AgeDetailsWnd()
-    : ToolWnd(QStringLiteral("Age Details"))
+    : ToolWnd(tr("Age Details"))
 {
     createControls();
     showNothing();
@@ -77,8 +77,7 @@ void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
 void AgeDetailsWnd::showNothing()
 {
     m_details.reset();
-    GridView()->setPlainText(
-        QStringLiteral("Nothing to show yet: enter the dates in the calculator and press Calculate."));
+    GridView()->setPlainText(tr("Nothing to show yet: enter the dates in the calculator and press Calculate."));
     Steps()->clear();
     for (QLineEdit *field : {TotalMFld(), TotalDFld(), ExactDFld(), DecimalYFld()})
         field->clear();
@@ -100,7 +99,7 @@ void AgeDetailsWnd::showRounding()
     RoundedCaption()->setVisible(rounded.has_value());
     RoundedFld()->setVisible(rounded.has_value());
     RoundedFld()->setText(rounded ? fromStd(age::describeRoundedAge(*rounded)) : QString());
-    RoundedFld()->setAccessibleName(QStringLiteral("Rounded age, ") + fromStd(age::monthRoundingName(rounding())));
+    RoundedFld()->setAccessibleName(tr("Rounded age, %1").arg(fromStd(age::monthRoundingName(rounding()))));
 }
 
 void AgeDetailsWnd::copyResults()

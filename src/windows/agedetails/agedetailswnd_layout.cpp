@@ -6,6 +6,7 @@
 
 #include "windows/agedetails/agedetailswnd.h"
 
+#include "forms/words.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
 #include "windows/named.h"
@@ -68,9 +69,9 @@ void AgeDetailsWnd::createControls()
 
     // The worked subtraction, as on a record form.
     form.newRow(0);
-    TextBox *grid = makeReadOnlyText(
-        page(), "GridView", gridFont(),
-        QStringLiteral("Worked subtraction: date of testing, date of birth and age, in years, months and days"));
+    TextBox *grid =
+        makeReadOnlyText(page(), "GridView", gridFont(),
+                         tr("Worked subtraction: date of testing, date of birth and age, in years, months and days"));
     grid->setReservedColumns(kGridColumns);
     grid->setReservedLines(kGridLines);
     // Every row of the grid has the same length, so centring keeps the
@@ -80,30 +81,30 @@ void AgeDetailsWnd::createControls()
 
     // The borrows in words, plain text on the page, one column to a line.
     form.newRow(6);
-    TextBox *steps = makeReadOnlyText(page(), "Steps", toolFont(12), QStringLiteral("Borrows"));
+    TextBox *steps = makeReadOnlyText(page(), "Steps", toolFont(12), tr("Borrows"));
     steps->setFrameShape(QFrame::NoFrame);
     steps->setReservedLines(4);
     steps->setContentsMargins(toolLength(21), 0, 0, 0);
     form.placeAcross(steps);
 
     form.newRow(4);
-    form.heading(Col::Years, "MonthsHead", QStringLiteral("Months"));
-    form.heading(Col::Months, "DaysHead", QStringLiteral("Days"));
+    form.heading(Col::Years, "MonthsHead", tr("Months"));
+    form.heading(Col::Months, "DaysHead", tr("Days"));
 
     form.newRow(4);
-    form.caption("TotalCaption", QStringLiteral("Total"));
+    form.caption("TotalCaption", tr("Total"));
     // Wide enough for five-digit totals.
-    form.result(Col::Years, "TotalMFld", QStringLiteral("00000"), QStringLiteral("Total months and days, months"));
-    form.result(Col::Months, "TotalDFld", QStringLiteral("00"), QStringLiteral("Total months and days, days"));
+    form.result(Col::Years, "TotalMFld", QStringLiteral("00000"), tr("Total months and days, months"));
+    form.result(Col::Months, "TotalDFld", QStringLiteral("00"), tr("Total months and days, days"));
 
     form.newRow();
-    form.caption("ExactCaption", QStringLiteral("Exact Days"));
-    form.result(Col::Years, "ExactDFld", QStringLiteral("0000000"), QStringLiteral("Exact days"));
+    form.caption("ExactCaption", tr("Exact Days"));
+    form.result(Col::Years, "ExactDFld", QStringLiteral("0000000"), tr("Exact days"));
 
     form.newRow();
-    form.caption("DecimalCaption", QStringLiteral("Decimal Years"));
+    form.caption("DecimalCaption", tr("Decimal Years"));
     form.result(Col::Years, "DecimalYFld", QStringLiteral("0000.00"),
-                QStringLiteral("Decimal years, exact days divided by 365.25"));
+                tr("Decimal years, exact days divided by 365.25"));
 
     form.newRow(20);
     auto *roundingBox = addNamed(new QComboBox(page()), "RoundingBox", {});
@@ -111,23 +112,24 @@ void AgeDetailsWnd::createControls()
     for (const age::MonthRounding rule :
          {age::MonthRounding::None, age::MonthRounding::From15Days, age::MonthRounding::From16Days})
         roundingBox->addItem(QString::fromStdString(age::monthRoundingName(rule)), int(rule));
-    roundingBox->setAccessibleName(QStringLiteral("Rounding to a month"));
+    roundingBox->setAccessibleName(tr("Rounding to a month"));
     roundingBox->setFocusPolicy(Qt::StrongFocus);
     connect(roundingBox, &QComboBox::currentIndexChanged, this, &AgeDetailsWnd::showRounding);
     // On Linux a combo box is named by its item; its caption says what it is.
-    form.caption("RoundingCaption", QStringLiteral("Round to Month"))->setBuddy(roundingBox);
+    form.caption("RoundingCaption", tr("Round to Month"))->setBuddy(roundingBox);
     form.place(roundingBox, Col::Years);
 
     form.newRow();
-    form.caption("RoundedCaption", QStringLiteral("Rounded Age"));
-    form.result(Col::Years, "RoundedFld", QStringLiteral("9999 years, 11 months"), QString(), 3);
+    form.caption("RoundedCaption", tr("Rounded Age"));
+    form.result(Col::Years, "RoundedFld", tr("9999 years, 11 months", "the widest rounded age; it sizes the field"),
+                QString(), 3);
     // A row that keeps its height while the rounded age is hidden.
     pageGrid()->setRowMinimumHeight(pageGrid()->rowCount() - 1, RoundedFld()->height());
 
     form.newRow(14);
     auto *note = addNamed(new WrappedLabel(page()), "Note", {});
     note->setTextFormat(Qt::PlainText);
-    note->setText(QString::fromUtf8(age::kMonthRoundingNote));
+    note->setText(QString::fromStdString(age::monthRoundingNote(forms::words())));
     note->setFont(toolFont(12));
     setColourInAllStates(note, QPalette::WindowText, kCaptionColour);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -13,7 +13,7 @@
 namespace gui {
 
 CorrectedAgeWnd::CorrectedAgeWnd()
-    : ToolWnd(QStringLiteral("Corrected Age"))
+    : ToolWnd(tr("Corrected Age"))
 {
     createControls();
 }

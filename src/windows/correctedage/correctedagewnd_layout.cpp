@@ -38,9 +38,9 @@ void CorrectedAgeWnd::createControls()
     using Col = FormGrid::Column;
 
     form.newRow(0);
-    form.heading(Col::Years, "YearHead", QStringLiteral("Year"));
-    form.heading(Col::Months, "MonthHead", QStringLiteral("Month"));
-    form.heading(Col::Days, "DayHead", QStringLiteral("Day"));
+    form.heading(Col::Years, "YearHead", tr("Year"));
+    form.heading(Col::Months, "MonthHead", tr("Month"));
+    form.heading(Col::Days, "DayHead", tr("Day"));
 
     // A date's row: its caption, then its year, month and day, each named
     // for a screen reader after the date ("Date of birth, month").
@@ -48,51 +48,56 @@ void CorrectedAgeWnd::createControls()
     {
         const char *caption, *year, *month, *day;
     };
-    const auto dateRow = [&form](int gapAbove, const DateRowNames &names, const QString &caption) {
-        form.newRow(gapAbove);
-        const QString what = caption.left(1) + caption.mid(1).toLower() + QStringLiteral(", ");
-        form.caption(names.caption, caption);
-        form.entry(Col::Years, names.year, 4, what + QStringLiteral("year"));
-        form.entry(Col::Months, names.month, 2, what + QStringLiteral("month"));
-        form.entry(Col::Days, names.day, 2, what + QStringLiteral("day"));
+    struct DateRowTexts
+    {
+        QString caption, year, month, day;
     };
-    dateRow(kUnderHeading, {"DOTCaption", "DOTyFld", "DOTmFld", "DOTdFld"}, QStringLiteral("Date of Testing"));
-    dateRow(FormGrid::kRowGap, {"DOBCaption", "DOByFld", "DOBmFld", "DOBdFld"}, QStringLiteral("Date of Birth"));
-    // The due date or the gestational age, whichever the user has; typing in
-    // one empties the other, which Calculate fills in.
-    dateRow(FormGrid::kRowGap, {"DueCaption", "DueYFld", "DueMFld", "DueDFld"}, QStringLiteral("Due Date"));
+    const auto dateRow = [&form](int gapAbove, const DateRowNames &names, const DateRowTexts &texts) {
+        form.newRow(gapAbove);
+        form.caption(names.caption, texts.caption);
+        form.entry(Col::Years, names.year, 4, texts.year);
+        form.entry(Col::Months, names.month, 2, texts.month);
+        form.entry(Col::Days, names.day, 2, texts.day);
+    };
+    dateRow(kUnderHeading, {"DOTCaption", "DOTyFld", "DOTmFld", "DOTdFld"},
+            {tr("Date of Testing"), tr("Date of testing, year"), tr("Date of testing, month"),
+             tr("Date of testing, day")});
+    dateRow(FormGrid::kRowGap, {"DOBCaption", "DOByFld", "DOBmFld", "DOBdFld"},
+            {tr("Date of Birth"), tr("Date of birth, year"), tr("Date of birth, month"), tr("Date of birth, day")});
+    dateRow(FormGrid::kRowGap, {"DueCaption", "DueYFld", "DueMFld", "DueDFld"},
+            {tr("Due Date"), tr("Due date, year"), tr("Due date, month"), tr("Due date, day")});
     for (QLineEdit *field : {DueYFld(), DueMFld(), DueDFld()})
         connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::dueDateEdited);
 
     form.newRow(kAboveHeading);
-    form.heading(Col::Years, "WeeksHead", QStringLiteral("Weeks"));
-    form.heading(Col::Months, "GADaysHead", QStringLiteral("Days"));
+    form.heading(Col::Years, "WeeksHead", tr("Weeks"));
+    form.heading(Col::Months, "GADaysHead", tr("Days"));
 
     form.newRow(kUnderHeading);
-    form.caption("GACaption", QStringLiteral("Gestational Age"));
-    form.entry(Col::Years, "GAwFld", 2, QStringLiteral("Gestational age, weeks"));
-    form.entry(Col::Months, "GAdFld", 1, QStringLiteral("Gestational age, days"));
+    form.caption("GACaption", tr("Gestational Age"));
+    form.entry(Col::Years, "GAwFld", 2, tr("Gestational age, weeks"));
+    form.entry(Col::Months, "GAdFld", 1, tr("Gestational age, days"));
     for (QLineEdit *field : {GAwFld(), GAdFld()})
         connect(field, &QLineEdit::textEdited, this, &CorrectedAgeWnd::gestationEdited);
 
     form.newRow();
-    form.caption("EarlyCaption", QStringLiteral("Born Early"));
-    form.result(Col::Years, "EarlyWFld", QStringLiteral("00"), QStringLiteral("Born early, weeks"));
-    form.result(Col::Months, "EarlyDFld", QStringLiteral("0"), QStringLiteral("Born early, days"));
+    form.caption("EarlyCaption", tr("Born Early"));
+    form.result(Col::Years, "EarlyWFld", QStringLiteral("00"), tr("Born early, weeks"));
+    form.result(Col::Months, "EarlyDFld", QStringLiteral("0"), tr("Born early, days"));
 
     form.newRow();
     auto *termBox = addNamed(new QComboBox(page()), "TermBox", {});
     termBox->setFont(toolFont(12));
     termBox->setMinimumWidth(toolLength(132));
     for (const age::Term term : {age::Term::Weeks40, age::Term::Weeks39, age::Term::Weeks38})
-        termBox->addItem(QStringLiteral("%1 weeks").arg(int(term)), int(term));
+        termBox->addItem(tr("%n weeks", nullptr, int(term)), int(term));
     // The caption labels the box for a screen reader: on Linux a combo box
     // is named by the item it shows and labelled by its buddy; elsewhere it
     // takes this name.
-    termBox->setAccessibleName(QStringLiteral("Term"));
-    termBox->setAccessibleDescription(QStringLiteral("The term that the correction counts to"));
+    termBox->setAccessibleName(tr("Term"));
+    termBox->setAccessibleDescription(tr("The term that the correction counts to"));
     termBox->setFocusPolicy(Qt::StrongFocus);
-    form.caption("TermCaption", QStringLiteral("Term"))->setBuddy(termBox);
+    form.caption("TermCaption", tr("Term"))->setBuddy(termBox);
     form.place(termBox, Col::Years);
 
     // The option's caption on two lines, the rule under what it does; a
@@ -109,30 +114,30 @@ void CorrectedAgeWnd::createControls()
     form.placeAcross(roundBox);
 
     form.newRow(kAboveHeading + 6);
-    form.heading(Col::Years, "YearsHead", QStringLiteral("Years"));
-    form.heading(Col::Months, "MonthsHead", QStringLiteral("Months"));
-    form.heading(Col::Days, "DaysHead", QStringLiteral("Days"));
+    form.heading(Col::Years, "YearsHead", tr("Years"));
+    form.heading(Col::Months, "MonthsHead", tr("Months"));
+    form.heading(Col::Days, "DaysHead", tr("Days"));
 
     form.newRow(kUnderHeading);
-    form.caption("AgeCaption", QStringLiteral("Chronological Age"));
-    form.result(Col::Years, "AgeYFld", QStringLiteral("0000"), QStringLiteral("Chronological age, years"));
-    form.result(Col::Months, "AgeMfld", QStringLiteral("00"), QStringLiteral("Chronological age, months"));
-    form.result(Col::Days, "AgeDFld", QStringLiteral("00"), QStringLiteral("Chronological age, days"));
+    form.caption("AgeCaption", tr("Chronological Age"));
+    form.result(Col::Years, "AgeYFld", QStringLiteral("0000"), tr("Chronological age, years"));
+    form.result(Col::Months, "AgeMfld", QStringLiteral("00"), tr("Chronological age, months"));
+    form.result(Col::Days, "AgeDFld", QStringLiteral("00"), tr("Chronological age, days"));
 
     form.newRow();
-    form.caption("CorrCaption", QStringLiteral("Corrected Age"));
-    form.result(Col::Years, "CorrYFld", QStringLiteral("0000"), QStringLiteral("Corrected age, years"));
-    form.result(Col::Months, "CorrMFld", QStringLiteral("00"), QStringLiteral("Corrected age, months"));
-    form.result(Col::Days, "CorrDFld", QStringLiteral("00"), QStringLiteral("Corrected age, days"));
+    form.caption("CorrCaption", tr("Corrected Age"));
+    form.result(Col::Years, "CorrYFld", QStringLiteral("0000"), tr("Corrected age, years"));
+    form.result(Col::Months, "CorrMFld", QStringLiteral("00"), tr("Corrected age, months"));
+    form.result(Col::Days, "CorrDFld", QStringLiteral("00"), tr("Corrected age, days"));
 
     // The widest count of weeks that the date fields allow.
     const QString widestWeeks = QString::fromStdString(age::describeWeeks(7 * 999999 + 6));
     form.newRow(16);
-    form.caption("AgeWeeksCaption", QStringLiteral("Weeks from Birth"));
-    form.result(Col::Years, "AgeWeeksFld", widestWeeks, QStringLiteral("Chronological age in weeks and days"), 3);
+    form.caption("AgeWeeksCaption", tr("Weeks from Birth"));
+    form.result(Col::Years, "AgeWeeksFld", widestWeeks, tr("Chronological age in weeks and days"), 3);
     form.newRow();
-    form.caption("CorrWeeksCaption", QStringLiteral("Weeks from Due Date"));
-    form.result(Col::Years, "CorrWeeksFld", widestWeeks, QStringLiteral("Corrected age in weeks and days"), 3);
+    form.caption("CorrWeeksCaption", tr("Weeks from Due Date"));
+    form.result(Col::Years, "CorrWeeksFld", widestWeeks, tr("Corrected age in weeks and days"), 3);
 
     // A screen reader reads the notes by the label's name, which is the
     // notes' own text (see forms::showNotes). Room for five lines keeps the
@@ -145,11 +150,11 @@ void CorrectedAgeWnd::createControls()
     notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     notes->setContentsMargins(toolLength(25), 0, 0, 0);
     notes->setReservedLines(5);
-    notes->setAccessibleDescription(QStringLiteral("Notes on the results"));
+    notes->setAccessibleDescription(tr("Notes on the results"));
     form.placeAcross(notes);
     forms::showNotes(notes, {});
 
-    QPushButton *calculate = addLeadingButton("CalcBtn", QStringLiteral("Calculate"));
+    QPushButton *calculate = addLeadingButton("CalcBtn", tr("Calculate"));
     calculate->setDefault(true);
     connect(calculate, &QPushButton::clicked, this, &CorrectedAgeWnd::calculate);
 

@@ -98,6 +98,8 @@ private:
     void Layout();
     void CreateControls();
     void CreateControls0();
+    // The help text that the Help button shows in place of the dates.
+    static QString purposeText();
 
     void watchControls();
 };
