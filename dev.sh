@@ -14,8 +14,9 @@ set -eu
 
 cd "$(dirname "$0")"
 
-# What building and running needs.
-RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev libcsv-dev fonts-dejavu-core"
+# What building and running needs (qt6-l10n-tools: lrelease, which compiles the
+# translations, and lupdate, which refreshes them; python3: their checks).
+RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-l10n-tools python3 libcsv-dev fonts-dejavu-core"
 # What the tests need on top (kept in one list so CI installs exactly this).
 # The Noto and Liberation fonts are for the tests that lay the windows out in
 # other fonts (tests/support/fonts); every other test sees DejaVu alone.

@@ -1,11 +1,14 @@
 #include "app/startup.h"
 
+#include "app/languages.h"
 #include "app/tempello.h"
 #include "app/windowhub.h"
 #include "menu/menu.h"
 #include "windows/main/controlwnd.h"
 
 #include <QGuiApplication>
+#include <QLocale>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -78,9 +81,16 @@ void declareHighDpiSupport()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
 
-std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv)
+std::unique_ptr<Tempello> newAppInstance(int &argc, char **argv, const QString &languageCode)
 {
     auto app = std::make_unique<Tempello>(argc, argv);
+    // Before the menu bar and every window, which take their texts as they
+    // are made.
+    if (!useLanguage(languageCode)) {
+        std::fprintf(stderr, "Tempello could not load its \"%s\" translations; it speaks English.\n",
+                     qPrintable(languageCode));
+        useLanguage(QStringLiteral("en"));
+    }
     app->setVersionData();
     app->setMenuBar(Menu());
     addToolsToMenu(Menu());
@@ -98,6 +108,18 @@ void makeDefaultView()
 
 int run(int &argc, char **argv)
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = readCommandLine(arguments);
+    if (line.action == CommandLine::Action::ShowHelp) {
+        std::fputs(qPrintable(helpText()), stdout);
+        return 0;
+    }
+    if (line.action == CommandLine::Action::Refuse) {
+        std::fprintf(stderr, "%s\n", qPrintable(line.problem));
+        return 2;
+    }
     if (!hasDisplay()) {
         std::fputs("Tempello needs a graphical desktop, but no display was found "
                    "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
@@ -108,7 +130,9 @@ int run(int &argc, char **argv)
     useOnlyARunningSessionBus();
     declareHighDpiSupport();
     const QtMessageHandler previousHandler = qInstallMessageHandler(reportUnreachableDisplay);
-    const std::unique_ptr<Tempello> app = newAppInstance(argc, argv);
+    const QString language = line.language.isEmpty() ? languageForUiLanguages(QLocale::system().uiLanguages())
+                                                     : line.language;
+    const std::unique_ptr<Tempello> app = newAppInstance(argc, argv, language);
     qInstallMessageHandler(previousHandler);
     makeDefaultView();
     return Tempello::exec();

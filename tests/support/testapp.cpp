@@ -21,11 +21,11 @@ QDate &today()
 
 } // namespace
 
-int run(QObject *testObject, int argc, char **argv)
+int run(QObject *testObject, int argc, char **argv, const QString &languageCode)
 {
     startup::declareHighDpiSupport();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const auto app = startup::newAppInstance(argc, argv);
+    const auto app = startup::newAppInstance(argc, argv, languageCode);
     age::setTodayForTesting([] {
         const QDate date = today();
         return age::DateEntry{date.year(), date.month(), date.day()};

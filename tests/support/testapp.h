@@ -5,10 +5,14 @@
 
 #include <QDate>
 #include <QObject>
+#include <QString>
 
 namespace testapp {
 
-int run(QObject *testObject, int argc, char **argv);
+// In English unless told: the tests read the program's own texts, whatever
+// the language of the machine they run on. "pseudo" runs them in the
+// pseudo-language, where every translated text starts with "[!!".
+int run(QObject *testObject, int argc, char **argv, const QString &languageCode = QStringLiteral("en"));
 
 // Opens the calculator as the program does, by the hand-over from the
 // splash, and waits until it is the active window; whether it became active.
@@ -29,4 +33,12 @@ void setToday(const QDate &date);
     {                                                                                                                  \
         TestClass testObject;                                                                                          \
         return testapp::run(&testObject, argc, argv);                                                                  \
+    }
+
+// The same in the language of this code ("pseudo", "fr", ...).
+#define TEMPELLO_TEST_MAIN_IN_LANGUAGE(TestClass, languageCode)                                                        \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        TestClass testObject;                                                                                          \
+        return testapp::run(&testObject, argc, argv, QStringLiteral(languageCode));                                    \
     }

@@ -1,0 +1,133 @@
+#include "app/languages.h"
+
+#include "assets/language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <memory>
+
+namespace startup {
+
+namespace {
+
+const QString kEnglish = QStringLiteral("en");
+const QString kPseudo = QStringLiteral("pseudo");
+const QString kOption = QStringLiteral("--language");
+
+// Texts of Qt's own widgets that Tempello shows, marked here so that the
+// catalogs carry them: the button of a refusal's message box. Qt looks them
+// up in these contexts through the installed translator.
+[[maybe_unused]] constexpr const char *kQtTexts[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+};
+
+} // namespace
+
+QStringList languageCodes()
+{
+    return {kEnglish, QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), kPseudo};
+}
+
+bool isLanguageCode(const QString &code)
+{
+    return languageCodes().contains(code);
+}
+
+QString languageForUiLanguages(const QStringList &uiLanguages)
+{
+    for (const QString &wanted : uiLanguages) {
+        // "fr-CA" and "fr_CA" are French; the part before any separator names
+        // the language.
+        const QString code = wanted.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
+        if (code != kPseudo && isLanguageCode(code))
+            return code;
+    }
+    return kEnglish;
+}
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            line.action = CommandLine::Action::ShowHelp;
+            return line;
+        }
+        QString code;
+        if (argument == kOption) {
+            if (i + 1 == arguments.size()) {
+                line.action = CommandLine::Action::Refuse;
+                line.problem = QStringLiteral("--language needs a language code: %1.")
+                                   .arg(languageCodes().join(QStringLiteral(", ")));
+                return line;
+            }
+            code = arguments.at(++i);
+        } else if (argument.startsWith(kOption + QLatin1Char('='))) {
+            code = argument.mid(kOption.size() + 1);
+        } else {
+            continue;
+        }
+        if (!isLanguageCode(code)) {
+            line.action = CommandLine::Action::Refuse;
+            line.problem = QStringLiteral("Tempello does not know the language \"%1\". The languages are: %2.")
+                               .arg(code, languageCodes().join(QStringLiteral(", ")));
+            return line;
+        }
+        line.language = code;
+    }
+    return line;
+}
+
+QString helpText()
+{
+    return QStringLiteral("Usage: tempello [--language CODE]\n"
+                          "Works out a person's age in years, months and days for standardized tests.\n"
+                          "\n"
+                          "Options:\n"
+                          "  --language CODE  speak this language instead of the desktop's: %1\n"
+                          "                   (pseudo is a made-up language for testing translations)\n"
+                          "  -h, --help       show this help and end\n")
+        .arg(languageCodes().join(QStringLiteral(", ")));
+}
+
+bool useLanguage(const QString &code)
+{
+    if (!isLanguageCode(code))
+        return false;
+    // The locale as the desktop set it, before any language changed it.
+    static const QLocale desktopLocale;
+    // English is the program's own text and needs no translator.
+    std::unique_ptr<QTranslator> translator;
+    if (code != kEnglish) {
+        translator = std::make_unique<QTranslator>();
+        if (!translator->load(QStringLiteral(":/i18n/tempello_%1.qm").arg(code)))
+            return false;
+    }
+    // One language at a time: the one before goes.
+    static std::unique_ptr<QTranslator> installed;
+    if (installed)
+        QCoreApplication::removeTranslator(installed.get());
+    installed = std::move(translator);
+    if (installed)
+        QCoreApplication::installTranslator(installed.get());
+    // Numbers and dates in the language's own way: the desktop's locale when
+    // it is of the same language (it knows the country too), the language's
+    // plain locale otherwise. English and the pseudo-language keep the
+    // desktop's, as Tempello always has.
+    const bool desktopsOwn = code == kEnglish || code == kPseudo
+                             || desktopLocale.name().section(QLatin1Char('_'), 0, 0) == code;
+    QLocale::setDefault(desktopsOwn ? desktopLocale : QLocale(code));
+    language::setLanguage(code);
+    return true;
+}
+
+QString languageCode()
+{
+    return language::language();
+}
+
+} // namespace startup

@@ -1,0 +1,718 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>Age</name>
+    <message>
+        <source>%1, %2</source>
+        <translation>[!! %1, %2 ··]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n year(s)</source>
+        <translation>
+            <numerusform>[!! %n ýéåŕ ··]</numerusform>
+            <numerusform>[!! %n ýéåŕš ···]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>[!! %n ɱöñţĥ ···]</numerusform>
+            <numerusform>[!! %n ɱöñţĥš ···]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>[!! %n ðåý ··]</numerusform>
+            <numerusform>[!! %n ðåýš ··]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>[!! %1, %2, %3 ····]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <translation>
+            <numerusform>[!! %n ŵééķ ··]</numerusform>
+            <numerusform>[!! %n ŵééķš ···]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Borrow</name>
+    <message>
+        <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
+        <translation>[!! Ðåý çöļûɱñ: %1 + %2 = %3, ƀöŕŕöŵéð ƒŕöɱ ɱöñţĥ %4 öƒ ţĥé ðåţé öƒ ţéšţîñĝ, ŵĥîçĥ ƀéçöɱéš %5. ·······························]</translation>
+    </message>
+    <message>
+        <source>Day column: no borrow.</source>
+        <translation>[!! Ðåý çöļûɱñ: ñö ƀöŕŕöŵ. ········]</translation>
+    </message>
+    <message>
+        <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
+        <translation>[!! Ṁöñţĥ çöļûɱñ: %1 + %2 = %3, ƀöŕŕöŵéð ƒŕöɱ ýéåŕ %4 öƒ ţĥé ðåţé öƒ ţéšţîñĝ, ŵĥîçĥ ƀéçöɱéš %5. ································]</translation>
+    </message>
+    <message>
+        <source>Month column: no borrow.</source>
+        <translation>[!! Ṁöñţĥ çöļûɱñ: ñö ƀöŕŕöŵ. ········]</translation>
+    </message>
+</context>
+<context>
+    <name>Caption</name>
+    <message>
+        <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
+        <translation>[!! Ŕöûñð ţĥé ĝéšţåţîöñåļ åĝé ţö ŵĥöļé ŵééķš (4 ðåýš öŕ ɱöŕé ûþ, 3 öŕ ƒéŵéŕ ðöŵñ) ···························]</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Year</source>
+        <translation>[!! Ýéåŕ ·]</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>[!! Ṁöñţĥ ··]</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>[!! Ðåý ·]</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>After borrowing</source>
+        <translation>[!! Åƒţéŕ ƀöŕŕöŵîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>[!! Åĝé ·]</translation>
+    </message>
+</context>
+<context>
+    <name>Note</name>
+    <message>
+        <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
+        <translation>[!! Ɓöŕñ åţ öŕ åƒţéŕ ţéŕɱ: ñö çöŕŕéçţîöñ, ţĥé çöŕŕéçţéð åĝé éǫûåļš ţĥé çĥŕöñöļöĝîçåļ åĝé. ······························]</translation>
+    </message>
+    <message>
+        <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé öƒ 24 ɱöñţĥš öŕ ɱöŕé: ɱöšţ ţéšţš ñö ļöñĝéŕ çöŕŕéçţ åţ ţĥîš åĝé. ····························]</translation>
+    </message>
+    <message>
+        <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
+        <translation>[!! Ñöţ ýéţ ðûé: ţĥé ðåţé öƒ ţéšţîñĝ îš ƀéƒöŕé ţĥé ðûé ðåţé, šö ţĥéŕé îš ñö çöŕŕéçţéð åĝé. ······························]</translation>
+    </message>
+    <message>
+        <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
+        <translation>[!! Ɓöŕñ ļéšš ţĥåñ 3 ŵééķš éåŕļý: šöɱé šçŕééñîñĝ ţööļš çöŕŕéçţ öñļý ƒöŕ å çĥîļð ƀöŕñ 3 öŕ ɱöŕé ŵééķš éåŕļý. Ţĥé çöŕŕéçţéð åĝé îš šĥöŵñ åļļ ţĥé šåɱé. ··················································]</translation>
+    </message>
+    <message>
+        <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
+        <translation>[!! Ŕöûñðéð ţö ŵĥöļé ŵééķš: %1, çöûñţéð ƒŕöɱ ţĥé ðûé ðåţé %2. ····················]</translation>
+    </message>
+    <message>
+        <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
+        <translation>[!! Þûƀļîšĥéŕš ŕöûñð ðîƒƒéŕéñţļý: ûšé ţĥé ŕûļé îñ ţĥé ɱåñûåļ öƒ ţĥé ţéšţ ƀéîñĝ šçöŕéð. ·····························]</translation>
+    </message>
+</context>
+<context>
+    <name>Notes</name>
+    <message>
+        <source>No notes</source>
+        <translation>[!! Ñö ñöţéš ···]</translation>
+    </message>
+</context>
+<context>
+    <name>Number</name>
+    <message>
+        <source>.</source>
+        <extracomment>The decimal separator: &quot;,&quot; in languages that write 10,79.</extracomment>
+        <translation>[!! . ·]</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>[!! &amp;Påšţé ··]</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>[!! &amp;Uñðö ··]</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>[!! ÖĶ ·]</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>DOB year must range from 1900 to %1</source>
+        <translation>[!! ÐÖƁ ýéåŕ ɱûšţ ŕåñĝé ƒŕöɱ 1900 ţö %1 ············]</translation>
+    </message>
+    <message>
+        <source>DOB month must range from 1 to 12</source>
+        <translation>[!! ÐÖƁ ɱöñţĥ ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö 12 ············]</translation>
+    </message>
+    <message>
+        <source>DOB day must range from 1 to %1</source>
+        <translation>[!! ÐÖƁ ðåý ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö %1 ···········]</translation>
+    </message>
+    <message>
+        <source>Test month must range from 1 to 12</source>
+        <translation>[!! Ţéšţ ɱöñţĥ ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö 12 ············]</translation>
+    </message>
+    <message>
+        <source>Test day must range from 1 to %1</source>
+        <translation>[!! Ţéšţ ðåý ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö %1 ···········]</translation>
+    </message>
+    <message>
+        <source>Date of Test must be later than Date of Birth</source>
+        <translation>[!! Ðåţé öƒ Ţéšţ ɱûšţ ƀé ļåţéŕ ţĥåñ Ðåţé öƒ Ɓîŕţĥ ················]</translation>
+    </message>
+    <message>
+        <source>Due date month must range from 1 to 12</source>
+        <translation>[!! Ðûé ðåţé ɱöñţĥ ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö 12 ·············]</translation>
+    </message>
+    <message>
+        <source>Due date day must range from 1 to %1</source>
+        <translation>[!! Ðûé ðåţé ðåý ɱûšţ ŕåñĝé ƒŕöɱ 1 ţö %1 ·············]</translation>
+    </message>
+    <message>
+        <source>Due date must range from %1 to %2</source>
+        <translation>[!! Ðûé ðåţé ɱûšţ ŕåñĝé ƒŕöɱ %1 ţö %2 ············]</translation>
+    </message>
+    <message>
+        <source>Gestational age weeks must range from %1 to %2</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé ŵééķš ɱûšţ ŕåñĝé ƒŕöɱ %1 ţö %2 ················]</translation>
+    </message>
+    <message>
+        <source>Gestational age days must range from 0 to %1</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé ðåýš ɱûšţ ŕåñĝé ƒŕöɱ 0 ţö %1 ···············]</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Age: %1</source>
+        <translation>[!! Åĝé: %1 ··]</translation>
+    </message>
+    <message>
+        <source>Total months and days: %1</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš åñð ðåýš: %1 ·········]</translation>
+    </message>
+    <message>
+        <source>Exact days: %1</source>
+        <translation>[!! Éẋåçţ ðåýš: %1 ·····]</translation>
+    </message>
+    <message>
+        <source>Decimal years: %1</source>
+        <translation>[!! Ðéçîɱåļ ýéåŕš: %1 ······]</translation>
+    </message>
+    <message>
+        <source>Rounded age (%1): %2</source>
+        <translation>[!! Ŕöûñðéð åĝé (%1): %2 ·······]</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>[!! Ñöţé: %1 ···]</translation>
+    </message>
+    <message>
+        <source>Rounding: %1</source>
+        <translation>[!! Ŕöûñðîñĝ: %1 ····]</translation>
+    </message>
+    <message>
+        <source>Date of birth: %1</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ: %1 ······]</translation>
+    </message>
+    <message>
+        <source>Date of testing: %1</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ: %1 ·······]</translation>
+    </message>
+    <message>
+        <source>Gestational age at birth: %1</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé åţ ƀîŕţĥ: %1 ··········]</translation>
+    </message>
+    <message>
+        <source>Rounded to whole weeks: %1</source>
+        <translation>[!! Ŕöûñðéð ţö ŵĥöļé ŵééķš: %1 ·········]</translation>
+    </message>
+    <message>
+        <source>Term: %1</source>
+        <translation>[!! Ţéŕɱ: %1 ···]</translation>
+    </message>
+    <message>
+        <source>Due date: %1</source>
+        <translation>[!! Ðûé ðåţé: %1 ····]</translation>
+    </message>
+    <message>
+        <source>Due date counted from (rounded to whole weeks): %1</source>
+        <translation>[!! Ðûé ðåţé çöûñţéð ƒŕöɱ (ŕöûñðéð ţö ŵĥöļé ŵééķš): %1 ··················]</translation>
+    </message>
+    <message>
+        <source>Born early by: %1</source>
+        <translation>[!! Ɓöŕñ éåŕļý ƀý: %1 ······]</translation>
+    </message>
+    <message>
+        <source>Chronological age: %1</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé: %1 ·······]</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks: %1</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé îñ ŵééķš: %1 ··········]</translation>
+    </message>
+    <message>
+        <source>Corrected age: %1</source>
+        <translation>[!! Çöŕŕéçţéð åĝé: %1 ······]</translation>
+    </message>
+    <message>
+        <source>not yet due</source>
+        <translation>[!! ñöţ ýéţ ðûé ····]</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks: %1</source>
+        <translation>[!! Çöŕŕéçţéð åĝé îñ ŵééķš: %1 ·········]</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>[!! ñö ·]</translation>
+    </message>
+    <message numerus="yes">
+        <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
+        <translation>
+            <numerusform>[!! ýéš, çöŕŕéçţéð ƒöŕ %n ŵééķ (4 ðåýš öŕ ɱöŕé ŕöûñð ûþ, 3 öŕ ƒéŵéŕ ŕöûñð ðöŵñ) ··························]</numerusform>
+            <numerusform>[!! ýéš, çöŕŕéçţéð ƒöŕ %n ŵééķš (4 ðåýš öŕ ɱöŕé ŕöûñð ûþ, 3 öŕ ƒéŵéŕ ŕöûñð ðöŵñ) ···························]</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Rounding</name>
+    <message>
+        <source>to the nearest month: 15 days or more round up</source>
+        <translation>[!! ţö ţĥé ñéåŕéšţ ɱöñţĥ: 15 ðåýš öŕ ɱöŕé ŕöûñð ûþ ················]</translation>
+    </message>
+    <message>
+        <source>to the nearest month: 16 days or more round up</source>
+        <translation>[!! ţö ţĥé ñéåŕéšţ ɱöñţĥ: 16 ðåýš öŕ ɱöŕé ŕöûñð ûþ ················]</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>[!! ñöñé ·]</translation>
+    </message>
+</context>
+<context>
+    <name>Tools</name>
+    <message>
+        <source>Corrected Age…</source>
+        <translation>[!! Çöŕŕéçţéð Åĝé… ·····]</translation>
+    </message>
+    <message>
+        <source>Age Details…</source>
+        <translation>[!! Åĝé Ðéţåîļš… ····]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::AgeDetailsWnd</name>
+    <message>
+        <source>Age Details</source>
+        <translation>[!! Åĝé Ðéţåîļš ····]</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
+        <translation>[!! Ñöţĥîñĝ ţö šĥöŵ ýéţ: éñţéŕ ţĥé ðåţéš îñ ţĥé çåļçûļåţöŕ åñð þŕéšš Çåļçûļåţé. ··························]</translation>
+    </message>
+    <message>
+        <source>Rounded age, %1</source>
+        <translation>[!! Ŕöûñðéð åĝé, %1 ·····]</translation>
+    </message>
+    <message>
+        <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
+        <translation>[!! Ŵöŕķéð šûƀţŕåçţîöñ: ðåţé öƒ ţéšţîñĝ, ðåţé öƒ ƀîŕţĥ åñð åĝé, îñ ýéåŕš, ɱöñţĥš åñð ðåýš ······························]</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>[!! Ɓöŕŕöŵš ··]</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>[!! Ṁöñţĥš ··]</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>[!! Ðåýš ·]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>[!! Ţöţåļ ··]</translation>
+    </message>
+    <message>
+        <source>Total months and days, months</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš åñð ðåýš, ɱöñţĥš ··········]</translation>
+    </message>
+    <message>
+        <source>Total months and days, days</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš åñð ðåýš, ðåýš ·········]</translation>
+    </message>
+    <message>
+        <source>Exact Days</source>
+        <translation>[!! Éẋåçţ Ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>[!! Éẋåçţ ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Decimal Years</source>
+        <translation>[!! Ðéçîɱåļ Ýéåŕš ·····]</translation>
+    </message>
+    <message>
+        <source>Decimal years, exact days divided by 365.25</source>
+        <translation>[!! Ðéçîɱåļ ýéåŕš, éẋåçţ ðåýš ðîṽîðéð ƀý 365.25 ···············]</translation>
+    </message>
+    <message>
+        <source>Rounding to a month</source>
+        <translation>[!! Ŕöûñðîñĝ ţö å ɱöñţĥ ·······]</translation>
+    </message>
+    <message>
+        <source>Round to Month</source>
+        <translation>[!! Ŕöûñð ţö Ṁöñţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Rounded Age</source>
+        <translation>[!! Ŕöûñðéð Åĝé ····]</translation>
+    </message>
+    <message>
+        <source>9999 years, 11 months</source>
+        <comment>the widest rounded age; it sizes the field</comment>
+        <translation>[!! 9999 ýéåŕš, 11 ɱöñţĥš ·······]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ControlWnd</name>
+    <message>
+        <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
+        <translation>[!! Ƒöļļöŵîñĝ ţĥé ŕûļéš öƒ ɱåñý šţåñðåŕðîžéð ţéšţš, ţĥîš þŕöĝŕåɱ çåļçûļåţéš åĝé öñçé ĝîṽéñ ţĥé ƀîŕţĥ ðåţé åñð çûŕŕéñţ ðåţé. Éñţéŕ ýéåŕš, ɱöñţĥš, åñð ðåýš îñ ẋẋẋẋ/ẋẋ/ẋẋ ƒöŕɱåţ. %1 ·····························································]</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>[!! Çåļçûļåţé ···]</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>[!! Çļéåŕ ··]</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ɱöñţĥ ········]</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ðåý ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ɱöñţĥ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ðåý ······]</translation>
+    </message>
+    <message>
+        <source>Age in years</source>
+        <translation>[!! Åĝé îñ ýéåŕš ····]</translation>
+    </message>
+    <message>
+        <source>Age in months</source>
+        <translation>[!! Åĝé îñ ɱöñţĥš ·····]</translation>
+    </message>
+    <message>
+        <source>Age in days</source>
+        <translation>[!! Åĝé îñ ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[!! Ĥéļþ ·]</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>[!! Ðåţé öƒ Ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>[!! Ðåţé öƒ Ɓîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>[!! Åĝé ·]</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>[!! Ýéåŕ ·]</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>[!! Ṁöñţĥ ··]</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>[!! Ðåý ·]</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>[!! Ŵŕîţţéñ ƀý ţĥé Ţéɱþéļļö ðéṽéļöþéŕš, ŵŵŵ.ţéɱþéļļö.öŕĝ ··················]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::CorrectedAgeWnd</name>
+    <message>
+        <source>Corrected Age</source>
+        <translation>[!! Çöŕŕéçţéð Åĝé ·····]</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>[!! Ýéåŕ ·]</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>[!! Ṁöñţĥ ··]</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>[!! Ðåý ·]</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>[!! Ðåţé öƒ Ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ɱöñţĥ ········]</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ðåý ·······]</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>[!! Ðåţé öƒ Ɓîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ɱöñţĥ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ðåý ······]</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>[!! Ðûé Ðåţé ···]</translation>
+    </message>
+    <message>
+        <source>Due date, year</source>
+        <translation>[!! Ðûé ðåţé, ýéåŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Due date, month</source>
+        <translation>[!! Ðûé ðåţé, ɱöñţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Due date, day</source>
+        <translation>[!! Ðûé ðåţé, ðåý ·····]</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>[!! Ŵééķš ··]</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>[!! Ðåýš ·]</translation>
+    </message>
+    <message>
+        <source>Gestational Age</source>
+        <translation>[!! Ĝéšţåţîöñåļ Åĝé ·····]</translation>
+    </message>
+    <message>
+        <source>Gestational age, weeks</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé, ŵééķš ········]</translation>
+    </message>
+    <message>
+        <source>Gestational age, days</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé, ðåýš ·······]</translation>
+    </message>
+    <message>
+        <source>Born Early</source>
+        <translation>[!! Ɓöŕñ Éåŕļý ····]</translation>
+    </message>
+    <message>
+        <source>Born early, weeks</source>
+        <translation>[!! Ɓöŕñ éåŕļý, ŵééķš ······]</translation>
+    </message>
+    <message>
+        <source>Born early, days</source>
+        <translation>[!! Ɓöŕñ éåŕļý, ðåýš ······]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weeks</source>
+        <translation>
+            <numerusform>[!! %n ŵééķš ···]</numerusform>
+            <numerusform>[!! %n ŵééķš ···]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>[!! Ţéŕɱ ·]</translation>
+    </message>
+    <message>
+        <source>The term that the correction counts to</source>
+        <translation>[!! Ţĥé ţéŕɱ ţĥåţ ţĥé çöŕŕéçţîöñ çöûñţš ţö ·············]</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>[!! Ýéåŕš ··]</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>[!! Ṁöñţĥš ··]</translation>
+    </message>
+    <message>
+        <source>Chronological Age</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ Åĝé ······]</translation>
+    </message>
+    <message>
+        <source>Chronological age, years</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ýéåŕš ········]</translation>
+    </message>
+    <message>
+        <source>Chronological age, months</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ɱöñţĥš ·········]</translation>
+    </message>
+    <message>
+        <source>Chronological age, days</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ðåýš ········]</translation>
+    </message>
+    <message>
+        <source>Corrected age, years</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ýéåŕš ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age, months</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ɱöñţĥš ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age, days</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ðåýš ·······]</translation>
+    </message>
+    <message>
+        <source>Weeks from Birth</source>
+        <translation>[!! Ŵééķš ƒŕöɱ Ɓîŕţĥ ······]</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks and days</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé îñ ŵééķš åñð ðåýš ············]</translation>
+    </message>
+    <message>
+        <source>Weeks from Due Date</source>
+        <translation>[!! Ŵééķš ƒŕöɱ Ðûé Ðåţé ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks and days</source>
+        <translation>[!! Çöŕŕéçţéð åĝé îñ ŵééķš åñð ðåýš ···········]</translation>
+    </message>
+    <message>
+        <source>Notes on the results</source>
+        <translation>[!! Ñöţéš öñ ţĥé ŕéšûļţš ·······]</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>[!! Çåļçûļåţé ···]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::Menu</name>
+    <message>
+        <source>File</source>
+        <translation>[!! Ƒîļé ·]</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>[!! Þŕîñţ ··]</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>[!! Ǫûîţ ·]</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>[!! Éðîţ ·]</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>[!! Ûñðö ·]</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>[!! Çûţ ·]</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>[!! Çöþý ·]</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>[!! Þåšţé ··]</translation>
+    </message>
+    <message>
+        <source>About Tempello</source>
+        <translation>[!! Åƀöûţ Ţéɱþéļļö ·····]</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>[!! Ţööļš ··]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ToolWnd</name>
+    <message>
+        <source>Copy Results</source>
+        <translation>[!! Çöþý Ŕéšûļţš ····]</translation>
+    </message>
+    <message>
+        <source>Copy the results as text (Ctrl+Shift+C)</source>
+        <translation>[!! Çöþý ţĥé ŕéšûļţš åš ţéẋţ (Çţŕļ+Šĥîƒţ+Ç) ··············]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[!! Çļöšé ··]</translation>
+    </message>
+</context>
+</TS>
