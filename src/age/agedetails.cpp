@@ -7,25 +7,29 @@ namespace age {
 
 namespace {
 
-std::string count(std::int64_t number, const char *singular, const char *plural)
-{
-    return std::to_string(number) + ' ' + (number == 1 ? singular : plural);
-}
-
 // Floor division, for the negative years of the calendar arithmetic.
 std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
+// The columns a text takes in a monospaced font: its characters, not its
+// bytes, so that "Âge" lines up as well as "Age".
+std::size_t columnsOf(const std::string &text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 std::string padLeft(const std::string &text, std::size_t width)
 {
-    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+    return std::string(width > columnsOf(text) ? width - columnsOf(text) : 0, ' ') + text;
 }
 
 std::string padRight(const std::string &text, std::size_t width)
 {
-    return text + std::string(width > text.size() ? width - text.size() : 0, ' ');
+    return text + std::string(width > columnsOf(text) ? width - columnsOf(text) : 0, ' ');
 }
 
 } // namespace
@@ -60,22 +64,25 @@ AgeDetails ageDetails(const Subtraction &worked)
     return details;
 }
 
-std::string describeHundredths(std::int64_t hundredths)
+std::string describeHundredths(std::int64_t hundredths, const Words &words)
 {
     const std::string sign = hundredths < 0 ? "-" : "";
     const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
     const std::int64_t fraction = magnitude % 100;
-    return sign + std::to_string(magnitude / 100) + '.' + (fraction < 10 ? "0" : "") + std::to_string(fraction);
+    return sign + std::to_string(magnitude / 100) + words.decimalSeparator() + (fraction < 10 ? "0" : "")
+           + std::to_string(fraction);
 }
 
-std::string monthRoundingName(MonthRounding rule)
+std::string monthRoundingName(MonthRounding rule, const Words &words)
 {
     switch (rule) {
-    case MonthRounding::None: return "none";
-    case MonthRounding::From15Days: return "to the nearest month: 15 days or more round up";
-    case MonthRounding::From16Days: return "to the nearest month: 16 days or more round up";
+    case MonthRounding::None: break;
+    case MonthRounding::From15Days:
+        return words.text("Rounding", TEMPELLO_TEXT("Rounding", "to the nearest month: 15 days or more round up"));
+    case MonthRounding::From16Days:
+        return words.text("Rounding", TEMPELLO_TEXT("Rounding", "to the nearest month: 16 days or more round up"));
     }
-    return "none";
+    return words.text("Rounding", TEMPELLO_TEXT("Rounding", "none"));
 }
 
 std::optional<RoundedAge> roundToMonth(const Age &age, MonthRounding rule)
@@ -87,51 +94,64 @@ std::optional<RoundedAge> roundToMonth(const Age &age, MonthRounding rule)
     return RoundedAge{months / 12, months % 12};
 }
 
-std::string describeRoundedAge(const RoundedAge &age)
+std::string monthRoundingNote(const Words &words)
 {
-    return count(age.years, "year", "years") + ", " + count(age.months, "month", "months");
+    return word(Message{MessageKind::MonthRoundingDiffers, {}, {}}, words);
 }
 
-std::vector<std::string> borrowSteps(const Subtraction &worked)
+std::string describeRoundedAge(const RoundedAge &age, const Words &words)
 {
+    return fill(words.text("Age", TEMPELLO_TEXT("Age", "%1, %2")),
+                {words.count("Age", TEMPELLO_COUNT("Age", "%n year(s)"), age.years),
+                 words.count("Age", TEMPELLO_COUNT("Age", "%n month(s)"), age.months)});
+}
+
+std::vector<std::string> borrowSteps(const Subtraction &worked, const Words &words)
+{
+    const auto number = [](std::int64_t value) { return std::to_string(value); };
     std::vector<std::string> steps;
     if (worked.daysBorrowed) {
-        steps.push_back("Day column: " + std::to_string(worked.test.day) + " + " + std::to_string(kBorrowedDays) + " = "
-                        + std::to_string(worked.borrowedTest.day) + ", borrowed from month "
-                        + std::to_string(worked.test.month) + " of the date of testing, which becomes "
-                        + std::to_string(worked.test.month - 1) + ".");
+        steps.push_back(fill(words.text("Borrow", TEMPELLO_TEXT("Borrow", "Day column: %1 + %2 = %3, borrowed from "
+                                                                          "month %4 of the date of testing, which "
+                                                                          "becomes %5.")),
+                             {number(worked.test.day), number(kBorrowedDays), number(worked.borrowedTest.day),
+                              number(worked.test.month), number(worked.test.month - 1)}));
     } else {
-        steps.emplace_back("Day column: no borrow.");
+        steps.push_back(words.text("Borrow", TEMPELLO_TEXT("Borrow", "Day column: no borrow.")));
     }
     if (worked.monthsBorrowed) {
         const std::int64_t monthBefore = worked.borrowedTest.month - kBorrowedMonths;
-        steps.push_back("Month column: " + std::to_string(monthBefore) + " + " + std::to_string(kBorrowedMonths) + " = "
-                        + std::to_string(worked.borrowedTest.month) + ", borrowed from year "
-                        + std::to_string(worked.test.year) + " of the date of testing, which becomes "
-                        + std::to_string(worked.borrowedTest.year) + ".");
+        steps.push_back(fill(words.text("Borrow", TEMPELLO_TEXT("Borrow", "Month column: %1 + %2 = %3, borrowed from "
+                                                                          "year %4 of the date of testing, which "
+                                                                          "becomes %5.")),
+                             {number(monthBefore), number(kBorrowedMonths), number(worked.borrowedTest.month),
+                              number(worked.test.year), number(worked.borrowedTest.year)}));
     } else {
-        steps.emplace_back("Month column: no borrow.");
+        steps.push_back(words.text("Borrow", TEMPELLO_TEXT("Borrow", "Month column: no borrow.")));
     }
     return steps;
 }
 
-std::string ageGrid(const Subtraction &worked)
+std::string ageGrid(const Subtraction &worked, const Words &words)
 {
     using Row = std::array<std::string, 4>;
-    const auto dateRow = [](const char *caption, const DateEntry &date) {
-        return Row{caption, std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
+    const auto caption = [&words](const char *source) { return words.text("Grid", source); };
+    const auto dateRow = [](std::string caption, const DateEntry &date) {
+        return Row{std::move(caption), std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
     };
-    std::vector<Row> rows{Row{"", "Year", "Month", "Day"}, dateRow("Date of testing", worked.test)};
+    std::vector<Row> rows{Row{"", caption(TEMPELLO_TEXT("Grid", "Year")), caption(TEMPELLO_TEXT("Grid", "Month")),
+                              caption(TEMPELLO_TEXT("Grid", "Day"))},
+                          dateRow(caption(TEMPELLO_TEXT("Grid", "Date of testing")), worked.test)};
     if (worked.daysBorrowed || worked.monthsBorrowed)
-        rows.push_back(dateRow("After borrowing", worked.borrowedTest));
-    rows.push_back(dateRow("Date of birth", worked.birth));
-    rows.push_back(Row{"Age", std::to_string(worked.age.years), std::to_string(worked.age.months),
-                       std::to_string(worked.age.days)});
+        rows.push_back(dateRow(caption(TEMPELLO_TEXT("Grid", "After borrowing")), worked.borrowedTest));
+    rows.push_back(dateRow(caption(TEMPELLO_TEXT("Grid", "Date of birth")), worked.birth));
+    rows.push_back(Row{caption(TEMPELLO_TEXT("Grid", "Age")), std::to_string(worked.age.years),
+                       std::to_string(worked.age.months), std::to_string(worked.age.days)});
 
     std::array<std::size_t, 4> widths{};
     for (const Row &row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
-            widths[column] = std::max(widths[column], row[column].size());
+            widths[column] = std::max(widths[column], columnsOf(row[column]));
 
     std::string text;
     for (const Row &row : rows) {
@@ -143,25 +163,29 @@ std::string ageGrid(const Subtraction &worked)
     return text;
 }
 
-std::string ageDetailsReport(const AgeDetails &details, MonthRounding rule)
+std::string ageDetailsReport(const AgeDetails &details, MonthRounding rule, const Words &words)
 {
-    std::string text = ageGrid(details.worked) + '\n';
-    for (const std::string &step : borrowSteps(details.worked))
+    std::string text = ageGrid(details.worked, words) + '\n';
+    for (const std::string &step : borrowSteps(details.worked, words))
         text += step + '\n';
     text += '\n';
-    const auto line = [&text](const std::string &caption, const std::string &value) {
-        text += caption + ": " + value + '\n';
+    const auto line = [&text, &words](const char *caption, std::initializer_list<std::string_view> values) {
+        text += fill(words.text("Report", caption), values) + '\n';
     };
-    line("Age", describeAge(details.worked.age));
-    line("Total months and days",
-         count(details.totalMonths, "month", "months") + ", " + count(details.remainingDays, "day", "days"));
-    line("Exact days", count(details.exactDays, "day", "days"));
-    line("Decimal years", describeHundredths(details.decimalYearsHundredths));
+    const std::string days = words.count("Age", TEMPELLO_COUNT("Age", "%n day(s)"), details.remainingDays);
+    line(TEMPELLO_TEXT("Report", "Age: %1"), {describeAge(details.worked.age, words)});
+    line(TEMPELLO_TEXT("Report", "Total months and days: %1"),
+         {fill(words.text("Age", TEMPELLO_TEXT("Age", "%1, %2")),
+               {words.count("Age", TEMPELLO_COUNT("Age", "%n month(s)"), details.totalMonths), days})});
+    line(TEMPELLO_TEXT("Report", "Exact days: %1"),
+         {words.count("Age", TEMPELLO_COUNT("Age", "%n day(s)"), details.exactDays)});
+    line(TEMPELLO_TEXT("Report", "Decimal years: %1"), {describeHundredths(details.decimalYearsHundredths, words)});
     if (const std::optional<RoundedAge> rounded = roundToMonth(details.worked.age, rule)) {
-        line("Rounded age (" + monthRoundingName(rule) + ")", describeRoundedAge(*rounded));
-        line("Note", kMonthRoundingNote);
+        line(TEMPELLO_TEXT("Report", "Rounded age (%1): %2"),
+             {monthRoundingName(rule, words), describeRoundedAge(*rounded, words)});
+        line(TEMPELLO_TEXT("Report", "Note: %1"), {monthRoundingNote(words)});
     } else {
-        line("Rounding", monthRoundingName(rule));
+        line(TEMPELLO_TEXT("Report", "Rounding: %1"), {monthRoundingName(rule, words)});
     }
     return text;
 }

@@ -44,7 +44,7 @@ struct AgeDetails
 AgeDetails ageDetails(const Subtraction &worked);
 
 // Hundredths as a decimal with two places: 1079 gives "10.79", 5 gives "0.05".
-std::string describeHundredths(std::int64_t hundredths);
+std::string describeHundredths(std::int64_t hundredths, const Words &words = englishWords());
 
 // Rounding the days of an age to a whole month, as some publishers' norm
 // tables ask. Off by default.
@@ -52,11 +52,10 @@ enum class MonthRounding { None, From15Days, From16Days };
 
 // The rule's name as the user reads it: "none", "to the nearest month: 15
 // days or more round up", "to the nearest month: 16 days or more round up".
-std::string monthRoundingName(MonthRounding rule);
+std::string monthRoundingName(MonthRounding rule, const Words &words = englishWords());
 
-// The note that goes with a rounded age.
-inline constexpr const char
-    *kMonthRoundingNote = "Publishers round differently: use the rule in the manual of the test being scored.";
+// The note that goes with a rounded age: publishers round differently.
+std::string monthRoundingNote(const Words &words = englishWords());
 
 struct RoundedAge
 {
@@ -72,12 +71,12 @@ struct RoundedAge
 std::optional<RoundedAge> roundToMonth(const Age &age, MonthRounding rule);
 
 // "10 years, 9 months"
-std::string describeRoundedAge(const RoundedAge &age);
+std::string describeRoundedAge(const RoundedAge &age, const Words &words = englishWords());
 
 // The borrows in words, one line per column, day column first: which column
 // got "+ 30" or "+ 12", where it came from and what that became; or that the
 // column needed none.
-std::vector<std::string> borrowSteps(const Subtraction &worked);
+std::vector<std::string> borrowSteps(const Subtraction &worked, const Words &words = englishWords());
 
 // The grid as on a record form, with the columns Year, Month and Day, and a
 // row of the date of testing after its borrows when there were any. Each line
@@ -87,10 +86,10 @@ std::vector<std::string> borrowSteps(const Subtraction &worked);
 //   After borrowing   2026     11     43
 //   Date of birth     2016      2     29
 //   Age                 10      9     14
-std::string ageGrid(const Subtraction &worked);
+std::string ageGrid(const Subtraction &worked, const Words &words = englishWords());
 
 // Everything for Copy Results: the grid, the borrow steps, and every figure,
 // then "Rounding: none", or the rounded age named by its rule and the note.
-std::string ageDetailsReport(const AgeDetails &details, MonthRounding rule);
+std::string ageDetailsReport(const AgeDetails &details, MonthRounding rule, const Words &words = englishWords());
 
 } // namespace age

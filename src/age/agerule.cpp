@@ -2,18 +2,12 @@
 
 namespace age {
 
-std::string describeDate(const DateEntry &date)
+std::string describeAge(const Age &age, const Words &words)
 {
-    return std::to_string(date.year) + '/' + std::to_string(date.month) + '/' + std::to_string(date.day);
-}
-
-std::string describeAge(const Age &age)
-{
-    const auto count = [](std::int64_t number, const char *singular, const char *plural) {
-        return std::to_string(number) + ' ' + (number == 1 ? singular : plural);
-    };
-    return count(age.years, "year", "years") + ", " + count(age.months, "month", "months") + ", "
-           + count(age.days, "day", "days");
+    return fill(words.text("Age", TEMPELLO_TEXT("Age", "%1, %2, %3")),
+                {words.count("Age", TEMPELLO_COUNT("Age", "%n year(s)"), age.years),
+                 words.count("Age", TEMPELLO_COUNT("Age", "%n month(s)"), age.months),
+                 words.count("Age", TEMPELLO_COUNT("Age", "%n day(s)"), age.days)});
 }
 
 namespace {
@@ -23,9 +17,9 @@ bool isLeapYear(std::int64_t year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-Failure failure(std::string message, Field field)
+Failure failure(MessageKind kind, Field field, std::vector<std::int64_t> numbers = {})
 {
-    return Failure{std::move(message), field};
+    return Failure{Message{kind, std::move(numbers), {}}, field};
 }
 
 } // namespace
@@ -53,16 +47,16 @@ WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t
 {
     const std::int64_t birthYear = fieldValue(Field::DOBy);
     if (birthYear < 1900 || birthYear > currentYear)
-        return failure("DOB year must range from 1900 to " + std::to_string(currentYear), Field::DOBy);
+        return failure(MessageKind::BirthYearRange, Field::DOBy, {currentYear});
 
     const std::int64_t birthMonth = fieldValue(Field::DOBm);
     if (birthMonth < 1 || birthMonth > 12)
-        return failure("DOB month must range from 1 to 12", Field::DOBm);
+        return failure(MessageKind::BirthMonthRange, Field::DOBm);
 
     std::int64_t length = monthLength(birthYear, birthMonth);
     const std::int64_t birthDay = fieldValue(Field::DOBd);
     if (birthDay < 1 || birthDay > length)
-        return failure("DOB day must range from 1 to " + std::to_string(length), Field::DOBd);
+        return failure(MessageKind::BirthDayRange, Field::DOBd, {length});
 
     // The test year has no range of its own: a year before the birth year is
     // caught by the order check below.
@@ -70,12 +64,12 @@ WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t
 
     std::int64_t testMonth = fieldValue(Field::DOTm);
     if (testMonth < 1 || testMonth > 12)
-        return failure("Test month must range from 1 to 12", Field::DOTm);
+        return failure(MessageKind::TestMonthRange, Field::DOTm);
 
     length = monthLength(testYear, testMonth);
     std::int64_t testDay = fieldValue(Field::DOTd);
     if (testDay < 1 || testDay > length)
-        return failure("Test day must range from 1 to " + std::to_string(length), Field::DOTd);
+        return failure(MessageKind::TestDayRange, Field::DOTd, {length});
 
     Subtraction worked;
     worked.birth = {birthYear, birthMonth, birthDay};
@@ -91,11 +85,11 @@ WorkedOutcome workAge(std::int64_t currentYear, const std::function<std::int64_t
         // The test year may be anything a field can hold; comparing before
         // subtracting keeps the arithmetic inside the 64-bit range.
         if (testYear <= birthYear)
-            return failure("Date of Test must be later than Date of Birth", Field::DOTy);
+            return failure(MessageKind::TestNotAfterBirth, Field::DOTy);
         testYear -= 1;
     }
     if (testYear < birthYear)
-        return failure("Date of Test must be later than Date of Birth", Field::DOTy);
+        return failure(MessageKind::TestNotAfterBirth, Field::DOTy);
 
     worked.borrowedTest = {testYear, testMonth, testDay};
     worked.age = Age{testYear - birthYear, testMonth - birthMonth, testDay - birthDay};

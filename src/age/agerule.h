@@ -5,6 +5,10 @@
 // is then smaller than the month of birth, 12 months are borrowed from the year.
 // Plain C++ so that it can be tested and fuzzed without a GUI.
 
+#include "age/dateentry.h"
+#include "age/message.h"
+#include "age/words.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,12 +28,12 @@ struct Age
 };
 
 // "1 year, 2 months, 3 days"
-std::string describeAge(const Age &age);
+std::string describeAge(const Age &age, const Words &words = englishWords());
 
 // The first check that failed: the message to show and the field to focus.
 struct Failure
 {
-    std::string message;
+    Message message;
     Field field;
     friend bool operator==(const Failure &, const Failure &) = default;
 };
@@ -38,18 +42,6 @@ using Outcome = std::variant<Age, Failure>;
 
 // Days in a month of the Gregorian calendar (0 for a month outside 1 to 12).
 std::int64_t monthLength(std::int64_t year, std::int64_t month);
-
-// The date fields as the user enters them: three numbers, not checked.
-struct DateEntry
-{
-    std::int64_t year = 0;
-    std::int64_t month = 0;
-    std::int64_t day = 0;
-    friend bool operator==(const DateEntry &, const DateEntry &) = default;
-};
-
-// Year, month and day as plain numbers: "2024/3/5".
-std::string describeDate(const DateEntry &date);
 
 // What each borrow adds: 30 days to the day column, 12 months to the month
 // column.

@@ -85,7 +85,7 @@ std::variant<DateEntry, std::string> readDate(std::string_view text, std::option
 
 std::string failureOf(const WorkedOutcome &worked)
 {
-    return std::get<Failure>(worked).message;
+    return word(std::get<Failure>(worked).message);
 }
 
 bool isDigits(std::string_view text)
@@ -214,7 +214,7 @@ ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow
 
     const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries);
     if (const auto *refused = std::get_if<CorrectionRefusal>(&corrected))
-        return refusal(refused->message);
+        return refusal(word(refused->message));
     const CorrectionResult &correction = std::get<CorrectionResult>(corrected);
     if (const std::optional<Age> &age = correction.correction.corrected) {
         result.columns[7] = std::to_string(age->years);
@@ -222,8 +222,8 @@ ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow
         result.columns[9] = std::to_string(age->days);
     }
     std::string notes;
-    for (const std::string &note : correction.notes)
-        notes += (notes.empty() ? "" : " ") + note;
+    for (const Message &note : correction.notes)
+        notes += (notes.empty() ? "" : " ") + word(note);
     result.columns[10] = notes;
     return result;
 }

@@ -10,7 +10,7 @@ namespace age {
 
 namespace {
 
-GestationFailure gestationFailure(std::string message, GestationField field)
+GestationFailure gestationFailure(Message message, GestationField field)
 {
     return GestationFailure{std::move(message), field};
 }
@@ -44,18 +44,17 @@ DateEntry dueDateFor(const DateEntry &birth, const Gestation &gestation, Term te
 GestationOutcome gestationFromDueDate(const DateEntry &birth, const DateEntry &dueDate, Term term)
 {
     if (dueDate.month < 1 || dueDate.month > 12)
-        return DueDateFailure{"Due date month must range from 1 to 12", DueDateField::Month};
+        return DueDateFailure{Message{MessageKind::DueDateMonthRange, {}, {}}, DueDateField::Month};
     const std::int64_t length = monthLength(dueDate.year, dueDate.month);
     if (dueDate.day < 1 || dueDate.day > length)
-        return DueDateFailure{"Due date day must range from 1 to " + std::to_string(length), DueDateField::Day};
+        return DueDateFailure{Message{MessageKind::DueDateDayRange, {length}, {}}, DueDateField::Day};
 
     // The latest gestational age gives the earliest due date. Comparing the
     // dates, not their distance, keeps any year a field holds in range.
     const DateEntry earliest = dueDateFor(birth, {kMostGestationWeeks, kMostGestationDays}, term);
     const DateEntry latest = dueDateFor(birth, {kFewestGestationWeeks, 0}, term);
     if (isBefore(dueDate, earliest) || isBefore(latest, dueDate))
-        return DueDateFailure{"Due date must range from " + describeDate(earliest) + " to " + describeDate(latest),
-                              DueDateField::Year};
+        return DueDateFailure{Message{MessageKind::DueDateRange, {}, {earliest, latest}}, DueDateField::Year};
 
     const std::int64_t gestationDays = static_cast<std::int64_t>(term) * 7 - daysBetween(birth, dueDate);
     return Gestation{gestationDays / 7, gestationDays % 7};
@@ -65,12 +64,13 @@ GestationCheck checkGestation(const std::function<std::int64_t(GestationField)> 
 {
     const std::int64_t weeks = gestationValue(GestationField::Weeks);
     if (weeks < kFewestGestationWeeks || weeks > kMostGestationWeeks)
-        return gestationFailure("Gestational age weeks must range from " + std::to_string(kFewestGestationWeeks)
-                                    + " to " + std::to_string(kMostGestationWeeks),
+        return gestationFailure(Message{MessageKind::GestationWeeksRange,
+                                        {kFewestGestationWeeks, kMostGestationWeeks},
+                                        {}},
                                 GestationField::Weeks);
     const std::int64_t days = gestationValue(GestationField::Days);
     if (days < 0 || days > kMostGestationDays)
-        return gestationFailure("Gestational age days must range from 0 to " + std::to_string(kMostGestationDays),
+        return gestationFailure(Message{MessageKind::GestationDaysRange, {kMostGestationDays}, {}},
                                 GestationField::Days);
     return Gestation{weeks, days};
 }

@@ -35,9 +35,10 @@ struct Gestation
 // or fewer round down. Off by default.
 enum class GestationRounding { Exact, ToWholeWeeks };
 
-// The option as the user reads it, and the line that says which was used.
-inline constexpr const char
-    *kGestationRoundingCaption = "Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)";
+// The option as the user reads it (an English source text of the context
+// "Caption"; Words::text gives it in the reader's language).
+inline constexpr const char *kGestationRoundingCaption =
+    TEMPELLO_TEXT("Caption", "Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)");
 
 // The gestational age rounded to whole weeks: 4 days or more round up, 3 or
 // fewer round down (36+3 gives 36+0, 36+4 gives 37+0).
@@ -50,7 +51,7 @@ enum class Term { Weeks40 = 40, Weeks39 = 39, Weeks38 = 38 };
 // A refused gestational age: the message to show and the field to focus.
 struct GestationFailure
 {
-    std::string message;
+    Message message;
     GestationField field;
     friend bool operator==(const GestationFailure &, const GestationFailure &) = default;
 };
@@ -129,7 +130,7 @@ enum class DueDateField { Year, Month, Day };
 // A refused due date: the message to show and the field to focus.
 struct DueDateFailure
 {
-    std::string message;
+    Message message;
     DueDateField field;
     friend bool operator==(const DueDateFailure &, const DueDateFailure &) = default;
 };

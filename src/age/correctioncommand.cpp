@@ -27,7 +27,8 @@ const std::string &textOf(const CorrectionEntries &entries, Field field)
 
 } // namespace
 
-CorrectionCommandOutcome calculateCorrection(std::int64_t currentYear, const CorrectionEntries &entries)
+CorrectionCommandOutcome calculateCorrection(std::int64_t currentYear, const CorrectionEntries &entries,
+                                             const Words &words)
 {
     const WorkedOutcome dates = workAge(currentYear,
                                         [&entries](Field field) { return readNumber(textOf(entries, field)); });
@@ -55,7 +56,7 @@ CorrectionCommandOutcome calculateCorrection(std::int64_t currentYear, const Cor
     result.correction = correctionFor(currentYear, worked, gestation, entries.term, entries.rounding);
     result.dueDate = result.correction.enteredDueDate;
     result.notes = notesToShow(result.correction);
-    result.summary = correctionSummary(worked.birth, worked.test, gestation, entries.term, result.correction);
+    result.summary = correctionSummary(worked.birth, worked.test, gestation, entries.term, result.correction, words);
     return result;
 }
 

@@ -46,7 +46,7 @@ using EntryField = std::variant<Field, DueDateField, GestationField>;
 
 struct CorrectionRefusal
 {
-    std::string message;
+    Message message;
     EntryField field;
 };
 
@@ -58,8 +58,8 @@ struct CorrectionResult
     DateEntry dueDate;
     Correction correction;
     // The notes under the results (notesToShow) and the text for the
-    // clipboard (correctionSummary).
-    std::vector<std::string> notes;
+    // clipboard (correctionSummary), in the language asked for.
+    std::vector<Message> notes;
     std::string summary;
 };
 
@@ -69,7 +69,8 @@ using CorrectionCommandOutcome = std::variant<CorrectionResult, CorrectionRefusa
 // when it is the source, else the gestational age; the first refusal, or the
 // result. Each field is read when its check is reached, and only the source's
 // fields are read.
-CorrectionCommandOutcome calculateCorrection(std::int64_t currentYear, const CorrectionEntries &entries);
+CorrectionCommandOutcome calculateCorrection(std::int64_t currentYear, const CorrectionEntries &entries,
+                                             const Words &words = englishWords());
 
 // The dates a new Corrected Age form takes over from the calculator's fields:
 // its date of testing where the calculator would accept it, else today's; its

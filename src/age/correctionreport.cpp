@@ -2,86 +2,81 @@
 
 namespace age {
 
-namespace {
-
-std::string count(std::int64_t number, const char *singular, const char *plural)
+std::string describeWeeks(std::int64_t days, const Words &words)
 {
-    return std::to_string(number) + ' ' + (number == 1 ? singular : plural);
+    return fill(words.text("Age", TEMPELLO_TEXT("Age", "%1, %2")),
+                {words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), days / 7),
+                 words.count("Age", TEMPELLO_COUNT("Age", "%n day(s)"), days % 7)});
 }
 
-} // namespace
-
-std::string describeWeeks(std::int64_t days)
+std::string describeGestationRounding(const Correction &correction, const Words &words)
 {
-    return count(days / 7, "week", "weeks") + ", " + count(days % 7, "day", "days");
+    return describeGestationRounding(correction.gestationRounded, correction.correctedFor.weeks, words);
 }
 
-std::string describeGestationRounding(const Correction &correction)
+std::vector<Message> correctionNotes(const Correction &correction)
 {
-    if (!correction.gestationRounded)
-        return "no";
-    return "yes, corrected for " + count(correction.correctedFor.weeks, "week", "weeks")
-           + " (4 days or more round up, 3 or fewer round down)";
-}
-
-std::vector<std::string> correctionNotes(const Correction &correction)
-{
-    std::vector<std::string> notes;
+    std::vector<Message> notes;
     if (correction.bornAtOrAfterTerm())
-        notes.emplace_back("Born at or after term: no correction, the corrected age equals the chronological age.");
+        notes.push_back(Message{MessageKind::BornAtOrAfterTerm, {}, {}});
     if (correction.pastCorrectingAge())
-        notes.emplace_back("Chronological age of 24 months or more: most tests no longer correct at this age.");
+        notes.push_back(Message{MessageKind::PastCorrectingAge, {}, {}});
     if (correction.notYetDue())
-        notes.emplace_back("Not yet due: the date of testing is before the due date, so there is no corrected age.");
+        notes.push_back(Message{MessageKind::NotYetDue, {}, {}});
     return notes;
 }
 
-std::optional<std::string> screeningThresholdNote(const Correction &correction)
+std::optional<Message> screeningThresholdNote(const Correction &correction)
 {
     if (!correction.bornLessThan3WeeksEarly())
         return std::nullopt;
-    return "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. "
-           "The corrected age is shown all the same.";
+    return Message{MessageKind::BornLessThan3WeeksEarly, {}, {}};
 }
 
-std::vector<std::string> notesToShow(const Correction &correction)
+std::vector<Message> notesToShow(const Correction &correction)
 {
-    std::vector<std::string> notes = correctionNotes(correction);
-    if (const std::optional<std::string> note = screeningThresholdNote(correction))
+    std::vector<Message> notes = correctionNotes(correction);
+    if (const std::optional<Message> note = screeningThresholdNote(correction))
         notes.push_back(*note);
     if (correction.gestationRounded)
-        notes.push_back("Rounded to whole weeks: " + describeGestationRounding(correction)
-                        + ", counted from the due date " + describeDate(correction.dueDate) + ".");
+        notes.push_back(
+            Message{MessageKind::RoundedToWholeWeeks, {correction.correctedFor.weeks}, {correction.dueDate}});
     return notes;
 }
 
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
-                              const Correction &correction)
+                              const Correction &correction, const Words &words)
 {
     std::string text;
-    const auto line = [&text](const std::string &caption, const std::string &value) {
-        text += caption + ": " + value + '\n';
+    const auto line = [&text, &words](const char *caption, const std::string &value) {
+        text += fill(words.text("Report", caption), {value}) + '\n';
     };
-    line("Date of birth", describeDate(birth));
-    line("Date of testing", describeDate(test));
-    line("Gestational age at birth", describeWeeks(gestation.weeks * 7 + gestation.days));
-    line("Rounded to whole weeks", describeGestationRounding(correction));
-    line("Term", count(static_cast<std::int64_t>(term), "week", "weeks"));
+    line(TEMPELLO_TEXT("Report", "Date of birth: %1"), describeDate(birth));
+    line(TEMPELLO_TEXT("Report", "Date of testing: %1"), describeDate(test));
+    line(TEMPELLO_TEXT("Report", "Gestational age at birth: %1"),
+         describeWeeks(gestation.weeks * 7 + gestation.days, words));
+    line(TEMPELLO_TEXT("Report", "Rounded to whole weeks: %1"), describeGestationRounding(correction, words));
+    line(TEMPELLO_TEXT("Report", "Term: %1"),
+         words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), static_cast<std::int64_t>(term)));
     // The due date as the window shows it, then, when rounding moved it, the
     // one the correction counted from.
-    line("Due date", describeDate(correction.enteredDueDate));
+    line(TEMPELLO_TEXT("Report", "Due date: %1"), describeDate(correction.enteredDueDate));
     if (correction.dueDate != correction.enteredDueDate)
-        line("Due date counted from (rounded to whole weeks)", describeDate(correction.dueDate));
-    line("Born early by", describeWeeks(correction.daysEarly));
-    line("Chronological age", describeAge(correction.chronological));
-    line("Chronological age in weeks", describeWeeks(correction.chronologicalDays));
-    line("Corrected age", correction.corrected ? describeAge(*correction.corrected) : "not yet due");
+        line(TEMPELLO_TEXT("Report", "Due date counted from (rounded to whole weeks): %1"),
+             describeDate(correction.dueDate));
+    line(TEMPELLO_TEXT("Report", "Born early by: %1"), describeWeeks(correction.daysEarly, words));
+    line(TEMPELLO_TEXT("Report", "Chronological age: %1"), describeAge(correction.chronological, words));
+    line(TEMPELLO_TEXT("Report", "Chronological age in weeks: %1"), describeWeeks(correction.chronologicalDays, words));
+    line(TEMPELLO_TEXT("Report", "Corrected age: %1"),
+         correction.corrected ? describeAge(*correction.corrected, words)
+                              : words.text("Report", TEMPELLO_TEXT("Report", "not yet due")));
     if (correction.correctedDays)
-        line("Corrected age in weeks", describeWeeks(*correction.correctedDays));
-    for (const std::string &note : correctionNotes(correction))
-        line("Note", note);
-    if (const std::optional<std::string> note = screeningThresholdNote(correction))
-        line("Note", *note);
+        line(TEMPELLO_TEXT("Report", "Corrected age in weeks: %1"), describeWeeks(*correction.correctedDays, words));
+    std::vector<Message> notes = correctionNotes(correction);
+    if (const std::optional<Message> note = screeningThresholdNote(correction))
+        notes.push_back(*note);
+    for (const Message &note : notes)
+        line(TEMPELLO_TEXT("Report", "Note: %1"), word(note, words));
     return text;
 }
 

@@ -12,26 +12,26 @@
 namespace age {
 
 // A number of days as weeks and days: 53 gives "7 weeks, 4 days".
-std::string describeWeeks(std::int64_t days);
+std::string describeWeeks(std::int64_t days, const Words &words = englishWords());
 
 // Whether the gestational age was rounded to whole weeks before correcting:
 // "no", or "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer
 // round down)".
-std::string describeGestationRounding(const Correction &correction);
+std::string describeGestationRounding(const Correction &correction, const Words &words = englishWords());
 
-// The notes that go with a correction, in plain words, in this order: born
+// The notes that go with a correction (word() gives their sentences), in this order: born
 // at or after term, 24 months or more, not yet due. Empty when none applies.
-std::vector<std::string> correctionNotes(const Correction &correction);
+std::vector<Message> correctionNotes(const Correction &correction);
 
 // For a child born 1 to 20 days early (by the gestational age corrected for),
 // the note that some screening tools correct only from 3 weeks early; the
 // corrected age stands. A window shows it after correctionNotes.
-std::optional<std::string> screeningThresholdNote(const Correction &correction);
+std::optional<Message> screeningThresholdNote(const Correction &correction);
 
 // Everything a window shows under the results, in this order: the
 // correctionNotes, the screening threshold note, and, when the gestational age
 // was rounded, the due date that the correction counts from.
-std::vector<std::string> notesToShow(const Correction &correction);
+std::vector<Message> notesToShow(const Correction &correction);
 
 // What was entered and what came out, one line per figure, then the notes,
 // each line ending in a newline:
@@ -49,6 +49,6 @@ std::vector<std::string> notesToShow(const Correction &correction);
 // counted from. The corrected age in weeks is left out while the child is not
 // yet due. The notes follow, then the screening threshold note.
 std::string correctionSummary(const DateEntry &birth, const DateEntry &test, const Gestation &gestation, Term term,
-                              const Correction &correction);
+                              const Correction &correction, const Words &words = englishWords());
 
 } // namespace age

@@ -21,6 +21,11 @@
 
 namespace age {
 
+// The decimal separator as a text of the catalogs, so that each language
+// says its own ("," where 10,79 is written).
+//: The decimal separator: "," in languages that write 10,79.
+inline constexpr const char *kDecimalSeparator = TEMPELLO_TEXT("Number", ".");
+
 class Words
 {
 public:

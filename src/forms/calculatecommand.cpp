@@ -3,6 +3,7 @@
 #include "age/today.h"
 #include "forms/dateform.h"
 #include "forms/fields.h"
+#include "forms/words.h"
 
 namespace forms {
 
@@ -13,7 +14,7 @@ std::optional<age::Subtraction> calculate(DateForm &form)
     });
 
     if (const auto *failure = std::get_if<age::Failure>(&outcome)) {
-        refuse(form, failure->message, entryField(form, failure->field));
+        refuse(form, wordOf(failure->message), entryField(form, failure->field));
         return std::nullopt;
     }
     const auto &worked = std::get<age::Subtraction>(outcome);

@@ -3,8 +3,10 @@
 #include "age/correctionreport.h"
 #include "age/today.h"
 #include "forms/fields.h"
+#include "forms/words.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,17 +64,17 @@ void showResults(CorrectedAgeForm &form, const age::CorrectionResult &result)
     writeNumber(form.EarlyWFld(), correction.daysEarly / 7);
     writeNumber(form.EarlyDFld(), correction.daysEarly % 7);
     writeAge(correction.chronological, form.AgeYFld(), form.AgeMfld(), form.AgeDFld());
-    form.AgeWeeksFld()->setText(QString::fromStdString(age::describeWeeks(correction.chronologicalDays)));
+    form.AgeWeeksFld()->setText(QString::fromStdString(age::describeWeeks(correction.chronologicalDays, words())));
     if (correction.corrected) {
         writeAge(*correction.corrected, form.CorrYFld(), form.CorrMFld(), form.CorrDFld());
-        form.CorrWeeksFld()->setText(QString::fromStdString(age::describeWeeks(*correction.correctedDays)));
+        form.CorrWeeksFld()->setText(QString::fromStdString(age::describeWeeks(*correction.correctedDays, words())));
     } else {
         for (QLineEdit *field : {form.CorrYFld(), form.CorrMFld(), form.CorrDFld(), form.CorrWeeksFld()})
             field->clear();
     }
     QStringList notes;
-    for (const std::string &note : result.notes)
-        notes << QString::fromStdString(note);
+    for (const age::Message &note : result.notes)
+        notes << wordOf(note);
     showNotes(form.Notes(), notes);
 }
 
@@ -96,14 +98,15 @@ QLineEdit *dueDateField(const CorrectedAgeForm &form, age::DueDateField field)
 void showNotes(QLabel *label, const QStringList &notes)
 {
     label->setText(notes.join(QLatin1Char('\n')));
-    label->setAccessibleName(notes.isEmpty() ? QStringLiteral("No notes") : notes.join(QLatin1Char(' ')));
+    label->setAccessibleName(notes.isEmpty() ? QCoreApplication::translate("Notes", "No notes")
+                                             : notes.join(QLatin1Char(' ')));
 }
 
 std::optional<age::CorrectionResult> calculateCorrectedAge(CorrectedAgeForm &form)
 {
-    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entriesIn(form));
+    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entriesIn(form), words());
     if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome)) {
-        refuse(form, refusal->message, fieldFor(form, refusal->field));
+        refuse(form, wordOf(refusal->message), fieldFor(form, refusal->field));
         return std::nullopt;
     }
     const auto &result = std::get<age::CorrectionResult>(outcome);

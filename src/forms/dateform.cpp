@@ -34,10 +34,9 @@ QLineEdit *entryField(const DateForm &form, age::Field field)
     return nullptr;
 }
 
-void refuse(DateForm &form, const std::string &message, QLineEdit *field)
+void refuse(DateForm &form, const QString &message, QLineEdit *field)
 {
-    const Refusal refusal{QGuiApplication::applicationDisplayName(), QString::fromStdString(message),
-                          form.formWindow()};
+    const Refusal refusal{QGuiApplication::applicationDisplayName(), message, form.formWindow()};
     if (refusalSink()) {
         refusalSink()(refusal);
     } else {

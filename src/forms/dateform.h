@@ -46,7 +46,7 @@ QLineEdit *entryField(const DateForm &form, age::Field field);
 // Refuses an entry: shows the message in a modal box over the form's window,
 // titled with the application's name, then gives the field the focus with its
 // text selected, so that typing replaces it.
-void refuse(DateForm &form, const std::string &message, QLineEdit *field);
+void refuse(DateForm &form, const QString &message, QLineEdit *field);
 
 // What a refusal says, and the window its box is shown over.
 struct Refusal

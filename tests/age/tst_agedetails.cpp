@@ -19,7 +19,7 @@ age::Subtraction work(const QString &birth, const QString &test)
 {
     const age::WorkedOutcome outcome = age::workAge(2026, parseDate(birth), parseDate(test));
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        qFatal("refused: %s", failure->message.c_str());
+        qFatal("refused: %s", age::word(failure->message).c_str());
     return std::get<age::Subtraction>(outcome);
 }
 
@@ -124,10 +124,11 @@ void tst_AgeDetails::workedByHand()
 void tst_AgeDetails::refusalsAreTheRules()
 {
     const age::WorkedOutcome before = age::workAge(2026, {2024, 5, 10}, {2024, 5, 9});
-    QCOMPARE(std::get<age::Failure>(before),
-             (age::Failure{"Date of Test must be later than Date of Birth", age::Field::DOTy}));
+    QCOMPARE(age::word(std::get<age::Failure>(before).message), "Date of Test must be later than Date of Birth");
+    QCOMPARE(std::get<age::Failure>(before).field, age::Field::DOTy);
     const age::WorkedOutcome badDay = age::workAge(2026, {2023, 2, 29}, {2024, 5, 9});
-    QCOMPARE(std::get<age::Failure>(badDay), (age::Failure{"DOB day must range from 1 to 28", age::Field::DOBd}));
+    QCOMPARE(age::word(std::get<age::Failure>(badDay).message), "DOB day must range from 1 to 28");
+    QCOMPARE(std::get<age::Failure>(badDay).field, age::Field::DOBd);
 }
 
 void tst_AgeDetails::decimalYearsRoundToTheNearestHundredth_data()

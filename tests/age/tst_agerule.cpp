@@ -49,7 +49,7 @@ QString show(const age::Outcome &outcome)
 {
     if (const auto *a = std::get_if<age::Age>(&outcome))
         return QStringLiteral("%1/%2/%3").arg(a->years).arg(a->months).arg(a->days);
-    return QStringLiteral("refused: ") + QString::fromStdString(std::get<age::Failure>(outcome).message);
+    return QStringLiteral("refused: ") + QString::fromStdString(age::word(std::get<age::Failure>(outcome).message));
 }
 
 } // namespace
@@ -110,7 +110,7 @@ void tst_AgeRule::refusals()
     const age::Outcome outcome = compute(2025, birth, test, &readOrder);
     QVERIFY2(std::holds_alternative<age::Failure>(outcome), qPrintable(show(outcome)));
     const auto &failure = std::get<age::Failure>(outcome);
-    QCOMPARE(QString::fromStdString(failure.message), message);
+    QCOMPARE(QString::fromStdString(age::word(failure.message)), message);
     QCOMPARE(failure.field, field);
 
     // Fields are read in a fixed order, and none after the failing one.

@@ -25,9 +25,9 @@ namespace {
 QString showFailure(const age::CorrectionOutcome &outcome)
 {
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return QStringLiteral("refused: ") + QString::fromStdString(failure->message);
+        return QStringLiteral("refused: ") + QString::fromStdString(age::word(failure->message));
     if (const auto *failure = std::get_if<age::GestationFailure>(&outcome))
-        return QStringLiteral("refused: ") + QString::fromStdString(failure->message);
+        return QStringLiteral("refused: ") + QString::fromStdString(age::word(failure->message));
     return QStringLiteral("computed");
 }
 
@@ -101,14 +101,14 @@ QString showRefusal(const age::CorrectionCommandOutcome &outcome)
     const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome);
     if (!refusal)
         return QStringLiteral("computed");
-    return QString::fromStdString(refusal->message) + QStringLiteral(" | ")
+    return QString::fromStdString(age::word(refusal->message)) + QStringLiteral(" | ")
            + std::visit([](auto field) { return nameOf(field); }, refusal->field);
 }
 
 age::CorrectionResult resultOf(const age::CorrectionCommandOutcome &outcome)
 {
     if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome))
-        qFatal("refused: %s", refusal->message.c_str());
+        qFatal("refused: %s", age::word(refusal->message).c_str());
     return std::get<age::CorrectionResult>(outcome);
 }
 
@@ -380,8 +380,8 @@ void tst_CorrectedAge::notesInOrder()
                                        rounded ? age::GestationRounding::ToWholeWeeks
                                                : age::GestationRounding::Exact)));
     QStringList shown;
-    for (const std::string &note : result.notes)
-        shown << QString::fromStdString(note);
+    for (const age::Message &note : result.notes)
+        shown << QString::fromStdString(age::word(note));
     QCOMPARE(shown, notes);
     QStringList lines;
     for (const QString &line : QString::fromStdString(result.summary).split(QLatin1Char('\n')))

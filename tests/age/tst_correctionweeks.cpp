@@ -157,7 +157,7 @@ void tst_CorrectionWeeks::gestationFromDueDate()
     if (gestation.isEmpty()) {
         const auto *failure = std::get_if<age::DueDateFailure>(&outcome);
         QVERIFY(failure);
-        QCOMPARE(QString::fromStdString(failure->message), message);
+        QCOMPARE(QString::fromStdString(age::word(failure->message)), message);
         QCOMPARE(int(failure->field), field);
         return;
     }
@@ -192,10 +192,10 @@ void tst_CorrectionWeeks::screeningThreshold()
                                       Term::Weeks40);
     QCOMPARE(c.daysEarly, qint64(daysEarly));
     QCOMPARE(c.bornLessThan3WeeksEarly(), note);
-    const std::optional<std::string> text = age::screeningThresholdNote(c);
+    const std::optional<age::Message> text = age::screeningThresholdNote(c);
     QCOMPARE(text.has_value(), note);
     if (note) {
-        QCOMPARE(QString::fromStdString(*text),
+        QCOMPARE(QString::fromStdString(age::word(*text)),
                  QStringLiteral("Born less than 3 weeks early: some screening tools correct only for a child born "
                                 "3 or more weeks early. The corrected age is shown all the same."));
         // The corrected age is still given.

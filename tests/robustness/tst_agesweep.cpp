@@ -55,7 +55,7 @@ QString show(const age::Outcome &outcome)
     const auto &failure = std::get<age::Failure>(outcome);
     return QStringLiteral("refused (field %1): %2")
         .arg(int(failure.field))
-        .arg(QString::fromStdString(failure.message));
+        .arg(QString::fromStdString(age::word(failure.message)));
 }
 
 QString describe(QDate birth, QDate test, const age::Outcome &outcome)
@@ -217,7 +217,7 @@ void tst_AgeSweep::everyBirthDate()
     QFETCH(int, fromYear);
     QFETCH(int, toYear);
 
-    const age::Failure beforeBirth{"Date of Test must be later than Date of Birth", age::Field::DOTy};
+    const std::string beforeBirth = "Date of Test must be later than Date of Birth";
     int index = 0;
     for (QDate birth(fromYear, 1, 1); birth.year() <= toYear; birth = birth.addDays(1), ++index) {
         for (const QDate test : spreadFor(birth)) {
@@ -225,7 +225,8 @@ void tst_AgeSweep::everyBirthDate()
             const std::optional<age::Age> expected = expectedAge(birth, test);
             if (!expected) {
                 const auto *failure = std::get_if<age::Failure>(&outcome);
-                SWEEP_CHECK(failure && *failure == beforeBirth, describe(birth, test, outcome));
+                SWEEP_CHECK(failure && age::word(failure->message) == beforeBirth && failure->field == age::Field::DOTy,
+                            describe(birth, test, outcome));
                 continue;
             }
             const auto *result = std::get_if<age::Age>(&outcome);
@@ -284,11 +285,11 @@ void tst_AgeSweep::monthEndsFollowTheCalendar()
             const age::DateEntry dayAfter{year, month, last.day() + 1};
             const age::Outcome tooFar = asBirth ? age::computeAge(lastYear(), dayAfter, entry(last))
                                                 : age::computeAge(lastYear(), entry(earliestBirth), dayAfter);
-            const age::Failure expected =
-                asBirth ? age::Failure{"DOB day must range from 1 to " + std::to_string(last.day()), age::Field::DOBd}
-                        : age::Failure{"Test day must range from 1 to " + std::to_string(last.day()), age::Field::DOTd};
+            const std::string expected = (asBirth ? "DOB" : "Test") + std::string(" day must range from 1 to ")
+                                         + std::to_string(last.day());
+            const age::Field expectedField = asBirth ? age::Field::DOBd : age::Field::DOTd;
             const auto *failure = std::get_if<age::Failure>(&tooFar);
-            SWEEP_CHECK(failure && *failure == expected,
+            SWEEP_CHECK(failure && age::word(failure->message) == expected && failure->field == expectedField,
                         QStringLiteral("%1-%2 day %3: ").arg(year).arg(month).arg(last.day() + 1) + show(tooFar));
 
             const age::Outcome lastDay = asBirth ? age::computeAge(lastYear(), entry(last), entry(last))

@@ -93,6 +93,14 @@ std::string joinLines(const std::vector<std::string> &lines)
     return text;
 }
 
+std::vector<std::string> notesIn(const std::vector<age::Message> &notes)
+{
+    std::vector<std::string> lines;
+    for (const age::Message &note : notes)
+        lines.push_back(age::word(note));
+    return lines;
+}
+
 } // namespace
 
 const char *tempello_today(void)
@@ -107,7 +115,7 @@ const char *tempello_calculate(const char *doby, const char *dobm, const char *d
     const age::Outcome outcome = age::computeAge(age::today().year,
                                                  fieldReader({doby, dobm, dobd}, {doty, dotm, dotd}));
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return reply({"refused", failure->message, fieldName(failure->field)});
+        return reply({"refused", age::word(failure->message), fieldName(failure->field)});
     const age::Age &result = std::get<age::Age>(outcome);
     return reply({"age", number(result.years), number(result.months), number(result.days)});
 }
@@ -118,7 +126,7 @@ const char *tempello_details(const char *doby, const char *dobm, const char *dob
     const age::WorkedOutcome outcome = age::workAge(age::today().year,
                                                     fieldReader({doby, dobm, dobd}, {doty, dotm, dotd}));
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return reply({"refused", failure->message, fieldName(failure->field)});
+        return reply({"refused", age::word(failure->message), fieldName(failure->field)});
     const age::AgeDetails details = age::ageDetails(std::get<age::Subtraction>(outcome));
     const age::MonthRounding rule = rounding == 1   ? age::MonthRounding::From15Days
                                     : rounding == 2 ? age::MonthRounding::From16Days
@@ -128,8 +136,7 @@ const char *tempello_details(const char *doby, const char *dobm, const char *dob
                   number(details.totalMonths), number(details.remainingDays), number(details.exactDays),
                   age::describeHundredths(details.decimalYearsHundredths), age::monthRoundingName(rule),
                   rounded ? age::describeRoundedAge(*rounded) : std::string(),
-                  rounded ? std::string(age::kMonthRoundingNote) : std::string(),
-                  age::ageDetailsReport(details, rule)});
+                  rounded ? age::monthRoundingNote() : std::string(), age::ageDetailsReport(details, rule)});
 }
 
 const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
@@ -150,8 +157,8 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
 
     const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entries);
     if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome))
-        return reply(
-            {"refused", refusal->message, std::visit([](auto field) { return fieldName(field); }, refusal->field)});
+        return reply({"refused", age::word(refusal->message),
+                      std::visit([](auto field) { return fieldName(field); }, refusal->field)});
 
     const age::CorrectionResult &result = std::get<age::CorrectionResult>(outcome);
     const age::Correction &c = result.correction;
@@ -163,8 +170,8 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
                   number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
                   number(c.chronological.months), number(c.chronological.days), corrected(&age::Age::years),
                   corrected(&age::Age::months), corrected(&age::Age::days), age::describeWeeks(c.chronologicalDays),
-                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(), joinLines(result.notes),
-                  result.summary});
+                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(),
+                  joinLines(notesIn(result.notes)), result.summary});
 }
 
 const char *tempello_corrected_start(const char *doby, const char *dobm, const char *dobd, const char *doty,

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -32,31 +33,52 @@ std::int64_t daysIn(std::int64_t year, std::int64_t month)
     return month == 2 && isLeap(year) ? 29 : days[std::size_t(month - 1)];
 }
 
-age::Outcome reference(std::int64_t currentYear, const std::array<std::int64_t, 6> &v)
+// A refusal as the reference words it: the field and the English message.
+struct Refused
+{
+    std::string message;
+    Field field;
+};
+using Expected = std::variant<age::Age, Refused>;
+
+Expected reference(std::int64_t currentYear, const std::array<std::int64_t, 6> &v)
 {
     const auto [by, bm, bd, ty, tm, td] = v;
     if (by < 1900 || by > currentYear)
-        return age::Failure{"DOB year must range from 1900 to " + std::to_string(currentYear), Field::DOBy};
+        return Refused{"DOB year must range from 1900 to " + std::to_string(currentYear), Field::DOBy};
     if (bm < 1 || bm > 12)
-        return age::Failure{"DOB month must range from 1 to 12", Field::DOBm};
+        return Refused{"DOB month must range from 1 to 12", Field::DOBm};
     if (bd < 1 || bd > daysIn(by, bm))
-        return age::Failure{"DOB day must range from 1 to " + std::to_string(daysIn(by, bm)), Field::DOBd};
+        return Refused{"DOB day must range from 1 to " + std::to_string(daysIn(by, bm)), Field::DOBd};
     if (tm < 1 || tm > 12)
-        return age::Failure{"Test month must range from 1 to 12", Field::DOTm};
+        return Refused{"Test month must range from 1 to 12", Field::DOTm};
     if (td < 1 || td > daysIn(ty, tm))
-        return age::Failure{"Test day must range from 1 to " + std::to_string(daysIn(ty, tm)), Field::DOTd};
+        return Refused{"Test day must range from 1 to " + std::to_string(daysIn(ty, tm)), Field::DOTd};
     if (std::tie(ty, tm, td) < std::tie(by, bm, bd))
-        return age::Failure{"Date of Test must be later than Date of Birth", Field::DOTy};
+        return Refused{"Date of Test must be later than Date of Birth", Field::DOTy};
     const bool borrow = td < bd;
     const __int128 months = (__int128(ty) * 12 + tm) - (__int128(by) * 12 + bm) - (borrow ? 1 : 0);
     return age::Age{std::int64_t(months / 12), std::int64_t(months % 12), td - bd + (borrow ? 30 : 0)};
 }
 
+std::string describe(const age::Age &a)
+{
+    return std::to_string(a.years) + "y " + std::to_string(a.months) + "m " + std::to_string(a.days) + "d";
+}
+
 std::string describe(const age::Outcome &outcome)
 {
     if (const auto *a = std::get_if<age::Age>(&outcome))
-        return std::to_string(a->years) + "y " + std::to_string(a->months) + "m " + std::to_string(a->days) + "d";
+        return describe(*a);
     const auto &f = std::get<age::Failure>(outcome);
+    return "field " + std::to_string(int(f.field)) + ": " + age::word(f.message);
+}
+
+std::string describe(const Expected &expected)
+{
+    if (const auto *a = std::get_if<age::Age>(&expected))
+        return describe(*a);
+    const auto &f = std::get<Refused>(expected);
     return "field " + std::to_string(int(f.field)) + ": " + f.message;
 }
 
@@ -106,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("result without reading every field", currentYear, values, describe(outcome));
     }
 
-    const age::Outcome expected = reference(currentYear, values);
-    if (outcome != expected)
+    const Expected expected = reference(currentYear, values);
+    if (describe(outcome) != describe(expected))
         fail("outcome differs", currentYear, values, describe(outcome) + ", expected " + describe(expected));
 
     if (const auto *a = std::get_if<age::Age>(&outcome)) {

@@ -1,0 +1,55 @@
+#pragma once
+// What the age library has to tell the user, as a kind and its numbers, not
+// as a sentence: the refusals of the checks and the notes under a result.
+// word() gives the sentence in the reader's language. Plain C++ like the rule.
+#include "age/dateentry.h"
+#include "age/words.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace age {
+
+enum class MessageKind {
+    // Refusals of the age rule.
+    BirthYearRange,    // numbers: the current year
+    BirthMonthRange,   //
+    BirthDayRange,     // numbers: the month's length
+    TestMonthRange,    //
+    TestDayRange,      // numbers: the month's length
+    TestNotAfterBirth, //
+    // Refusals of the Corrected Age entries.
+    DueDateMonthRange,   //
+    DueDateDayRange,     // numbers: the month's length
+    DueDateRange,        // dates: the earliest and the latest due date
+    GestationWeeksRange, // numbers: the fewest and the most weeks
+    GestationDaysRange,  // numbers: the most days
+    // Notes under a corrected age.
+    BornAtOrAfterTerm,       //
+    PastCorrectingAge,       //
+    NotYetDue,               //
+    BornLessThan3WeeksEarly, //
+    RoundedToWholeWeeks,     // numbers: the weeks corrected for; dates: the due date counted from
+    // The note under an age rounded to a month.
+    MonthRoundingDiffers, //
+};
+
+struct Message
+{
+    MessageKind kind;
+    std::vector<std::int64_t> numbers;
+    std::vector<DateEntry> dates;
+    friend bool operator==(const Message &, const Message &) = default;
+};
+
+// The message as a sentence in the language of `words`.
+std::string word(const Message &message, const Words &words = englishWords());
+
+// Whether the gestational age was rounded to whole weeks before correcting,
+// given the weeks corrected for when it was: "no", or "yes, corrected for 37
+// weeks (4 days or more round up, 3 or fewer round down)".
+std::string describeGestationRounding(bool rounded, std::int64_t weeksCorrectedFor,
+                                      const Words &words = englishWords());
+
+} // namespace age
