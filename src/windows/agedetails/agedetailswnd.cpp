@@ -1,5 +1,6 @@
 #include "windows/agedetails/agedetailswnd.h"
 
+#include "forms/words.h"
 #include "windows/look.h"
 #include "windows/named.h"
 
@@ -60,15 +61,15 @@ void AgeDetailsWnd::showWorked(const age::Subtraction &worked)
     m_details = age::ageDetails(worked);
     // The grid's own newline after its last row would leave an empty line
     // for a screen reader to stop on.
-    GridView()->setPlainText(fromStd(age::ageGrid(worked)).chopped(1));
+    GridView()->setPlainText(fromStd(age::ageGrid(worked, forms::words())).chopped(1));
     QStringList steps;
-    for (const std::string &step : age::borrowSteps(worked))
+    for (const std::string &step : age::borrowSteps(worked, forms::words()))
         steps << fromStd(step);
     Steps()->setPlainText(steps.join(QLatin1Char('\n')));
     TotalMFld()->setText(QString::number(m_details->totalMonths));
     TotalDFld()->setText(QString::number(m_details->remainingDays));
     ExactDFld()->setText(QString::number(m_details->exactDays));
-    DecimalYFld()->setText(fromStd(age::describeHundredths(m_details->decimalYearsHundredths)));
+    DecimalYFld()->setText(fromStd(age::describeHundredths(m_details->decimalYearsHundredths, forms::words())));
     CopyBtn()->setEnabled(true);
     showRounding();
     pageGrew();
@@ -98,15 +99,16 @@ void AgeDetailsWnd::showRounding()
                                                              : std::nullopt;
     RoundedCaption()->setVisible(rounded.has_value());
     RoundedFld()->setVisible(rounded.has_value());
-    RoundedFld()->setText(rounded ? fromStd(age::describeRoundedAge(*rounded)) : QString());
-    RoundedFld()->setAccessibleName(tr("Rounded age, %1").arg(fromStd(age::monthRoundingName(rounding()))));
+    RoundedFld()->setText(rounded ? fromStd(age::describeRoundedAge(*rounded, forms::words())) : QString());
+    RoundedFld()->setAccessibleName(
+        tr("Rounded age, %1").arg(fromStd(age::monthRoundingName(rounding(), forms::words()))));
 }
 
 void AgeDetailsWnd::copyResults()
 {
     if (!m_details)
         return;
-    QGuiApplication::clipboard()->setText(fromStd(age::ageDetailsReport(*m_details, rounding())));
+    QGuiApplication::clipboard()->setText(fromStd(age::ageDetailsReport(*m_details, rounding(), forms::words())));
 }
 
 } // namespace gui

@@ -111,7 +111,7 @@ void AgeDetailsWnd::createControls()
     roundingBox->setFont(toolFont(12));
     for (const age::MonthRounding rule :
          {age::MonthRounding::None, age::MonthRounding::From15Days, age::MonthRounding::From16Days})
-        roundingBox->addItem(QString::fromStdString(age::monthRoundingName(rule)), int(rule));
+        roundingBox->addItem(QString::fromStdString(age::monthRoundingName(rule, forms::words())), int(rule));
     roundingBox->setAccessibleName(tr("Rounding to a month"));
     roundingBox->setFocusPolicy(Qt::StrongFocus);
     connect(roundingBox, &QComboBox::currentIndexChanged, this, &AgeDetailsWnd::showRounding);

@@ -7,6 +7,7 @@
 #include "windows/correctedage/correctedagewnd.h"
 
 #include "age/correctionreport.h"
+#include "forms/words.h"
 #include "windows/formgrid.h"
 #include "windows/look.h"
 #include "windows/named.h"
@@ -103,7 +104,7 @@ void CorrectedAgeWnd::createControls()
     // The option's caption on two lines, the rule under what it does; a
     // screen reader reads it as one.
     form.newRow(8);
-    const QString roundCaption = QString::fromUtf8(age::kGestationRoundingCaption);
+    const QString roundCaption = QString::fromStdString(forms::words().text("Caption", age::kGestationRoundingCaption));
     auto *roundBox = addNamed(new QCheckBox(QString(roundCaption).replace(QStringLiteral(" ("), QStringLiteral("\n(")),
                                             page()),
                               "RoundBox", {});
@@ -131,7 +132,7 @@ void CorrectedAgeWnd::createControls()
     form.result(Col::Days, "CorrDFld", QStringLiteral("00"), tr("Corrected age, days"));
 
     // The widest count of weeks that the date fields allow.
-    const QString widestWeeks = QString::fromStdString(age::describeWeeks(7 * 999999 + 6));
+    const QString widestWeeks = QString::fromStdString(age::describeWeeks(7 * 999999 + 6, forms::words()));
     form.newRow(16);
     form.caption("AgeWeeksCaption", tr("Weeks from Birth"));
     form.result(Col::Years, "AgeWeeksFld", widestWeeks, tr("Chronological age in weeks and days"), 3);
