@@ -32,7 +32,7 @@ WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils
 # What the web page needs: Emscripten with the acorn its optimizer uses, and
 # Node.js, npm and the three browser engines for its tests: Chromium, Firefox
 # ESR, and WebKit's MiniBrowser with its WebDriver, on Xvfb.
-WEB_PACKAGES="cmake ninja-build emscripten node-acorn chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
+WEB_PACKAGES="cmake ninja-build python3 emscripten node-acorn chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
 
 install_missing() {
     missing=""
@@ -73,12 +73,14 @@ check_format() {
 }
 
 # The Windows build: Qt for Windows from the cache (built on first use, 30 to
-# 45 minutes), then the same project cross-built into build-windows/.
+# 45 minutes) and libcsv for Windows (a few seconds), then the same project
+# cross-built into build-windows/.
 build_windows() {
     qt=$(packaging/windows/build-qt.sh)
+    libcsv=$(packaging/build-libcsv.sh mingw)
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
-        -DTEMPELLO_QT_WINDOWS_PREFIX="$qt" \
+        -DTEMPELLO_QT_WINDOWS_PREFIX="$qt" -DTEMPELLO_LIBCSV_PREFIX="$libcsv" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     cmake --build build-windows
 }

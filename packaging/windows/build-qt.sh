@@ -17,6 +17,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 toolchain=$here/mingw-w64.cmake
+# shellcheck source=../debian-source.sh
+. "$here/../debian-source.sh"
 
 die() {
     echo "build-qt: $*" >&2
@@ -150,35 +152,12 @@ trap 'exit 130' INT TERM HUP
 start=$(date +%s)
 echo "build-qt: building Qt $qt_version for Windows into $prefix (30 to 45 minutes on 2 cores)" >&2
 
-# Debian's source package, through a private source list: the machine's own
-# apt configuration and package lists are left alone.
-mirror=${TEMPELLO_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-suite=${TEMPELLO_DEBIAN_SUITE:-bookworm}
-mkdir -p "$work/apt/sources.list.d" "$work/apt/lists/partial" "$work/apt/cache/archives/partial"
-cat >"$work/apt/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] ${TEMPELLO_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security} $suite-security main
-EOF
-apt_private=(
-    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=$work/apt/sources.list.d"
-    -o "Dir::State::lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "APT::Sandbox::User=$(id -un)"
-)
 # The source is unpacked and patched once; other patches mean a fresh unpack.
 if [ "$(cat "$work/src/.unpacked" 2>/dev/null)" != "$patches_hash" ]; then
     rm -rf "$work/src" "$work/build"
-    mkdir -p "$work/src"
-    apt-get "${apt_private[@]}" -q update >&2
-    (
-        cd "$work/src"
-        # The exact host version if the mirror still has it, else the newest
-        # Debian revision of the same Qt version.
-        apt-get "${apt_private[@]}" -q source "qt6-base=$debian_version" >&2 ||
-            apt-get "${apt_private[@]}" -q source qt6-base >&2
-    )
+    # The exact host version if the mirror still has it, else the newest
+    # Debian revision (checked against the host's Qt version below).
+    fetch_debian_source "$work" qt6-base "$debian_version"
     source_dir=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
     [ -n "$source_dir" ] || die "apt-get source qt6-base did not unpack a source tree"
     for fix in "${patches[@]}"; do
