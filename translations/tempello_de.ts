@@ -5,38 +5,38 @@
     <name>Age</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Jahr</numerusform>
+            <numerusform>%n Jahre</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Monat</numerusform>
+            <numerusform>%n Monate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
         </translation>
     </message>
 </context>
@@ -44,91 +44,91 @@
     <name>Borrow</name>
     <message>
         <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesspalte: %1 + %2 = %3, geborgt vom Monat %4 des Testdatums, der zu %5 wird.</translation>
     </message>
     <message>
         <source>Day column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagesspalte: kein Borgen.</translation>
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsspalte: %1 + %2 = %3, geborgt vom Jahr %4 des Testdatums, das zu %5 wird.</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatsspalte: kein Borgen.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestationsalter auf ganze Wochen runden (ab 4 Tagen aufrunden, bis 3 Tage abrunden)</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Date of testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum</translation>
     </message>
     <message>
         <source>After borrowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach dem Borgen</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am oder nach dem Termin geboren: keine Korrektur, das korrigierte Alter ist gleich dem Lebensalter.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter von 24 Monaten oder mehr: Die meisten Tests korrigieren in diesem Alter nicht mehr.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstermin noch nicht erreicht: Das Testdatum liegt vor dem errechneten Geburtstermin, daher gibt es kein korrigiertes Alter.</translation>
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 3 Wochen zu früh geboren: Manche Screeningverfahren korrigieren nur bei Kindern, die 3 oder mehr Wochen zu früh geboren wurden. Das korrigierte Alter wird trotzdem angezeigt.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ganze Wochen gerundet: %1, gerechnet ab dem errechneten Geburtstermin %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlage runden unterschiedlich: Wenden Sie die Regel aus dem Handbuch des ausgewerteten Tests an.</translation>
     </message>
 </context>
 <context>
     <name>Notes</name>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hinweise</translation>
     </message>
 </context>
 <context>
@@ -136,165 +136,165 @@
     <message>
         <source>.</source>
         <extracomment>The decimal separator: &quot;,&quot; in languages that write 10,79.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einf&amp;ügen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>DOB year must range from 1900 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Jahr des Geburtsdatums muss zwischen 1900 und %1 liegen</translation>
     </message>
     <message>
         <source>DOB month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat des Geburtsdatums muss zwischen 1 und 12 liegen</translation>
     </message>
     <message>
         <source>DOB day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag des Geburtsdatums muss zwischen 1 und %1 liegen</translation>
     </message>
     <message>
         <source>Test month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat des Testdatums muss zwischen 1 und 12 liegen</translation>
     </message>
     <message>
         <source>Test day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag des Testdatums muss zwischen 1 und %1 liegen</translation>
     </message>
     <message>
         <source>Date of Test must be later than Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Testdatum muss nach dem Geburtsdatum liegen</translation>
     </message>
     <message>
         <source>Due date month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Monat des errechneten Geburtstermins muss zwischen 1 und 12 liegen</translation>
     </message>
     <message>
         <source>Due date day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag des errechneten Geburtstermins muss zwischen 1 und %1 liegen</translation>
     </message>
     <message>
         <source>Due date must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der errechnete Geburtstermin muss zwischen %1 und %2 liegen</translation>
     </message>
     <message>
         <source>Gestational age weeks must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wochen des Gestationsalters müssen zwischen %1 und %2 liegen</translation>
     </message>
     <message>
         <source>Gestational age days must range from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tage des Gestationsalters müssen zwischen 0 und %1 liegen</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter: %1</translation>
     </message>
     <message>
         <source>Total months and days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate und Tage insgesamt: %1</translation>
     </message>
     <message>
         <source>Exact days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter in Tagen: %1</translation>
     </message>
     <message>
         <source>Decimal years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaljahre: %1</translation>
     </message>
     <message>
         <source>Rounded age (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerundetes Alter (%1): %2</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: %1</translation>
     </message>
     <message>
         <source>Rounding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung: %1</translation>
     </message>
     <message>
         <source>Date of birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum: %1</translation>
     </message>
     <message>
         <source>Date of testing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum: %1</translation>
     </message>
     <message>
         <source>Gestational age at birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestationsalter bei Geburt: %1</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf ganze Wochen gerundet: %1</translation>
     </message>
     <message>
         <source>Term: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin: %1</translation>
     </message>
     <message>
         <source>Due date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errechneter Geburtstermin: %1</translation>
     </message>
     <message>
         <source>Due date counted from (rounded to whole weeks): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerechnet ab Geburtstermin (auf ganze Wochen gerundet): %1</translation>
     </message>
     <message>
         <source>Born early by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu früh geboren um: %1</translation>
     </message>
     <message>
         <source>Chronological age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter: %1</translation>
     </message>
     <message>
         <source>Chronological age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter in Wochen: %1</translation>
     </message>
     <message>
         <source>Corrected age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter: %1</translation>
     </message>
     <message>
         <source>not yet due</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstermin noch nicht erreicht</translation>
     </message>
     <message>
         <source>Corrected age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter in Wochen: %1</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message numerus="yes">
         <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ja, korrigiert mit %n Woche (ab 4 Tagen aufgerundet, bis 3 Tage abgerundet)</numerusform>
+            <numerusform>ja, korrigiert mit %n Wochen (ab 4 Tagen aufgerundet, bis 3 Tage abgerundet)</numerusform>
         </translation>
     </message>
 </context>
@@ -302,417 +302,417 @@
     <name>Rounding</name>
     <message>
         <source>to the nearest month: 15 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>auf den nächsten Monat: ab 15 Tagen aufrunden</translation>
     </message>
     <message>
         <source>to the nearest month: 16 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>auf den nächsten Monat: ab 16 Tagen aufrunden</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Corrected Age…</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter…</translation>
     </message>
     <message>
         <source>Age Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Altersdetails…</translation>
     </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
     <message>
         <source>Age Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Altersdetails</translation>
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts anzuzeigen: Geben Sie die Datumsangaben im Rechner ein und klicken Sie auf Berechnen.</translation>
     </message>
     <message>
         <source>Rounded age, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerundetes Alter, %1</translation>
     </message>
     <message>
         <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftliche Subtraktion: Testdatum, Geburtsdatum und Alter, in Jahren, Monaten und Tagen</translation>
     </message>
     <message>
         <source>Borrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Borgen</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Total months and days, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate und Tage insgesamt, Monate</translation>
     </message>
     <message>
         <source>Total months and days, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate und Tage insgesamt, Tage</translation>
     </message>
     <message>
         <source>Exact Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter in Tagen</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter in Tagen</translation>
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaljahre</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimaljahre, Alter in Tagen geteilt durch 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung auf Monate</translation>
     </message>
     <message>
         <source>Round to Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Monat runden</translation>
     </message>
     <message>
         <source>Rounded Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerundetes Alter</translation>
     </message>
     <message>
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
-        <translation type="unfinished"></translation>
+        <translation>9999 Jahre, 11 Monate</translation>
     </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format xxxx/xx/xx ein. %1</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Jahr</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Monat</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Tag</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Jahr</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Monat</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Tag</translation>
     </message>
     <message>
         <source>Age in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter, Jahre</translation>
     </message>
     <message>
         <source>Age in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter, Monate</translation>
     </message>
     <message>
         <source>Age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter, Tage</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von den Tempello-Entwicklern, www.tempello.org</translation>
     </message>
 </context>
 <context>
     <name>gui::CorrectedAgeWnd</name>
     <message>
         <source>Corrected Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Jahr</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Monat</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Testdatum, Tag</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Jahr</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Monat</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsdatum, Tag</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Errechneter Geburtstermin</translation>
     </message>
     <message>
         <source>Due date, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Errechneter Geburtstermin, Jahr</translation>
     </message>
     <message>
         <source>Due date, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Errechneter Geburtstermin, Monat</translation>
     </message>
     <message>
         <source>Due date, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Errechneter Geburtstermin, Tag</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Gestational Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestationsalter</translation>
     </message>
     <message>
         <source>Gestational age, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestationsalter, Wochen</translation>
     </message>
     <message>
         <source>Gestational age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestationsalter, Tage</translation>
     </message>
     <message>
         <source>Born Early</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu früh geboren</translation>
     </message>
     <message>
         <source>Born early, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu früh geboren, Wochen</translation>
     </message>
     <message>
         <source>Born early, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu früh geboren, Tage</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
         </translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Termin</translation>
     </message>
     <message>
         <source>The term that the correction counts to</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Termin in Wochen, auf den korrigiert wird</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>Chronological Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter</translation>
     </message>
     <message>
         <source>Chronological age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter, Jahre</translation>
     </message>
     <message>
         <source>Chronological age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter, Monate</translation>
     </message>
     <message>
         <source>Chronological age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter, Tage</translation>
     </message>
     <message>
         <source>Corrected age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter, Jahre</translation>
     </message>
     <message>
         <source>Corrected age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter, Monate</translation>
     </message>
     <message>
         <source>Corrected age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter, Tage</translation>
     </message>
     <message>
         <source>Weeks from Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen seit Geburt</translation>
     </message>
     <message>
         <source>Chronological age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensalter in Wochen und Tagen</translation>
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen seit errechnetem Geburtstermin</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiertes Alter in Wochen und Tagen</translation>
     </message>
     <message>
         <source>Notes on the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise zu den Ergebnissen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
 </context>
 <context>
     <name>gui::Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>About Tempello</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tempello</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
 </context>
 <context>
     <name>gui::ToolWnd</name>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse kopieren</translation>
     </message>
     <message>
         <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse als Text kopieren (Ctrl+Shift+C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

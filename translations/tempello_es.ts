@@ -5,38 +5,38 @@
     <name>Age</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n año</numerusform>
+            <numerusform>%n años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mes</numerusform>
+            <numerusform>%n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
 </context>
@@ -44,91 +44,91 @@
     <name>Borrow</name>
     <message>
         <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de días: %1 + %2 = %3, tomando prestado del mes %4 de la fecha de evaluación, que pasa a ser %5.</translation>
     </message>
     <message>
         <source>Day column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de días: sin préstamo.</translation>
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de meses: %1 + %2 = %3, tomando prestado del año %4 de la fecha de evaluación, que pasa a ser %5.</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de meses: sin préstamo.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondear la edad gestacional a semanas completas (4 días o más hacia arriba, 3 o menos hacia abajo)</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Date of testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación</translation>
     </message>
     <message>
         <source>After borrowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras el préstamo</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacido a término o después: sin corrección, la edad corregida es igual a la edad cronológica.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica de 24 meses o más: la mayoría de las pruebas ya no corrigen a esta edad.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto aún no alcanzada: la fecha de evaluación es anterior a ella, así que no hay edad corregida.</translation>
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prematuridad inferior a 3 semanas: algunas pruebas de cribado solo corrigen si el niño nació 3 o más semanas antes de término. La edad corregida se muestra de todos modos.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeado a semanas completas: %1, contando desde la fecha probable de parto %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las editoriales redondean de forma distinta: aplique la regla del manual de la prueba que está corrigiendo.</translation>
     </message>
 </context>
 <context>
     <name>Notes</name>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin notas</translation>
     </message>
 </context>
 <context>
@@ -136,165 +136,165 @@
     <message>
         <source>.</source>
         <extracomment>The decimal separator: &quot;,&quot; in languages that write 10,79.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>DOB year must range from 1900 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El año de nacimiento debe estar entre 1900 y %1</translation>
     </message>
     <message>
         <source>DOB month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes de nacimiento debe estar entre 1 y 12</translation>
     </message>
     <message>
         <source>DOB day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de nacimiento debe estar entre 1 y %1</translation>
     </message>
     <message>
         <source>Test month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes de evaluación debe estar entre 1 y 12</translation>
     </message>
     <message>
         <source>Test day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de evaluación debe estar entre 1 y %1</translation>
     </message>
     <message>
         <source>Date of Test must be later than Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de evaluación debe ser posterior a la fecha de nacimiento</translation>
     </message>
     <message>
         <source>Due date month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>El mes de la fecha probable de parto debe estar entre 1 y 12</translation>
     </message>
     <message>
         <source>Due date day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El día de la fecha probable de parto debe estar entre 1 y %1</translation>
     </message>
     <message>
         <source>Due date must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha probable de parto debe estar entre %1 y %2</translation>
     </message>
     <message>
         <source>Gestational age weeks must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Las semanas de edad gestacional deben estar entre %1 y %2</translation>
     </message>
     <message>
         <source>Gestational age days must range from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Los días de edad gestacional deben estar entre 0 y %1</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad: %1</translation>
     </message>
     <message>
         <source>Total months and days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en meses y días: %1</translation>
     </message>
     <message>
         <source>Exact days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Días exactos: %1</translation>
     </message>
     <message>
         <source>Decimal years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Años decimales: %1</translation>
     </message>
     <message>
         <source>Rounded age (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad redondeada (%1): %2</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>Rounding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo: %1</translation>
     </message>
     <message>
         <source>Date of birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento: %1</translation>
     </message>
     <message>
         <source>Date of testing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación: %1</translation>
     </message>
     <message>
         <source>Gestational age at birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad gestacional al nacer: %1</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeado a semanas completas: %1</translation>
     </message>
     <message>
         <source>Term: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Término: %1</translation>
     </message>
     <message>
         <source>Due date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto: %1</translation>
     </message>
     <message>
         <source>Due date counted from (rounded to whole weeks): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto usada (redondeada a semanas completas): %1</translation>
     </message>
     <message>
         <source>Born early by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prematuridad: %1</translation>
     </message>
     <message>
         <source>Chronological age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica: %1</translation>
     </message>
     <message>
         <source>Chronological age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica en semanas: %1</translation>
     </message>
     <message>
         <source>Corrected age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida: %1</translation>
     </message>
     <message>
         <source>not yet due</source>
-        <translation type="unfinished"></translation>
+        <translation>fecha probable de parto aún no alcanzada</translation>
     </message>
     <message>
         <source>Corrected age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida en semanas: %1</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>no</translation>
     </message>
     <message numerus="yes">
         <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>sí, se corrige con %n semana (4 días o más se redondean hacia arriba, 3 o menos hacia abajo)</numerusform>
+            <numerusform>sí, se corrige con %n semanas (4 días o más se redondean hacia arriba, 3 o menos hacia abajo)</numerusform>
         </translation>
     </message>
 </context>
@@ -302,417 +302,417 @@
     <name>Rounding</name>
     <message>
         <source>to the nearest month: 15 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>al mes más cercano: desde 15 días se redondea hacia arriba</translation>
     </message>
     <message>
         <source>to the nearest month: 16 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>al mes más cercano: desde 16 días se redondea hacia arriba</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Corrected Age…</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida…</translation>
     </message>
     <message>
         <source>Age Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la edad…</translation>
     </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
     <message>
         <source>Age Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la edad</translation>
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada que mostrar todavía: introduzca las fechas en la calculadora y pulse Calcular.</translation>
     </message>
     <message>
         <source>Rounded age, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad redondeada, %1</translation>
     </message>
     <message>
         <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Resta desarrollada: fecha de evaluación, fecha de nacimiento y edad, en años, meses y días</translation>
     </message>
     <message>
         <source>Borrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Préstamos</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Total months and days, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en meses y días, meses</translation>
     </message>
     <message>
         <source>Total months and days, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en meses y días, días</translation>
     </message>
     <message>
         <source>Exact Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días exactos</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días exactos</translation>
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años decimales</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation type="unfinished"></translation>
+        <translation>Años decimales, días exactos divididos entre 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo al mes</translation>
     </message>
     <message>
         <source>Round to Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondear al mes</translation>
     </message>
     <message>
         <source>Rounded Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad redondeada</translation>
     </message>
     <message>
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
-        <translation type="unfinished"></translation>
+        <translation>9999 años, 11 meses</translation>
     </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca años, meses y días en formato xxxx/xx/xx. %1</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, año</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, mes</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, día</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, año</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, mes</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, día</translation>
     </message>
     <message>
         <source>Age in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad, años</translation>
     </message>
     <message>
         <source>Age in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad, meses</translation>
     </message>
     <message>
         <source>Age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad, días</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los desarrolladores de Tempello, www.tempello.org</translation>
     </message>
 </context>
 <context>
     <name>gui::CorrectedAgeWnd</name>
     <message>
         <source>Corrected Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, año</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, mes</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de evaluación, día</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, año</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, mes</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de nacimiento, día</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto</translation>
     </message>
     <message>
         <source>Due date, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto, año</translation>
     </message>
     <message>
         <source>Due date, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto, mes</translation>
     </message>
     <message>
         <source>Due date, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha probable de parto, día</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Días</translation>
     </message>
     <message>
         <source>Gestational Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad gestacional</translation>
     </message>
     <message>
         <source>Gestational age, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad gestacional, semanas</translation>
     </message>
     <message>
         <source>Gestational age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad gestacional, días</translation>
     </message>
     <message>
         <source>Born Early</source>
-        <translation type="unfinished"></translation>
+        <translation>Prematuridad</translation>
     </message>
     <message>
         <source>Born early, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prematuridad, semanas</translation>
     </message>
     <message>
         <source>Born early, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Prematuridad, días</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
         </translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Término</translation>
     </message>
     <message>
         <source>The term that the correction counts to</source>
-        <translation type="unfinished"></translation>
+        <translation>El término hasta el que cuenta la corrección</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Meses</translation>
     </message>
     <message>
         <source>Chronological Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica</translation>
     </message>
     <message>
         <source>Chronological age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica, años</translation>
     </message>
     <message>
         <source>Chronological age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica, meses</translation>
     </message>
     <message>
         <source>Chronological age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica, días</translation>
     </message>
     <message>
         <source>Corrected age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida, años</translation>
     </message>
     <message>
         <source>Corrected age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida, meses</translation>
     </message>
     <message>
         <source>Corrected age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida, días</translation>
     </message>
     <message>
         <source>Weeks from Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas desde el nacimiento</translation>
     </message>
     <message>
         <source>Chronological age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad cronológica en semanas y días</translation>
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Semanas desde la fecha probable de parto</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Edad corregida en semanas y días</translation>
     </message>
     <message>
         <source>Notes on the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas sobre los resultados</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
 </context>
 <context>
     <name>gui::Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>About Tempello</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tempello</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramientas</translation>
     </message>
 </context>
 <context>
     <name>gui::ToolWnd</name>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar resultados</translation>
     </message>
     <message>
         <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar los resultados como texto (Ctrl+Shift+C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

@@ -5,38 +5,38 @@
     <name>Age</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n year(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n an</numerusform>
+            <numerusform>%n ans</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n month(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mois</numerusform>
+            <numerusform>%n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n week(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine</numerusform>
+            <numerusform>%n semaines</numerusform>
         </translation>
     </message>
 </context>
@@ -44,91 +44,91 @@
     <name>Borrow</name>
     <message>
         <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des jours&#xa0;: %1 + %2 = %3, emprunt au mois %4 de la date de passation, qui devient %5.</translation>
     </message>
     <message>
         <source>Day column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des jours&#xa0;: pas d&apos;emprunt.</translation>
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des mois&#xa0;: %1 + %2 = %3, emprunt à l&apos;année %4 de la date de passation, qui devient %5.</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne des mois&#xa0;: pas d&apos;emprunt.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondir l&apos;âge gestationnel à la semaine entière (4 jours ou plus vers le haut, 3 ou moins vers le bas)</translation>
     </message>
 </context>
 <context>
     <name>Grid</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Date of testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation</translation>
     </message>
     <message>
         <source>After borrowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Après emprunt</translation>
     </message>
     <message>
         <source>Date of birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Né à terme ou après&#xa0;: pas de correction, l&apos;âge corrigé est égal à l&apos;âge chronologique.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique de 24 mois ou plus&#xa0;: la plupart des tests ne corrigent plus à cet âge.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme prévu non atteint&#xa0;: la date de passation précède la date prévue d&apos;accouchement, il n&apos;y a donc pas d&apos;âge corrigé.</translation>
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Né moins de 3 semaines avant terme&#xa0;: certains outils de dépistage ne corrigent que pour un enfant né 3 semaines ou plus avant terme. L&apos;âge corrigé est tout de même affiché.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi à la semaine entière&#xa0;: %1, compté à partir de la date prévue d&apos;accouchement %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éditeurs arrondissent différemment&#xa0;: appliquez la règle du manuel du test que vous cotez.</translation>
     </message>
 </context>
 <context>
     <name>Notes</name>
     <message>
         <source>No notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune remarque</translation>
     </message>
 </context>
 <context>
@@ -136,165 +136,165 @@
     <message>
         <source>.</source>
         <extracomment>The decimal separator: &quot;,&quot; in languages that write 10,79.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Refusal</name>
     <message>
         <source>DOB year must range from 1900 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année de naissance doit être comprise entre 1900 et %1</translation>
     </message>
     <message>
         <source>DOB month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois de naissance doit être compris entre 1 et 12</translation>
     </message>
     <message>
         <source>DOB day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de naissance doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>Test month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois de passation doit être compris entre 1 et 12</translation>
     </message>
     <message>
         <source>Test day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de passation doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>Date of Test must be later than Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de passation doit être postérieure à la date de naissance</translation>
     </message>
     <message>
         <source>Due date month must range from 1 to 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois de la date prévue d&apos;accouchement doit être compris entre 1 et 12</translation>
     </message>
     <message>
         <source>Due date day must range from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jour de la date prévue d&apos;accouchement doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>Due date must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La date prévue d&apos;accouchement doit être comprise entre le %1 et le %2</translation>
     </message>
     <message>
         <source>Gestational age weeks must range from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les semaines d&apos;âge gestationnel doivent être comprises entre %1 et %2</translation>
     </message>
     <message>
         <source>Gestational age days must range from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jours d&apos;âge gestationnel doivent être compris entre 0 et %1</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge&#xa0;: %1</translation>
     </message>
     <message>
         <source>Total months and days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en mois et jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exact days: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours exacts&#xa0;: %1</translation>
     </message>
     <message>
         <source>Decimal years: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge décimal&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rounded age (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge arrondi (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rounding: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date of birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Date of testing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Gestational age at birth: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge gestationnel à la naissance&#xa0;: %1</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi à la semaine entière&#xa0;: %1</translation>
     </message>
     <message>
         <source>Term: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme&#xa0;: %1</translation>
     </message>
     <message>
         <source>Due date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Due date counted from (rounded to whole weeks): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement retenue (arrondie à la semaine entière)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Born early by: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prématurité&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chronological age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Chronological age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique en semaines&#xa0;: %1</translation>
     </message>
     <message>
         <source>Corrected age: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé&#xa0;: %1</translation>
     </message>
     <message>
         <source>not yet due</source>
-        <translation type="unfinished"></translation>
+        <translation>terme prévu non atteint</translation>
     </message>
     <message>
         <source>Corrected age in weeks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé en semaines&#xa0;: %1</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>non</translation>
     </message>
     <message numerus="yes">
         <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>oui, corrigé sur %n semaine (4 jours ou plus arrondis vers le haut, 3 ou moins vers le bas)</numerusform>
+            <numerusform>oui, corrigé sur %n semaines (4 jours ou plus arrondis vers le haut, 3 ou moins vers le bas)</numerusform>
         </translation>
     </message>
 </context>
@@ -302,417 +302,417 @@
     <name>Rounding</name>
     <message>
         <source>to the nearest month: 15 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>au mois le plus proche&#xa0;: à partir de 15 jours, arrondi au mois supérieur</translation>
     </message>
     <message>
         <source>to the nearest month: 16 days or more round up</source>
-        <translation type="unfinished"></translation>
+        <translation>au mois le plus proche&#xa0;: à partir de 16 jours, arrondi au mois supérieur</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
 </context>
 <context>
     <name>Tools</name>
     <message>
         <source>Corrected Age…</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé…</translation>
     </message>
     <message>
         <source>Age Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de l&apos;âge…</translation>
     </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
     <message>
         <source>Age Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de l&apos;âge</translation>
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à afficher pour l&apos;instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
     </message>
     <message>
         <source>Rounded age, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge arrondi, %1</translation>
     </message>
     <message>
         <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Soustraction détaillée&#xa0;: date de passation, date de naissance et âge, en années, mois et jours</translation>
     </message>
     <message>
         <source>Borrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Emprunts</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Total months and days, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en mois et jours, mois</translation>
     </message>
     <message>
         <source>Total months and days, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en mois et jours, jours</translation>
     </message>
     <message>
         <source>Exact Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours exacts</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours exacts</translation>
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge décimal</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge décimal, jours exacts divisés par 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi au mois</translation>
     </message>
     <message>
         <source>Round to Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondir au mois</translation>
     </message>
     <message>
         <source>Rounded Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge arrondi</translation>
     </message>
     <message>
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
-        <translation type="unfinished"></translation>
+        <translation>9999 ans, 11 mois</translation>
     </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez années, mois et jours au format xxxx/xx/xx. %1</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, année</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, mois</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, jour</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, année</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, mois</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, jour</translation>
     </message>
     <message>
         <source>Age in years</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge, années</translation>
     </message>
     <message>
         <source>Age in months</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge, mois</translation>
     </message>
     <message>
         <source>Age in days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge, jours</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par les développeurs de Tempello, www.tempello.org</translation>
     </message>
 </context>
 <context>
     <name>gui::CorrectedAgeWnd</name>
     <message>
         <source>Corrected Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Date of Testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, année</translation>
     </message>
     <message>
         <source>Date of testing, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, mois</translation>
     </message>
     <message>
         <source>Date of testing, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de passation, jour</translation>
     </message>
     <message>
         <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance</translation>
     </message>
     <message>
         <source>Date of birth, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, année</translation>
     </message>
     <message>
         <source>Date of birth, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, mois</translation>
     </message>
     <message>
         <source>Date of birth, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de naissance, jour</translation>
     </message>
     <message>
         <source>Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement</translation>
     </message>
     <message>
         <source>Due date, year</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement, année</translation>
     </message>
     <message>
         <source>Due date, month</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement, mois</translation>
     </message>
     <message>
         <source>Due date, day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date prévue d&apos;accouchement, jour</translation>
     </message>
     <message>
         <source>Weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours</translation>
     </message>
     <message>
         <source>Gestational Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge gestationnel</translation>
     </message>
     <message>
         <source>Gestational age, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge gestationnel, semaines</translation>
     </message>
     <message>
         <source>Gestational age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge gestationnel, jours</translation>
     </message>
     <message>
         <source>Born Early</source>
-        <translation type="unfinished"></translation>
+        <translation>Prématurité</translation>
     </message>
     <message>
         <source>Born early, weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Prématurité, semaines</translation>
     </message>
     <message>
         <source>Born early, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Prématurité, jours</translation>
     </message>
     <message numerus="yes">
         <source>%n weeks</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n semaine</numerusform>
+            <numerusform>%n semaines</numerusform>
         </translation>
     </message>
     <message>
         <source>Term</source>
-        <translation type="unfinished"></translation>
+        <translation>Terme</translation>
     </message>
     <message>
         <source>The term that the correction counts to</source>
-        <translation type="unfinished"></translation>
+        <translation>Le terme sur lequel se base la correction</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Chronological Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique</translation>
     </message>
     <message>
         <source>Chronological age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique, années</translation>
     </message>
     <message>
         <source>Chronological age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique, mois</translation>
     </message>
     <message>
         <source>Chronological age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique, jours</translation>
     </message>
     <message>
         <source>Corrected age, years</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé, années</translation>
     </message>
     <message>
         <source>Corrected age, months</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé, mois</translation>
     </message>
     <message>
         <source>Corrected age, days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé, jours</translation>
     </message>
     <message>
         <source>Weeks from Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines depuis la naissance</translation>
     </message>
     <message>
         <source>Chronological age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge chronologique en semaines et jours</translation>
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Semaines depuis la date prévue d&apos;accouchement</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
-        <translation type="unfinished"></translation>
+        <translation>Âge corrigé en semaines et jours</translation>
     </message>
     <message>
         <source>Notes on the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques sur les résultats</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
 </context>
 <context>
     <name>gui::Menu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>About Tempello</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tempello</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils</translation>
     </message>
 </context>
 <context>
     <name>gui::ToolWnd</name>
     <message>
         <source>Copy Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les résultats</translation>
     </message>
     <message>
         <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les résultats sous forme de texte (Ctrl+Shift+C)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>
