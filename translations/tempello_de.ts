@@ -140,6 +140,360 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Age: %1</source>
+        <translation>Alter: %1</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard.</source>
+        <translation>Ergebnisse in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.</source>
+        <translation>Kopieren nicht möglich: Dieser Browser erlaubt das Kopieren nur auf einer HTTPS-Seite oder einer Seite, die von diesem Computer geöffnet wurde. Markieren Sie die Ergebnisse und kopieren Sie sie von Hand.</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
+        <translation>Noch nichts anzuzeigen: Geben Sie die Datumsangaben im Rechner ein und klicken Sie auf Berechnen.</translation>
+    </message>
+    <message>
+        <source>Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing.</source>
+        <translation>Alter in Jahren, Monaten und Tagen nach der Regel standardisierter Tests. Funktioniert offline; sendet und speichert nichts.</translation>
+    </message>
+    <message>
+        <source>This browser cannot compute ages here: it cannot run the page&apos;s WebAssembly under the page&apos;s safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later.</source>
+        <translation>Dieser Browser kann hier kein Alter berechnen: Er kann das WebAssembly der Seite unter ihren Sicherheitsregeln nicht ausführen. Tempello läuft in aktuellen Versionen von Firefox, Chrome und Edge sowie in Safari ab Version 16.</translation>
+    </message>
+    <message>
+        <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
+        <translation>Diese Seite kam über unverschlüsseltes HTTP: Browser speichern sie dann weder für die Offline-Nutzung, noch erlauben sie direktes Kopieren in die Zwischenablage. Bitten Sie darum, sie über HTTPS bereitzustellen, oder öffnen Sie sie aus einer Datei.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Age Details</source>
+        <translation>Altersdetails</translation>
+    </message>
+    <message>
+        <source>Corrected Age</source>
+        <translation>Korrigiertes Alter</translation>
+    </message>
+    <message>
+        <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
+        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format xxxx/xx/xx ein.</translation>
+    </message>
+    <message>
+        <source>Dates and age</source>
+        <translation>Datumsangaben und Alter</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Testdatum</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>Testdatum, Jahr</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>Testdatum, Monat</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>Testdatum, Tag</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>Geburtsdatum, Jahr</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>Geburtsdatum, Monat</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>Geburtsdatum, Tag</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Age in years</source>
+        <translation>Alter, Jahre</translation>
+    </message>
+    <message>
+        <source>Age in months</source>
+        <translation>Alter, Monate</translation>
+    </message>
+    <message>
+        <source>Age in days</source>
+        <translation>Alter, Tage</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Errechneter Geburtstermin</translation>
+    </message>
+    <message>
+        <source>Due date, year</source>
+        <translation>Errechneter Geburtstermin, Jahr</translation>
+    </message>
+    <message>
+        <source>Due date, month</source>
+        <translation>Errechneter Geburtstermin, Monat</translation>
+    </message>
+    <message>
+        <source>Due date, day</source>
+        <translation>Errechneter Geburtstermin, Tag</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Wochen</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Gestational Age</source>
+        <translation>Gestationsalter</translation>
+    </message>
+    <message>
+        <source>Gestational age, weeks</source>
+        <translation>Gestationsalter, Wochen</translation>
+    </message>
+    <message>
+        <source>Gestational age, days</source>
+        <translation>Gestationsalter, Tage</translation>
+    </message>
+    <message>
+        <source>Born Early</source>
+        <translation>Zu früh geboren</translation>
+    </message>
+    <message>
+        <source>Born early, weeks</source>
+        <translation>Zu früh geboren, Wochen</translation>
+    </message>
+    <message>
+        <source>Born early, days</source>
+        <translation>Zu früh geboren, Tage</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Term that the correction counts to</source>
+        <translation>Termin in Wochen, auf den korrigiert wird</translation>
+    </message>
+    <message>
+        <source>40 weeks</source>
+        <translation>40 Wochen</translation>
+    </message>
+    <message>
+        <source>39 weeks</source>
+        <translation>39 Wochen</translation>
+    </message>
+    <message>
+        <source>38 weeks</source>
+        <translation>38 Wochen</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Chronological Age</source>
+        <translation>Lebensalter</translation>
+    </message>
+    <message>
+        <source>Chronological age, years</source>
+        <translation>Lebensalter, Jahre</translation>
+    </message>
+    <message>
+        <source>Chronological age, months</source>
+        <translation>Lebensalter, Monate</translation>
+    </message>
+    <message>
+        <source>Chronological age, days</source>
+        <translation>Lebensalter, Tage</translation>
+    </message>
+    <message>
+        <source>Corrected age, years</source>
+        <translation>Korrigiertes Alter, Jahre</translation>
+    </message>
+    <message>
+        <source>Corrected age, months</source>
+        <translation>Korrigiertes Alter, Monate</translation>
+    </message>
+    <message>
+        <source>Corrected age, days</source>
+        <translation>Korrigiertes Alter, Tage</translation>
+    </message>
+    <message>
+        <source>Weeks from Birth</source>
+        <translation>Wochen seit Geburt</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks and days</source>
+        <translation>Lebensalter in Wochen und Tagen</translation>
+    </message>
+    <message>
+        <source>Weeks from Due Date</source>
+        <translation>Wochen seit errechnetem Geburtstermin</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks and days</source>
+        <translation>Korrigiertes Alter in Wochen und Tagen</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Ergebnisse kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
+        <translation>Schriftliche Subtraktion: Testdatum, Geburtsdatum und Alter, in Jahren, Monaten und Tagen</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>Borgen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total months and days, months</source>
+        <translation>Monate und Tage insgesamt, Monate</translation>
+    </message>
+    <message>
+        <source>Total months and days, days</source>
+        <translation>Monate und Tage insgesamt, Tage</translation>
+    </message>
+    <message>
+        <source>Exact Days</source>
+        <translation>Alter in Tagen</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Alter in Tagen</translation>
+    </message>
+    <message>
+        <source>Decimal Years</source>
+        <translation>Dezimaljahre</translation>
+    </message>
+    <message>
+        <source>Decimal years, exact days divided by 365.25</source>
+        <translation>Dezimaljahre, Alter in Tagen geteilt durch 365,25</translation>
+    </message>
+    <message>
+        <source>Round to Month</source>
+        <translation>Auf Monat runden</translation>
+    </message>
+    <message>
+        <source>Rounding to a month</source>
+        <translation>Rundung auf Monate</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>15 days or more round up</source>
+        <translation>Ab 15 Tagen aufrunden</translation>
+    </message>
+    <message>
+        <source>16 days or more round up</source>
+        <translation>Ab 16 Tagen aufrunden</translation>
+    </message>
+    <message>
+        <source>Rounded Age</source>
+        <translation>Gerundetes Alter</translation>
+    </message>
+    <message>
+        <source>Rounded age</source>
+        <translation>Gerundetes Alter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Testdatum</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -323,6 +677,10 @@
         <source>Age Details…</source>
         <translation>Altersdetails…</translation>
     </message>
+    <message>
+        <source>Class List…</source>
+        <translation>Klassenliste…</translation>
+    </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
@@ -398,6 +756,143 @@
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
         <translation>9999 Jahre, 11 Monate</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListTable</name>
+    <message>
+        <source>Row %1, refused: %2</source>
+        <translation>Zeile %1, abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListWnd</name>
+    <message>
+        <source>Class List</source>
+        <translation>Klassenliste</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>with ages</source>
+        <extracomment>The name of a saved list: the list&apos;s own name, then this.</extracomment>
+        <translation>mit Alter</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Noch keine Liste.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>Diese Liste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), every one computed.</source>
+        <translation>
+            <numerusform>%n Zeile berechnet.</numerusform>
+            <numerusform>%n Zeilen, alle berechnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
+        <translation>
+            <numerusform>%n Zeile; abgelehnt: %1. F8 springt zur nächsten abgelehnten Zeile.</numerusform>
+            <numerusform>%n Zeilen; abgelehnt: %1. F8 springt zur nächsten abgelehnten Zeile.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no list.</source>
+        <translation>Die Zwischenablage enthält keine Liste.</translation>
+    </message>
+    <message>
+        <source>Open a Class List</source>
+        <translation>Klassenliste öffnen</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the List with Ages</source>
+        <translation>Liste mit Alter speichern</translation>
+    </message>
+    <message>
+        <source>class list with ages</source>
+        <translation>Klassenliste mit Alter</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (Ctrl+V), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren englischen Namen erkannt: „date of birth“, „date of testing“ und bei zu früh geborenen Kindern „gestational age“ oder „due date“.</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Jahr zuerst (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Tag, Monat, Jahr (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Monat, Tag, Jahr (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Wie die Datumsangaben geschrieben sind</translation>
+    </message>
+    <message>
+        <source>&amp;Dates</source>
+        <translation>&amp;Datumsformat</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>aus jeder Zeile</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Ein Testdatum für alle Zeilen</translation>
+    </message>
+    <message>
+        <source>Date of &amp;testing</source>
+        <translation>&amp;Testdatum</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Next Refused Row</source>
+        <translation>&amp;Nächste abgelehnte Zeile</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Klassenliste mit Alter</translation>
     </message>
 </context>
 <context>

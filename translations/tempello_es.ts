@@ -140,6 +140,360 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Age: %1</source>
+        <translation>Edad: %1</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard.</source>
+        <translation>Resultados copiados al portapapeles.</translation>
+    </message>
+    <message>
+        <source>Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.</source>
+        <translation>No se pudo copiar: este navegador solo permite copiar en una página HTTPS o abierta desde este ordenador. Seleccione los resultados y cópielos a mano.</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
+        <translation>Nada que mostrar todavía: introduzca las fechas en la calculadora y pulse Calcular.</translation>
+    </message>
+    <message>
+        <source>Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing.</source>
+        <translation>Edad en años, meses y días según la regla de las pruebas estandarizadas. Funciona sin conexión; no envía ni guarda nada.</translation>
+    </message>
+    <message>
+        <source>This browser cannot compute ages here: it cannot run the page&apos;s WebAssembly under the page&apos;s safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later.</source>
+        <translation>Este navegador no puede calcular edades aquí: no puede ejecutar el WebAssembly de la página con sus reglas de seguridad. Tempello funciona en las versiones actuales de Firefox, Chrome y Edge, y en Safari 16 o posterior.</translation>
+    </message>
+    <message>
+        <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
+        <translation>Esta página llegó por HTTP sin cifrar: así los navegadores no la guardan para usarla sin conexión ni permiten copiar directamente al portapapeles. Pida que se sirva por HTTPS, o ábrala desde un archivo.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Age Details</source>
+        <translation>Detalles de la edad</translation>
+    </message>
+    <message>
+        <source>Corrected Age</source>
+        <translation>Edad corregida</translation>
+    </message>
+    <message>
+        <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
+        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca años, meses y días en formato xxxx/xx/xx.</translation>
+    </message>
+    <message>
+        <source>Dates and age</source>
+        <translation>Fechas y edad</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Fecha de evaluación</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>Fecha de evaluación, año</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>Fecha de evaluación, mes</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>Fecha de evaluación, día</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>Fecha de nacimiento, año</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>Fecha de nacimiento, mes</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>Fecha de nacimiento, día</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Age in years</source>
+        <translation>Edad, años</translation>
+    </message>
+    <message>
+        <source>Age in months</source>
+        <translation>Edad, meses</translation>
+    </message>
+    <message>
+        <source>Age in days</source>
+        <translation>Edad, días</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Fecha probable de parto</translation>
+    </message>
+    <message>
+        <source>Due date, year</source>
+        <translation>Fecha probable de parto, año</translation>
+    </message>
+    <message>
+        <source>Due date, month</source>
+        <translation>Fecha probable de parto, mes</translation>
+    </message>
+    <message>
+        <source>Due date, day</source>
+        <translation>Fecha probable de parto, día</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semanas</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Gestational Age</source>
+        <translation>Edad gestacional</translation>
+    </message>
+    <message>
+        <source>Gestational age, weeks</source>
+        <translation>Edad gestacional, semanas</translation>
+    </message>
+    <message>
+        <source>Gestational age, days</source>
+        <translation>Edad gestacional, días</translation>
+    </message>
+    <message>
+        <source>Born Early</source>
+        <translation>Prematuridad</translation>
+    </message>
+    <message>
+        <source>Born early, weeks</source>
+        <translation>Prematuridad, semanas</translation>
+    </message>
+    <message>
+        <source>Born early, days</source>
+        <translation>Prematuridad, días</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Term that the correction counts to</source>
+        <translation>Término hasta el que cuenta la corrección</translation>
+    </message>
+    <message>
+        <source>40 weeks</source>
+        <translation>40 semanas</translation>
+    </message>
+    <message>
+        <source>39 weeks</source>
+        <translation>39 semanas</translation>
+    </message>
+    <message>
+        <source>38 weeks</source>
+        <translation>38 semanas</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Chronological Age</source>
+        <translation>Edad cronológica</translation>
+    </message>
+    <message>
+        <source>Chronological age, years</source>
+        <translation>Edad cronológica, años</translation>
+    </message>
+    <message>
+        <source>Chronological age, months</source>
+        <translation>Edad cronológica, meses</translation>
+    </message>
+    <message>
+        <source>Chronological age, days</source>
+        <translation>Edad cronológica, días</translation>
+    </message>
+    <message>
+        <source>Corrected age, years</source>
+        <translation>Edad corregida, años</translation>
+    </message>
+    <message>
+        <source>Corrected age, months</source>
+        <translation>Edad corregida, meses</translation>
+    </message>
+    <message>
+        <source>Corrected age, days</source>
+        <translation>Edad corregida, días</translation>
+    </message>
+    <message>
+        <source>Weeks from Birth</source>
+        <translation>Semanas desde el nacimiento</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks and days</source>
+        <translation>Edad cronológica en semanas y días</translation>
+    </message>
+    <message>
+        <source>Weeks from Due Date</source>
+        <translation>Semanas desde la fecha probable de parto</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks and days</source>
+        <translation>Edad corregida en semanas y días</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
+        <translation>Resta desarrollada: fecha de evaluación, fecha de nacimiento y edad, en años, meses y días</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>Préstamos</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total months and days, months</source>
+        <translation>Total en meses y días, meses</translation>
+    </message>
+    <message>
+        <source>Total months and days, days</source>
+        <translation>Total en meses y días, días</translation>
+    </message>
+    <message>
+        <source>Exact Days</source>
+        <translation>Días exactos</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Días exactos</translation>
+    </message>
+    <message>
+        <source>Decimal Years</source>
+        <translation>Años decimales</translation>
+    </message>
+    <message>
+        <source>Decimal years, exact days divided by 365.25</source>
+        <translation>Años decimales, días exactos divididos entre 365,25</translation>
+    </message>
+    <message>
+        <source>Round to Month</source>
+        <translation>Redondear al mes</translation>
+    </message>
+    <message>
+        <source>Rounding to a month</source>
+        <translation>Redondeo al mes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>15 days or more round up</source>
+        <translation>Desde 15 días se redondea hacia arriba</translation>
+    </message>
+    <message>
+        <source>16 days or more round up</source>
+        <translation>Desde 16 días se redondea hacia arriba</translation>
+    </message>
+    <message>
+        <source>Rounded Age</source>
+        <translation>Edad redondeada</translation>
+    </message>
+    <message>
+        <source>Rounded age</source>
+        <translation>Edad redondeada</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Fecha de evaluación</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Edad</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -323,6 +677,10 @@
         <source>Age Details…</source>
         <translation>Detalles de la edad…</translation>
     </message>
+    <message>
+        <source>Class List…</source>
+        <translation>Lista de clase…</translation>
+    </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
@@ -398,6 +756,143 @@
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
         <translation>9999 años, 11 meses</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListTable</name>
+    <message>
+        <source>Row %1, refused: %2</source>
+        <translation>Fila %1, rechazada: %2</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListWnd</name>
+    <message>
+        <source>Class List</source>
+        <translation>Lista de clase</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>with ages</source>
+        <extracomment>The name of a saved list: the list&apos;s own name, then this.</extracomment>
+        <translation>con edades</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Aún no hay ninguna lista.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>No se puede leer esta lista: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), every one computed.</source>
+        <translation>
+            <numerusform>%n fila calculada.</numerusform>
+            <numerusform>%n filas, todas calculadas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
+        <translation>
+            <numerusform>%n fila; rechazadas: %1. F8 lleva a la siguiente fila rechazada.</numerusform>
+            <numerusform>%n filas; rechazadas: %1. F8 lleva a la siguiente fila rechazada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no list.</source>
+        <translation>El portapapeles no contiene ninguna lista.</translation>
+    </message>
+    <message>
+        <source>Open a Class List</source>
+        <translation>Abrir una lista de clase</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the List with Ages</source>
+        <translation>Guardar la lista con edades</translation>
+    </message>
+    <message>
+        <source>class list with ages</source>
+        <translation>lista de clase con edades</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Pegue una lista desde una hoja de cálculo (Ctrl+V), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres en inglés: &quot;date of birth&quot;, &quot;date of testing&quot; y, si el niño nació antes de término, &quot;gestational age&quot; o &quot;due date&quot;.</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Año primero (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Día, mes, año (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Mes, día, año (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Cómo están escritas las fechas</translation>
+    </message>
+    <message>
+        <source>&amp;Dates</source>
+        <translation>&amp;Fechas</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>de cada fila</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Una fecha de evaluación para todas las filas</translation>
+    </message>
+    <message>
+        <source>Date of &amp;testing</source>
+        <translation>Fecha de e&amp;valuación</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Next Refused Row</source>
+        <translation>&amp;Siguiente fila rechazada</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Lista de clase con edades</translation>
     </message>
 </context>
 <context>

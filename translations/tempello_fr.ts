@@ -140,6 +140,360 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Age: %1</source>
+        <translation>Âge&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard.</source>
+        <translation>Résultats copiés dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.</source>
+        <translation>Copie impossible&#xa0;: ce navigateur ne permet de copier que sur une page HTTPS ou ouverte depuis cet ordinateur. Sélectionnez les résultats et copiez-les à la main.</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
+        <translation>Rien à afficher pour l&apos;instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
+    </message>
+    <message>
+        <source>Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing.</source>
+        <translation>Âge en années, mois et jours selon la règle des tests standardisés. Fonctionne hors ligne&#xa0;; n&apos;envoie et ne conserve rien.</translation>
+    </message>
+    <message>
+        <source>This browser cannot compute ages here: it cannot run the page&apos;s WebAssembly under the page&apos;s safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later.</source>
+        <translation>Ce navigateur ne peut pas calculer d&apos;âge ici&#xa0;: il ne peut pas exécuter le WebAssembly de la page selon ses règles de sécurité. Tempello fonctionne avec les versions actuelles de Firefox, Chrome et Edge, et avec Safari 16 ou ultérieur.</translation>
+    </message>
+    <message>
+        <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
+        <translation>Cette page est arrivée en HTTP simple&#xa0;: les navigateurs ne la gardent alors pas pour un usage hors ligne et ne permettent pas de copier directement dans le presse-papiers. Demandez qu&apos;elle soit servie en HTTPS, ou ouvrez-la depuis un fichier.</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Age Details</source>
+        <translation>Détail de l&apos;âge</translation>
+    </message>
+    <message>
+        <source>Corrected Age</source>
+        <translation>Âge corrigé</translation>
+    </message>
+    <message>
+        <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez années, mois et jours au format xxxx/xx/xx.</translation>
+    </message>
+    <message>
+        <source>Dates and age</source>
+        <translation>Dates et âge</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Date de passation</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>Date de passation, année</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>Date de passation, mois</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>Date de passation, jour</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>Date de naissance, année</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>Date de naissance, mois</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>Date de naissance, jour</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Age in years</source>
+        <translation>Âge, années</translation>
+    </message>
+    <message>
+        <source>Age in months</source>
+        <translation>Âge, mois</translation>
+    </message>
+    <message>
+        <source>Age in days</source>
+        <translation>Âge, jours</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>Date prévue d&apos;accouchement</translation>
+    </message>
+    <message>
+        <source>Due date, year</source>
+        <translation>Date prévue d&apos;accouchement, année</translation>
+    </message>
+    <message>
+        <source>Due date, month</source>
+        <translation>Date prévue d&apos;accouchement, mois</translation>
+    </message>
+    <message>
+        <source>Due date, day</source>
+        <translation>Date prévue d&apos;accouchement, jour</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>Semaines</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Gestational Age</source>
+        <translation>Âge gestationnel</translation>
+    </message>
+    <message>
+        <source>Gestational age, weeks</source>
+        <translation>Âge gestationnel, semaines</translation>
+    </message>
+    <message>
+        <source>Gestational age, days</source>
+        <translation>Âge gestationnel, jours</translation>
+    </message>
+    <message>
+        <source>Born Early</source>
+        <translation>Prématurité</translation>
+    </message>
+    <message>
+        <source>Born early, weeks</source>
+        <translation>Prématurité, semaines</translation>
+    </message>
+    <message>
+        <source>Born early, days</source>
+        <translation>Prématurité, jours</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Terme</translation>
+    </message>
+    <message>
+        <source>Term that the correction counts to</source>
+        <translation>Terme sur lequel se base la correction</translation>
+    </message>
+    <message>
+        <source>40 weeks</source>
+        <translation>40 semaines</translation>
+    </message>
+    <message>
+        <source>39 weeks</source>
+        <translation>39 semaines</translation>
+    </message>
+    <message>
+        <source>38 weeks</source>
+        <translation>38 semaines</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Chronological Age</source>
+        <translation>Âge chronologique</translation>
+    </message>
+    <message>
+        <source>Chronological age, years</source>
+        <translation>Âge chronologique, années</translation>
+    </message>
+    <message>
+        <source>Chronological age, months</source>
+        <translation>Âge chronologique, mois</translation>
+    </message>
+    <message>
+        <source>Chronological age, days</source>
+        <translation>Âge chronologique, jours</translation>
+    </message>
+    <message>
+        <source>Corrected age, years</source>
+        <translation>Âge corrigé, années</translation>
+    </message>
+    <message>
+        <source>Corrected age, months</source>
+        <translation>Âge corrigé, mois</translation>
+    </message>
+    <message>
+        <source>Corrected age, days</source>
+        <translation>Âge corrigé, jours</translation>
+    </message>
+    <message>
+        <source>Weeks from Birth</source>
+        <translation>Semaines depuis la naissance</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks and days</source>
+        <translation>Âge chronologique en semaines et jours</translation>
+    </message>
+    <message>
+        <source>Weeks from Due Date</source>
+        <translation>Semaines depuis la date prévue d&apos;accouchement</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks and days</source>
+        <translation>Âge corrigé en semaines et jours</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>Copier les résultats</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
+        <translation>Soustraction détaillée&#xa0;: date de passation, date de naissance et âge, en années, mois et jours</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>Emprunts</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total months and days, months</source>
+        <translation>Total en mois et jours, mois</translation>
+    </message>
+    <message>
+        <source>Total months and days, days</source>
+        <translation>Total en mois et jours, jours</translation>
+    </message>
+    <message>
+        <source>Exact Days</source>
+        <translation>Jours exacts</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Jours exacts</translation>
+    </message>
+    <message>
+        <source>Decimal Years</source>
+        <translation>Âge décimal</translation>
+    </message>
+    <message>
+        <source>Decimal years, exact days divided by 365.25</source>
+        <translation>Âge décimal, jours exacts divisés par 365,25</translation>
+    </message>
+    <message>
+        <source>Round to Month</source>
+        <translation>Arrondir au mois</translation>
+    </message>
+    <message>
+        <source>Rounding to a month</source>
+        <translation>Arrondi au mois</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>15 days or more round up</source>
+        <translation>À partir de 15 jours, arrondi au mois supérieur</translation>
+    </message>
+    <message>
+        <source>16 days or more round up</source>
+        <translation>À partir de 16 jours, arrondi au mois supérieur</translation>
+    </message>
+    <message>
+        <source>Rounded Age</source>
+        <translation>Âge arrondi</translation>
+    </message>
+    <message>
+        <source>Rounded age</source>
+        <translation>Âge arrondi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Date of Testing</source>
+        <translation>Date de passation</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -323,6 +677,10 @@
         <source>Age Details…</source>
         <translation>Détail de l&apos;âge…</translation>
     </message>
+    <message>
+        <source>Class List…</source>
+        <translation>Liste de classe…</translation>
+    </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
@@ -398,6 +756,143 @@
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
         <translation>9999 ans, 11 mois</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListTable</name>
+    <message>
+        <source>Row %1, refused: %2</source>
+        <translation>Ligne %1, refusée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListWnd</name>
+    <message>
+        <source>Class List</source>
+        <translation>Liste de classe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>with ages</source>
+        <extracomment>The name of a saved list: the list&apos;s own name, then this.</extracomment>
+        <translation>avec les âges</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Pas encore de liste.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>Impossible de lire cette liste&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), every one computed.</source>
+        <translation>
+            <numerusform>%n ligne calculée.</numerusform>
+            <numerusform>%n lignes, toutes calculées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
+        <translation>
+            <numerusform>%n ligne&#xa0;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
+            <numerusform>%n lignes&#xa0;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no list.</source>
+        <translation>Le presse-papiers ne contient aucune liste.</translation>
+    </message>
+    <message>
+        <source>Open a Class List</source>
+        <translation>Ouvrir une liste de classe</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the List with Ages</source>
+        <translation>Enregistrer la liste avec les âges</translation>
+    </message>
+    <message>
+        <source>class list with ages</source>
+        <translation>liste de classe avec les âges</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Collez une liste depuis un tableur (Ctrl+V), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom anglais&#xa0;: «&#xa0;date of birth&#xa0;», «&#xa0;date of testing&#xa0;» et, pour un enfant né avant terme, «&#xa0;gestational age&#xa0;» ou «&#xa0;due date&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Année d&apos;abord (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Jour, mois, année (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Mois, jour, année (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Comment les dates sont écrites</translation>
+    </message>
+    <message>
+        <source>&amp;Dates</source>
+        <translation>&amp;Dates</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>de chaque ligne</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Une date de passation pour toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Date of &amp;testing</source>
+        <translation>Date de &amp;passation</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Next Refused Row</source>
+        <translation>Ligne refusée &amp;suivante</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Liste de classe avec les âges</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,360 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Age: %1</source>
+        <translation>[!! Åĝé: %1 ··]</translation>
+    </message>
+    <message>
+        <source>Results copied to the clipboard.</source>
+        <translation>[!! Ŕéšûļţš çöþîéð ţö ţĥé çļîþƀöåŕð. ···········]</translation>
+    </message>
+    <message>
+        <source>Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.</source>
+        <translation>[!! Çöûļð ñöţ çöþý: ţĥîš ƀŕöŵšéŕ åļļöŵš çöþýîñĝ öñļý öñ åñ ĤŢŢÞŠ þåĝé öŕ öñé öþéñéð ƒŕöɱ ţĥîš çöɱþûţéŕ. Šéļéçţ ţĥé ŕéšûļţš åñð çöþý ţĥéɱ ƀý ĥåñð. ·················································]</translation>
+    </message>
+    <message>
+        <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
+        <translation>[!! Ñöţĥîñĝ ţö šĥöŵ ýéţ: éñţéŕ ţĥé ðåţéš îñ ţĥé çåļçûļåţöŕ åñð þŕéšš Çåļçûļåţé. ··························]</translation>
+    </message>
+    <message>
+        <source>Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing.</source>
+        <translation>[!! Åĝé îñ ýéåŕš, ɱöñţĥš åñð ðåýš ƀý ţĥé ŕûļé öƒ šţåñðåŕðîžéð ţéšţš. Ŵöŕķš öƒƒļîñé; šéñðš åñð šţöŕéš ñöţĥîñĝ. ·····································]</translation>
+    </message>
+    <message>
+        <source>This browser cannot compute ages here: it cannot run the page&apos;s WebAssembly under the page&apos;s safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later.</source>
+        <translation>[!! Ţĥîš ƀŕöŵšéŕ çåññöţ çöɱþûţé åĝéš ĥéŕé: îţ çåññöţ ŕûñ ţĥé þåĝé&apos;š ŴéƀÅššéɱƀļý ûñðéŕ ţĥé þåĝé&apos;š šåƒéţý ŕûļéš. Ţéɱþéļļö ŵöŕķš îñ çûŕŕéñţ Ƒîŕéƒöẋ, Çĥŕöɱé, Éðĝé, åñð îñ Šåƒåŕî 16 öŕ ļåţéŕ. ································································]</translation>
+    </message>
+    <message>
+        <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
+        <translation>[!! Ţĥîš þåĝé çåɱé öṽéŕ þļåîñ ĤŢŢÞ: ƀŕöŵšéŕš ţĥéñ ñéîţĥéŕ ķééþ îţ ƒöŕ öƒƒļîñé ûšé ñöŕ ļéţ îţ çöþý ţö ţĥé çļîþƀöåŕð ðîŕéçţļý. Åšķ ƒöŕ îţ ţö ƀé šéŕṽéð öṽéŕ ĤŢŢÞŠ, öŕ öþéñ îţ ƒŕöɱ å ƒîļé. ·······························································]</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>[!! Ţööļš ··]</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>[!! Ļåñĝûåĝé ···]</translation>
+    </message>
+    <message>
+        <source>Age Details</source>
+        <translation>[!! Åĝé Ðéţåîļš ····]</translation>
+    </message>
+    <message>
+        <source>Corrected Age</source>
+        <translation>[!! Çöŕŕéçţéð Åĝé ·····]</translation>
+    </message>
+    <message>
+        <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
+        <translation>[!! Ƒöļļöŵîñĝ ţĥé ŕûļéš öƒ ɱåñý šţåñðåŕðîžéð ţéšţš, ţĥîš þŕöĝŕåɱ çåļçûļåţéš åĝé öñçé ĝîṽéñ ţĥé ƀîŕţĥ ðåţé åñð çûŕŕéñţ ðåţé. Éñţéŕ ýéåŕš, ɱöñţĥš, åñð ðåýš îñ ẋẋẋẋ/ẋẋ/ẋẋ ƒöŕɱåţ. ····························································]</translation>
+    </message>
+    <message>
+        <source>Dates and age</source>
+        <translation>[!! Ðåţéš åñð åĝé ·····]</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>[!! Ýéåŕ ·]</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>[!! Ṁöñţĥ ··]</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>[!! Ðåý ·]</translation>
+    </message>
+    <message>
+        <source>Date of Testing</source>
+        <translation>[!! Ðåţé öƒ Ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of testing, year</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of testing, month</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ɱöñţĥ ········]</translation>
+    </message>
+    <message>
+        <source>Date of testing, day</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ, ðåý ·······]</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>[!! Ðåţé öƒ Ɓîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of birth, year</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ýéåŕ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, month</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ɱöñţĥ ·······]</translation>
+    </message>
+    <message>
+        <source>Date of birth, day</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ, ðåý ······]</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>[!! Åĝé ·]</translation>
+    </message>
+    <message>
+        <source>Age in years</source>
+        <translation>[!! Åĝé îñ ýéåŕš ····]</translation>
+    </message>
+    <message>
+        <source>Age in months</source>
+        <translation>[!! Åĝé îñ ɱöñţĥš ·····]</translation>
+    </message>
+    <message>
+        <source>Age in days</source>
+        <translation>[!! Åĝé îñ ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>[!! Çåļçûļåţé ···]</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>[!! Ĥéļþ ·]</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>[!! Çļéåŕ ··]</translation>
+    </message>
+    <message>
+        <source>Due Date</source>
+        <translation>[!! Ðûé Ðåţé ···]</translation>
+    </message>
+    <message>
+        <source>Due date, year</source>
+        <translation>[!! Ðûé ðåţé, ýéåŕ ·····]</translation>
+    </message>
+    <message>
+        <source>Due date, month</source>
+        <translation>[!! Ðûé ðåţé, ɱöñţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Due date, day</source>
+        <translation>[!! Ðûé ðåţé, ðåý ·····]</translation>
+    </message>
+    <message>
+        <source>Weeks</source>
+        <translation>[!! Ŵééķš ··]</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>[!! Ðåýš ·]</translation>
+    </message>
+    <message>
+        <source>Gestational Age</source>
+        <translation>[!! Ĝéšţåţîöñåļ Åĝé ·····]</translation>
+    </message>
+    <message>
+        <source>Gestational age, weeks</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé, ŵééķš ········]</translation>
+    </message>
+    <message>
+        <source>Gestational age, days</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé, ðåýš ·······]</translation>
+    </message>
+    <message>
+        <source>Born Early</source>
+        <translation>[!! Ɓöŕñ Éåŕļý ····]</translation>
+    </message>
+    <message>
+        <source>Born early, weeks</source>
+        <translation>[!! Ɓöŕñ éåŕļý, ŵééķš ······]</translation>
+    </message>
+    <message>
+        <source>Born early, days</source>
+        <translation>[!! Ɓöŕñ éåŕļý, ðåýš ······]</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>[!! Ţéŕɱ ·]</translation>
+    </message>
+    <message>
+        <source>Term that the correction counts to</source>
+        <translation>[!! Ţéŕɱ ţĥåţ ţĥé çöŕŕéçţîöñ çöûñţš ţö ············]</translation>
+    </message>
+    <message>
+        <source>40 weeks</source>
+        <translation>[!! 40 ŵééķš ···]</translation>
+    </message>
+    <message>
+        <source>39 weeks</source>
+        <translation>[!! 39 ŵééķš ···]</translation>
+    </message>
+    <message>
+        <source>38 weeks</source>
+        <translation>[!! 38 ŵééķš ···]</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>[!! Ýéåŕš ··]</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>[!! Ṁöñţĥš ··]</translation>
+    </message>
+    <message>
+        <source>Chronological Age</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ Åĝé ······]</translation>
+    </message>
+    <message>
+        <source>Chronological age, years</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ýéåŕš ········]</translation>
+    </message>
+    <message>
+        <source>Chronological age, months</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ɱöñţĥš ·········]</translation>
+    </message>
+    <message>
+        <source>Chronological age, days</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé, ðåýš ········]</translation>
+    </message>
+    <message>
+        <source>Corrected age, years</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ýéåŕš ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age, months</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ɱöñţĥš ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age, days</source>
+        <translation>[!! Çöŕŕéçţéð åĝé, ðåýš ·······]</translation>
+    </message>
+    <message>
+        <source>Weeks from Birth</source>
+        <translation>[!! Ŵééķš ƒŕöɱ Ɓîŕţĥ ······]</translation>
+    </message>
+    <message>
+        <source>Chronological age in weeks and days</source>
+        <translation>[!! Çĥŕöñöļöĝîçåļ åĝé îñ ŵééķš åñð ðåýš ············]</translation>
+    </message>
+    <message>
+        <source>Weeks from Due Date</source>
+        <translation>[!! Ŵééķš ƒŕöɱ Ðûé Ðåţé ·······]</translation>
+    </message>
+    <message>
+        <source>Corrected age in weeks and days</source>
+        <translation>[!! Çöŕŕéçţéð åĝé îñ ŵééķš åñð ðåýš ···········]</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>[!! Ñöţéš ··]</translation>
+    </message>
+    <message>
+        <source>Copy Results</source>
+        <translation>[!! Çöþý Ŕéšûļţš ····]</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>[!! Çļöšé ··]</translation>
+    </message>
+    <message>
+        <source>Worked subtraction: date of testing, date of birth and age, in years, months and days</source>
+        <translation>[!! Ŵöŕķéð šûƀţŕåçţîöñ: ðåţé öƒ ţéšţîñĝ, ðåţé öƒ ƀîŕţĥ åñð åĝé, îñ ýéåŕš, ɱöñţĥš åñð ðåýš ······························]</translation>
+    </message>
+    <message>
+        <source>Borrows</source>
+        <translation>[!! Ɓöŕŕöŵš ··]</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>[!! Ţöţåļ ··]</translation>
+    </message>
+    <message>
+        <source>Total months and days, months</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš åñð ðåýš, ɱöñţĥš ··········]</translation>
+    </message>
+    <message>
+        <source>Total months and days, days</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš åñð ðåýš, ðåýš ·········]</translation>
+    </message>
+    <message>
+        <source>Exact Days</source>
+        <translation>[!! Éẋåçţ Ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>[!! Éẋåçţ ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Decimal Years</source>
+        <translation>[!! Ðéçîɱåļ Ýéåŕš ·····]</translation>
+    </message>
+    <message>
+        <source>Decimal years, exact days divided by 365.25</source>
+        <translation>[!! Ðéçîɱåļ ýéåŕš, éẋåçţ ðåýš ðîṽîðéð ƀý 365.25 ···············]</translation>
+    </message>
+    <message>
+        <source>Round to Month</source>
+        <translation>[!! Ŕöûñð ţö Ṁöñţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Rounding to a month</source>
+        <translation>[!! Ŕöûñðîñĝ ţö å ɱöñţĥ ·······]</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>[!! Ñöñé ·]</translation>
+    </message>
+    <message>
+        <source>15 days or more round up</source>
+        <translation>[!! 15 ðåýš öŕ ɱöŕé ŕöûñð ûþ ········]</translation>
+    </message>
+    <message>
+        <source>16 days or more round up</source>
+        <translation>[!! 16 ðåýš öŕ ɱöŕé ŕöûñð ûþ ········]</translation>
+    </message>
+    <message>
+        <source>Rounded Age</source>
+        <translation>[!! Ŕöûñðéð Åĝé ····]</translation>
+    </message>
+    <message>
+        <source>Rounded age</source>
+        <translation>[!! Ŕöûñðéð åĝé ····]</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>[!! ÖĶ ·]</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Date of Testing</source>
+        <translation>[!! Ðåţé öƒ Ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>[!! Ðåţé öƒ Ɓîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>[!! Åĝé ·]</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>[!! Ýéåŕ ·]</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>[!! Ṁöñţĥ ··]</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>[!! Ðåý ·]</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Paste</source>
@@ -323,6 +677,10 @@
         <source>Age Details…</source>
         <translation>[!! Åĝé Ðéţåîļš… ····]</translation>
     </message>
+    <message>
+        <source>Class List…</source>
+        <translation>[!! Çļåšš Ļîšţ… ····]</translation>
+    </message>
 </context>
 <context>
     <name>gui::AgeDetailsWnd</name>
@@ -398,6 +756,143 @@
         <source>9999 years, 11 months</source>
         <comment>the widest rounded age; it sizes the field</comment>
         <translation>[!! 9999 ýéåŕš, 11 ɱöñţĥš ·······]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListTable</name>
+    <message>
+        <source>Row %1, refused: %2</source>
+        <translation>[!! Ŕöŵ %1, ŕéƒûšéð: %2 ·······]</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>[!! Ŕöŵ %1 ··]</translation>
+    </message>
+</context>
+<context>
+    <name>gui::ClassListWnd</name>
+    <message>
+        <source>Class List</source>
+        <translation>[!! Çļåšš Ļîšţ ····]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>[!! %1 çåññöţ ƀé öþéñéð: %2 ········]</translation>
+    </message>
+    <message>
+        <source>with ages</source>
+        <extracomment>The name of a saved list: the list&apos;s own name, then this.</extracomment>
+        <translation>[!! ŵîţĥ åĝéš ···]</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>[!! Ñö ļîšţ ýéţ. ····]</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>[!! Ţĥîš ļîšţ çåññöţ ƀé ŕéåð: %1 ··········]</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s), every one computed.</source>
+        <translation>
+            <numerusform>[!! %n ŕöŵ, éṽéŕý öñé çöɱþûţéð. ·········]</numerusform>
+            <numerusform>[!! %n ŕöŵš, éṽéŕý öñé çöɱþûţéð. ··········]</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
+        <translation>
+            <numerusform>[!! %n ŕöŵ; ŕéƒûšéð: %1. Ƒ8 ĝöéš ţö ţĥé ñéẋţ ŕéƒûšéð ŕöŵ. ···················]</numerusform>
+            <numerusform>[!! %n ŕöŵš; ŕéƒûšéð: %1. Ƒ8 ĝöéš ţö ţĥé ñéẋţ ŕéƒûšéð ŕöŵ. ···················]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no list.</source>
+        <translation>[!! Ţĥé çļîþƀöåŕð ĥöļðš ñö ļîšţ. ··········]</translation>
+    </message>
+    <message>
+        <source>Open a Class List</source>
+        <translation>[!! Öþéñ å Çļåšš Ļîšţ ······]</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>[!! ÇŠṼ ƒîļéš (*.çšṽ);;Ţéẋţ ƒîļéš (*.ţẋţ);;Åļļ ƒîļéš (*) ··················]</translation>
+    </message>
+    <message>
+        <source>Save the List with Ages</source>
+        <translation>[!! Šåṽé ţĥé Ļîšţ ŵîţĥ Åĝéš ········]</translation>
+    </message>
+    <message>
+        <source>class list with ages</source>
+        <translation>[!! çļåšš ļîšţ ŵîţĥ åĝéš ·······]</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>[!! ÇŠṼ ƒîļéš (*.çšṽ) ······]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>[!! %1 çåññöţ ƀé ŵŕîţţéñ: %2 ········]</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>[!! Šåṽéð åš %1 ····]</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>[!! Ŕöŵ %1: %2 ····]</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>[!! Þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ (Çţŕļ+Ṽ), öþéñ å ÇŠṼ ƒîļé, öŕ ðŕöþ öñé öñ ţĥîš ŵîñðöŵ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. ··············································································]</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>[!! Ýéåŕ ƒîŕšţ (2016-02-29) ········]</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>[!! Ðåý, ɱöñţĥ, ýéåŕ (29.02.2016) ··········]</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>[!! Ṁöñţĥ, ðåý, ýéåŕ (2/29/2016) ··········]</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>[!! Ĥöŵ ţĥé ðåţéš åŕé ŵŕîţţéñ ·········]</translation>
+    </message>
+    <message>
+        <source>&amp;Dates</source>
+        <translation>[!! &amp;Dåţéš ··]</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>[!! ƒŕöɱ éåçĥ ŕöŵ ·····]</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>[!! Öñé ðåţé öƒ ţéšţîñĝ ƒöŕ éṽéŕý ŕöŵ ············]</translation>
+    </message>
+    <message>
+        <source>Date of &amp;testing</source>
+        <translation>[!! Ðåţé öƒ &amp;téšţîñĝ ······]</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>[!! &amp;Oþéñ… ··]</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>[!! &amp;Såṽé ··]</translation>
+    </message>
+    <message>
+        <source>&amp;Next Refused Row</source>
+        <translation>[!! &amp;Néẋţ Ŕéƒûšéð Ŕöŵ ······]</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>[!! Çļåšš ļîšţ ŵîţĥ åĝéš ·······]</translation>
     </message>
 </context>
 <context>
