@@ -8,6 +8,7 @@
 const assert = require("assert");
 const path = require("path");
 const { readTable, numberText } = require("./tables");
+const { readCatalog, fill } = require("./catalogs");
 
 const TODAY = new Date(2025, 5, 15, 12, 0, 0);
 Date.now = () => TODAY.getTime();
@@ -278,6 +279,60 @@ check("summary", { name: "rounded, term 38" }, () => {
 check("today", { name: "the library's clock" }, () => {
     assert.deepStrictEqual(call("tempello_today"), ["date", "2025", "6", "15"]);
 });
+
+// The languages of the page: told one, the library words what it says from
+// that language's catalog (in English where a text is not translated yet).
+// The refusals of the English table, each matched to its source text to
+// find what it says in another language with the same numbers.
+function sourceOf(catalog, context, text) {
+    for (const source of catalog.sources(context)) {
+        const pattern = new RegExp("^" + source.replace(/[.*+?^${}()|[\]\\]/g, "\\$&").replace(/%[1-9]/g, "(-?[0-9]+)") + "$");
+        const numbers = pattern.exec(text);
+        if (numbers)
+            return { source, numbers: numbers.slice(1) };
+    }
+    return null;
+}
+const AGES_IN_WORDS = [[0, 1, 2], [1, 0, 1], [2, 11, 30], [10, 9, 14]];
+for (const code of ["es", "fr", "de", "pseudo"]) {
+    const catalog = readCatalog(code);
+    check("languages", { name: `${code}: the library speaks it` }, () => {
+        assert.deepStrictEqual(call("tempello_set_language", code), ["language", code]);
+    });
+    eachRow("agerule-refusals", (row) => {
+        const found = sourceOf(catalog, "Refusal", row.message);
+        assert.ok(found, `no source in the catalog reads "${row.message}"`);
+        const answer = call("tempello_calculate", ...split(row.birth), ...split(row.test));
+        assert.deepStrictEqual(answer, ["refused", fill(catalog.say("Refusal", found.source), found.numbers), row.field]);
+    });
+    for (const [years, months, days] of AGES_IN_WORDS)
+        check("languages", { name: `${code}: ${years}/${months}/${days} in words` }, () => {
+            const age = (n, source) => catalog.say("Age", source, n);
+            assert.deepStrictEqual(call("tempello_describe", years, months, days), ["words",
+                fill(catalog.say("Age", "%1, %2, %3"),
+                    [age(years, "%n year(s)"), age(months, "%n month(s)"), age(days, "%n day(s)")]),
+                fill(catalog.say("Age", "%1, %2"), [age(Math.floor(days / 7), "%n week(s)"), age(days % 7, "%n day(s)")])]);
+        });
+    // The decimal years with the language's separator: the same figures as
+    // in English, the separator the catalog's (a single character; "." else).
+    check("languages", { name: `${code}: decimal years` }, () => {
+        const separator = catalog.say("Number", ".");
+        const decimal = (language) => {
+            call("tempello_set_language", language);
+            return call("tempello_details", "2016", "2", "29", "2026", "12", "13", 0)[6];
+        };
+        const inEnglish = decimal("en");
+        assert.match(inEnglish, /^[0-9]+\.[0-9]+$/);
+        assert.strictEqual(decimal(code), inEnglish.replace(".", [...separator].length === 1 ? separator : "."));
+    });
+}
+// Any other code is English.
+check("languages", { name: "an unknown language is English" }, () => {
+    assert.deepStrictEqual(call("tempello_set_language", "xx"), ["language", "en"]);
+    assert.deepStrictEqual(call("tempello_calculate", "2016", "13", "1", "2020", "1", "1"),
+        ["refused", readTable("agerule-refusals").find((row) => row.birth.split("/")[1] === "13").message, "DOBmFld"]);
+});
+call("tempello_set_language", "en");
 
 console.log(`${checked - failures} of ${checked} rows passed`);
 process.exit(failures === 0 ? 0 : 1);

@@ -1,4 +1,5 @@
 #include "tempello_core.h"
+#include "webwords.h"
 
 #include "age/agedetails.h"
 #include "age/agerule.h"
@@ -17,6 +18,13 @@
 namespace {
 
 constexpr char kSeparator = '\x1f';
+
+// The language the page speaks, which tempello_set_language chooses.
+const age::Words *chosenWords = &age::englishWords();
+const age::Words &words()
+{
+    return *chosenWords;
+}
 
 std::string &answer()
 {
@@ -97,11 +105,17 @@ std::vector<std::string> notesIn(const std::vector<age::Message> &notes)
 {
     std::vector<std::string> lines;
     for (const age::Message &note : notes)
-        lines.push_back(age::word(note));
+        lines.push_back(age::word(note, words()));
     return lines;
 }
 
 } // namespace
+
+const char *tempello_set_language(const char *code)
+{
+    chosenWords = &webwords::wordsFor(code);
+    return reply({"language", chosenWords == &age::englishWords() ? "en" : code});
+}
 
 const char *tempello_today(void)
 {
@@ -115,7 +129,7 @@ const char *tempello_calculate(const char *doby, const char *dobm, const char *d
     const age::Outcome outcome = age::computeAge(age::today().year,
                                                  fieldReader({doby, dobm, dobd}, {doty, dotm, dotd}));
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return reply({"refused", age::word(failure->message), fieldName(failure->field)});
+        return reply({"refused", age::word(failure->message, words()), fieldName(failure->field)});
     const age::Age &result = std::get<age::Age>(outcome);
     return reply({"age", number(result.years), number(result.months), number(result.days)});
 }
@@ -126,17 +140,18 @@ const char *tempello_details(const char *doby, const char *dobm, const char *dob
     const age::WorkedOutcome outcome = age::workAge(age::today().year,
                                                     fieldReader({doby, dobm, dobd}, {doty, dotm, dotd}));
     if (const auto *failure = std::get_if<age::Failure>(&outcome))
-        return reply({"refused", age::word(failure->message), fieldName(failure->field)});
+        return reply({"refused", age::word(failure->message, words()), fieldName(failure->field)});
     const age::AgeDetails details = age::ageDetails(std::get<age::Subtraction>(outcome));
     const age::MonthRounding rule = rounding == 1   ? age::MonthRounding::From15Days
                                     : rounding == 2 ? age::MonthRounding::From16Days
                                                     : age::MonthRounding::None;
     const std::optional<age::RoundedAge> rounded = age::roundToMonth(details.worked.age, rule);
-    return reply({"details", age::ageGrid(details.worked), joinLines(age::borrowSteps(details.worked)),
-                  number(details.totalMonths), number(details.remainingDays), number(details.exactDays),
-                  age::describeHundredths(details.decimalYearsHundredths), age::monthRoundingName(rule),
-                  rounded ? age::describeRoundedAge(*rounded) : std::string(),
-                  rounded ? age::monthRoundingNote() : std::string(), age::ageDetailsReport(details, rule)});
+    return reply(
+        {"details", age::ageGrid(details.worked, words()), joinLines(age::borrowSteps(details.worked, words())),
+         number(details.totalMonths), number(details.remainingDays), number(details.exactDays),
+         age::describeHundredths(details.decimalYearsHundredths, words()), age::monthRoundingName(rule, words()),
+         rounded ? age::describeRoundedAge(*rounded, words()) : std::string(),
+         rounded ? age::monthRoundingNote(words()) : std::string(), age::ageDetailsReport(details, rule, words())});
 }
 
 const char *tempello_correct(const char *doby, const char *dobm, const char *dobd, const char *doty, const char *dotm,
@@ -155,9 +170,9 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
     entries.term = static_cast<age::Term>(term);
     entries.rounding = roundToWholeWeeks ? age::GestationRounding::ToWholeWeeks : age::GestationRounding::Exact;
 
-    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entries);
+    const age::CorrectionCommandOutcome outcome = age::calculateCorrection(age::today().year, entries, words());
     if (const auto *refusal = std::get_if<age::CorrectionRefusal>(&outcome))
-        return reply({"refused", age::word(refusal->message),
+        return reply({"refused", age::word(refusal->message, words()),
                       std::visit([](auto field) { return fieldName(field); }, refusal->field)});
 
     const age::CorrectionResult &result = std::get<age::CorrectionResult>(outcome);
@@ -169,8 +184,9 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
                   number(result.dueDate.year), number(result.dueDate.month), number(result.dueDate.day),
                   number(c.daysEarly / 7), number(c.daysEarly % 7), number(c.chronological.years),
                   number(c.chronological.months), number(c.chronological.days), corrected(&age::Age::years),
-                  corrected(&age::Age::months), corrected(&age::Age::days), age::describeWeeks(c.chronologicalDays),
-                  c.correctedDays ? age::describeWeeks(*c.correctedDays) : std::string(),
+                  corrected(&age::Age::months), corrected(&age::Age::days),
+                  age::describeWeeks(c.chronologicalDays, words()),
+                  c.correctedDays ? age::describeWeeks(*c.correctedDays, words()) : std::string(),
                   joinLines(notesIn(result.notes)), result.summary});
 }
 
@@ -217,5 +233,5 @@ const char *tempello_month_length(double year, double month)
 const char *tempello_describe(double years, double months, double days)
 {
     const age::Age age{age::truncateToInt64(years), age::truncateToInt64(months), age::truncateToInt64(days)};
-    return reply({"words", age::describeAge(age), age::describeWeeks(age.days)});
+    return reply({"words", age::describeAge(age, words()), age::describeWeeks(age.days, words())});
 }

@@ -11,6 +11,7 @@
 //             program's control, e.g. "DOByFld" or "DueMFld")
 //   "date"    year, month, day
 //   "none"    nothing more (the text is not one whole date)
+//   "language" the code of the language now spoken
 //   "corrected" the gestational age's weeks and days (as typed, or as the
 //             due date gives them), the due date's year, month, day (of that
 //             gestational age), weeks and days early, chronological years,
@@ -23,6 +24,12 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+
+// The language of every text the library words from now on (refusals,
+// notes, the Age Details, the summaries, ages in words, the decimal
+// separator): a catalog's code ("es", "fr", "de", "pseudo"); any other code,
+// "en" among them, is English. Answers "language" and the code chosen.
+const char *tempello_set_language(const char *code);
 
 // Today's date in the local calendar.
 const char *tempello_today(void);
