@@ -4,16 +4,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace batch {
 
-std::optional<std::string> whyNotText(std::string_view bytes)
+namespace {
+
+// Eight bytes at a time while they are ASCII and none is NUL: a class list is
+// almost all ASCII, and this is the check every row goes through.
+std::size_t asciiPrefix(std::string_view bytes)
 {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
     std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        // A high bit set, or a zero byte (which the subtraction turns into one
+        // with its high bit set).
+        if (((word | ((word - ones) & ~word)) & highs) != 0)
+            break;
+    }
+    return i;
+}
+
+} // namespace
+
+TextProblem textProblem(std::string_view bytes)
+{
+    std::size_t i = asciiPrefix(bytes);
     while (i < bytes.size()) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == 0)
-            return "it is not a text file";
+            return TextProblem::NulByte;
         std::size_t length = 1;
         std::uint32_t lowest = 0;
         if (byte < 0x80) {
@@ -30,24 +53,42 @@ std::optional<std::string> whyNotText(std::string_view bytes)
             length = 4;
             lowest = 0x10000;
         } else {
-            return "it is not UTF-8 text: save it as CSV UTF-8";
+            return TextProblem::NotUtf8;
         }
         if (i + length > bytes.size())
-            return "it is not UTF-8 text: save it as CSV UTF-8";
+            return TextProblem::NotUtf8;
         std::uint32_t code = byte & (0x7f >> length);
         for (std::size_t k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(bytes[i + k]);
             if ((next & 0xc0) != 0x80)
-                return "it is not UTF-8 text: save it as CSV UTF-8";
+                return TextProblem::NotUtf8;
             code = (code << 6) | (next & 0x3f);
         }
         // Overlong forms, surrogates and code points past U+10FFFF are not
         // UTF-8 either.
         if (code < lowest || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
-            return "it is not UTF-8 text: save it as CSV UTF-8";
+            return TextProblem::NotUtf8;
         i += length;
     }
-    return std::nullopt;
+    return TextProblem::None;
+}
+
+std::string textProblemMessage(TextProblem problem)
+{
+    switch (problem) {
+    case TextProblem::None: return {};
+    case TextProblem::NulByte: return "it is not a text file";
+    case TextProblem::NotUtf8: return "it is not UTF-8 text: save it as CSV UTF-8";
+    }
+    return {};
+}
+
+std::optional<std::string> whyNotText(std::string_view bytes)
+{
+    const TextProblem problem = textProblem(bytes);
+    if (problem == TextProblem::None)
+        return std::nullopt;
+    return textProblemMessage(problem);
 }
 
 char detectDelimiter(std::string_view text)
@@ -78,65 +119,134 @@ char detectDelimiter(std::string_view text)
 
 namespace {
 
-struct Reading
-{
-    CsvRecord record;
-    const std::function<void(CsvRecord &)> *onRecord = nullptr;
-};
-
-void onField(void *data, std::size_t length, void *reading)
-{
-    static_cast<Reading *>(reading)->record.fields.emplace_back(static_cast<const char *>(data), length);
-}
-
-void onRecordEnd(int lineEnd, void *data)
-{
-    auto *reading = static_cast<Reading *>(data);
-    reading->record.lineEnd = lineEnd;
-    (*reading->onRecord)(reading->record);
-    reading->record = CsvRecord{};
-}
-
 // Blanks belong to the field: a name's spaces stay as typed.
 int noBlanks(unsigned char)
 {
     return 0;
 }
 
+constexpr const char *kQuoteOutOfPlace = "it is not CSV: a quote is out of place (a quoted field must end in a "
+                                         "quote, and a quote inside one is written twice)";
+
 } // namespace
+
+struct CsvReader::State
+{
+    csv_parser parser{};
+    bool initialised = false;
+    bool failed = false;
+    CsvRecord record;
+    // The fields of the record being read: record.fields[0, count).
+    std::size_t count = 0;
+    std::function<void(CsvRecord &)> onRecord;
+
+    static void onField(void *data, std::size_t length, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        std::vector<std::string> &fields = state->record.fields;
+        // The strings of the records before keep their room: a field as long
+        // as one before it is copied without asking for memory.
+        if (state->count < fields.size())
+            fields[state->count].assign(static_cast<const char *>(data), length);
+        else
+            fields.emplace_back(static_cast<const char *>(data), length);
+        ++state->count;
+    }
+
+    static void onRecordEnd(int lineEnd, void *self)
+    {
+        auto *state = static_cast<State *>(self);
+        std::vector<std::string> &fields = state->record.fields;
+        // A record narrower than the one before gives up the strings it
+        // does not fill.
+        fields.resize(state->count);
+        state->record.lineEnd = lineEnd;
+        state->onRecord(state->record);
+        state->count = 0;
+    }
+};
+
+CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord)
+    : state_(std::make_unique<State>())
+{
+    state_->onRecord = std::move(onRecord);
+    if (csv_init(&state_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
+        state_->failed = true;
+        problem_ = "out of memory";
+        return;
+    }
+    state_->initialised = true;
+    csv_set_delim(&state_->parser, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&state_->parser, noBlanks);
+}
+
+CsvReader::~CsvReader()
+{
+    if (state_->initialised)
+        csv_free(&state_->parser);
+}
+
+bool CsvReader::feed(std::string_view bytes)
+{
+    if (state_->failed)
+        return false;
+    if (csv_parse(&state_->parser, bytes.data(), bytes.size(), State::onField, State::onRecordEnd, state_.get())
+        != bytes.size()) {
+        state_->failed = true;
+        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
+        return false;
+    }
+    return true;
+}
+
+bool CsvReader::finish()
+{
+    if (state_->failed)
+        return false;
+    state_->failed = true; // nothing is read after the end
+    if (csv_fini(&state_->parser, State::onField, State::onRecordEnd, state_.get()) != 0) {
+        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
+        return false;
+    }
+    return true;
+}
 
 std::optional<std::string> readCsv(std::string_view text, char delimiter,
                                    const std::function<void(CsvRecord &)> &onRecord)
 {
-    csv_parser parser;
-    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
-        return "out of memory";
-    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
-    csv_set_space_func(&parser, noBlanks);
-    Reading reading;
-    reading.onRecord = &onRecord;
-    std::optional<std::string> problem;
-    if (csv_parse(&parser, text.data(), text.size(), onField, onRecordEnd, &reading) != text.size()
-        || csv_fini(&parser, onField, onRecordEnd, &reading) != 0)
-        problem = csv_error(&parser) == CSV_EPARSE
-                      ? "it is not CSV: a quote is out of place (a quoted field must end in a quote, and a "
-                        "quote inside one is written twice)"
-                      : "it is too large to read";
-    csv_free(&parser);
-    return problem;
+    CsvReader reader(delimiter, [&](CsvRecord &record) { onRecord(record); });
+    if (!reader.feed(text) || !reader.finish())
+        return reader.problem();
+    return std::nullopt;
 }
 
 std::string csvField(std::string_view field, char delimiter)
 {
-    if (field.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string_view::npos)
-        return std::string(field);
-    std::string quoted = "\"";
+    std::string written;
+    appendCsvField(written, field, delimiter);
+    return written;
+}
+
+void appendCsvField(std::string &out, std::string_view field, char delimiter)
+{
+    bool quote = false;
+    for (const char c : field) {
+        if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote) {
+        out.append(field);
+        return;
+    }
+    out += '"';
     for (const char c : field) {
         if (c == '"')
-            quoted += '"';
-        quoted += c;
+            out += '"';
+        out += c;
     }
-    return quoted + '"';
+    out += '"';
 }
 
 } // namespace batch

@@ -5,7 +5,9 @@
 // CRLF or LF, UTF-8 with or without a byte-order mark. Kept out of the age
 // library, which the web page builds without libcsv.
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +16,16 @@
 namespace batch {
 
 inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+// What keeps bytes from being UTF-8 text: the first NUL byte, or else a
+// sequence UTF-8 does not allow (cut short, overlong, a surrogate, past
+// U+10FFFF).
+enum class TextProblem { None, NulByte, NotUtf8 };
+TextProblem textProblem(std::string_view bytes);
+
+// The problem as a sentence about the whole input: "it is not a text file",
+// "it is not UTF-8 text: save it as CSV UTF-8"; empty for none.
+std::string textProblemMessage(TextProblem problem);
 
 // Why the bytes are not UTF-8 text (a NUL byte, or a sequence UTF-8 does not
 // allow), or none.
@@ -37,8 +49,38 @@ struct CsvRecord
 std::optional<std::string> readCsv(std::string_view text, char delimiter,
                                    const std::function<void(CsvRecord &)> &onRecord);
 
+// The same, read piece by piece as the bytes come: a record is handed on as
+// soon as its line is complete, and only the record being read is kept. The
+// record handed on is the reader's own, emptied again after the call (its
+// fields' room kept for the next one).
+class CsvReader
+{
+public:
+    CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord);
+    ~CsvReader();
+    CsvReader(const CsvReader &) = delete;
+    CsvReader &operator=(const CsvReader &) = delete;
+
+    // The next bytes. False once the quotes are out of place (problem() says
+    // so): nothing after that is read.
+    bool feed(std::string_view bytes);
+    // The end of the text: the last record when no line end closed it. False
+    // when a quoted field was still open.
+    bool finish();
+    // Why the text could not be read; empty while it could.
+    const std::string &problem() const { return problem_; }
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+    std::string problem_;
+};
+
 // A field as CSV: quoted, its quotes doubled, when it holds the separator, a
 // quote or a line break.
 std::string csvField(std::string_view field, char delimiter);
+
+// The same, added to the end of out.
+void appendCsvField(std::string &out, std::string_view field, char delimiter);
 
 } // namespace batch

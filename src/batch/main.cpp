@@ -5,12 +5,10 @@
 #include "batch/classlistcsv.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -131,27 +129,40 @@ int main(int argc, char **argv)
         return refuse("--test-date \"" + options.testDate
                       + "\" is not a date such as 2026-03-02 (a day-first or month-first date needs --date-order)");
 
-    std::string input;
     const std::string name = pathGiven && path != "-" ? path : std::string("standard input");
+    std::FILE *input = stdin;
     if (pathGiven && path != "-") {
-        std::ifstream file(path, std::ios::binary);
-        if (!file)
+        input = std::fopen(path.c_str(), "rb");
+        if (!input)
             return refuse("cannot open " + path);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        input = std::move(bytes).str();
-    } else {
-        std::ostringstream bytes;
-        bytes << std::cin.rdbuf();
-        input = std::move(bytes).str();
     }
 
-    const batch::ClassListRun run = batch::runClassList(input, options, age::today().year);
-    if (run.status == batch::ClassListStatus::Unreadable)
-        return refuse(name + ": " + run.problem);
-    std::cout << run.output;
-    std::cout.flush();
-    if (!std::cout)
+    // Read and written a megabyte at a time; the list is never held whole.
+    batch::ClassListStream stream(
+        options, age::today().year,
+        [](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size(); },
+        std::size_t(1) << 20);
+    std::vector<char> buffer(std::size_t(1) << 20);
+    bool readFailed = false;
+    for (;;) {
+        const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), input);
+        if (got > 0 && !stream.feed(std::string_view(buffer.data(), got)))
+            break;
+        if (got < buffer.size()) {
+            readFailed = std::ferror(input) != 0;
+            break;
+        }
+    }
+    if (input != stdin)
+        std::fclose(input);
+    if (readFailed)
+        return refuse("cannot read " + name);
+    const batch::ClassListStatus status = stream.finish();
+    if (stream.outputFailed())
         return refuse("cannot write the output");
-    return static_cast<int>(run.status);
+    if (status == batch::ClassListStatus::Unreadable)
+        return refuse(name + ": " + stream.problem());
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        return refuse("cannot write the output");
+    return static_cast<int>(status);
 }
