@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace age {
 
@@ -61,11 +63,51 @@ constexpr std::array<std::string_view, 4> kTestNames = {"date of testing", "date
 constexpr std::array<std::string_view, 2> kGestationNames = {"gestational age", "gestation"};
 constexpr std::array<std::string_view, 1> kDueDateNames = {"due date"};
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The shape almost every list has, "2016-02-29" (or with "/" or "." and
+// one-digit months and days), read at once. It reads as splitWholeDate reads
+// it in every order: nothing to trim, and a four-digit first part is a year.
+// Anything else, blanks around included, is left to splitWholeDate.
+std::optional<DateEntry> plainYearFirstDate(std::string_view text)
+{
+    if (text.size() < 8 || text.size() > 10 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[2])
+        || !isDigit(text[3]))
+        return std::nullopt;
+    const char separator = text[4];
+    if (separator != '-' && separator != '/' && separator != '.')
+        return std::nullopt;
+    std::size_t at = 5;
+    const auto part = [&](std::int64_t &value) {
+        std::size_t digits = 0;
+        value = 0;
+        while (at < text.size() && isDigit(text[at]) && digits < 3) {
+            value = value * 10 + (text[at] - '0');
+            ++at;
+            ++digits;
+        }
+        return digits == 1 || digits == 2;
+    };
+    DateEntry date;
+    date.year = (text[0] - '0') * 1000 + (text[1] - '0') * 100 + (text[2] - '0') * 10 + (text[3] - '0');
+    if (!part(date.month) || at >= text.size() || text[at] != separator)
+        return std::nullopt;
+    ++at;
+    if (!part(date.day) || at != text.size())
+        return std::nullopt;
+    return date;
+}
+
 // A date's text read into the three numbers the rule checks; an empty text
 // gives three zeros, which the rule refuses as it refuses empty fields.
 std::variant<DateEntry, std::string> readDate(std::string_view text, std::optional<DateOrder> order,
-                                              const std::string &what)
+                                              std::string_view what)
 {
+    if (const std::optional<DateEntry> date = plainYearFirstDate(text))
+        return *date;
     if (trimmedAscii(text).empty())
         return DateEntry{};
     if (order) {
@@ -74,7 +116,7 @@ std::variant<DateEntry, std::string> readDate(std::string_view text, std::option
     }
     if (const std::optional<DateEntry> date = splitWholeDate(text, DateOrder::YearMonthDay))
         return *date;
-    const std::string quoted = what + " \"" + std::string(text) + "\"";
+    const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
     // 03/04/2016 is 3 April or 4 March: only the user knows which.
     if (!order || *order == DateOrder::YearMonthDay) {
         if (splitWholeDate(text, DateOrder::DayMonthYear) || splitWholeDate(text, DateOrder::MonthDayYear))
@@ -111,9 +153,23 @@ DateTexts textsOf(const DateEntry &date)
     return {std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
 }
 
-ClassListResult refusal(std::string message)
+constexpr std::size_t kResultColumns = 11;
+
+// A refused row: every result column empty, the message in the error.
+void refuse(ClassListResult &result, std::string_view message)
 {
-    return ClassListResult{std::vector<std::string>(classListResultHeaders().size()), std::move(message)};
+    result.columns.resize(kResultColumns);
+    for (std::string &column : result.columns)
+        column.clear();
+    result.error.assign(message);
+}
+
+// A whole number into a column, its room kept.
+void setNumber(std::string &column, std::int64_t value)
+{
+    char digits[24];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+    column.assign(digits, written.ptr);
 }
 
 } // namespace
@@ -155,44 +211,53 @@ bool readsAsClassListDate(std::string_view text, std::optional<DateOrder> order)
 
 ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order)
 {
+    ClassListResult result;
+    computeClassListRow(currentYear, ClassListRowView{row.birth, row.test, row.gestationalAge, row.dueDate}, order,
+                        result);
+    return result;
+}
+
+void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, std::optional<DateOrder> order,
+                         ClassListResult &result)
+{
     // The fields in the calculator's order: a refusal names the first that
     // fails, as the calculator's does.
     const auto birthRead = readDate(row.birth, order, "Date of birth");
     if (const auto *message = std::get_if<std::string>(&birthRead))
-        return refusal(*message);
+        return refuse(result, *message);
     const DateEntry birth = std::get<DateEntry>(birthRead);
     const auto testRead = readDate(row.test, order, "Date of testing");
     if (const auto *message = std::get_if<std::string>(&testRead)) {
         if (!isAcceptedBirthDate(currentYear, birth))
-            return refusal(failureOf(workAge(currentYear, birth, DateEntry{})));
-        return refusal(*message);
+            return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{})));
+        return refuse(result, *message);
     }
     const DateEntry test = std::get<DateEntry>(testRead);
 
     const WorkedOutcome worked = workAge(currentYear, birth, test);
     if (std::holds_alternative<Failure>(worked))
-        return refusal(failureOf(worked));
+        return refuse(result, failureOf(worked));
     const AgeDetails details = ageDetails(std::get<Subtraction>(worked));
-
-    ClassListResult result;
-    result.columns = {std::to_string(details.worked.age.years),
-                      std::to_string(details.worked.age.months),
-                      std::to_string(details.worked.age.days),
-                      std::to_string(details.totalMonths),
-                      std::to_string(details.remainingDays),
-                      std::to_string(details.exactDays),
-                      describeHundredths(details.decimalYearsHundredths),
-                      {},
-                      {},
-                      {},
-                      {}};
 
     const bool hasGestation = !trimmedAscii(row.gestationalAge).empty();
     const bool hasDueDate = !trimmedAscii(row.dueDate).empty();
-    if (!hasGestation && !hasDueDate)
-        return result;
     if (hasGestation && hasDueDate)
-        return refusal("Give the gestational age or the due date, not both");
+        return refuse(result, "Give the gestational age or the due date, not both");
+
+    result.columns.resize(kResultColumns);
+    result.error.clear();
+    std::vector<std::string> &columns = result.columns;
+    setNumber(columns[0], details.worked.age.years);
+    setNumber(columns[1], details.worked.age.months);
+    setNumber(columns[2], details.worked.age.days);
+    setNumber(columns[3], details.totalMonths);
+    setNumber(columns[4], details.remainingDays);
+    setNumber(columns[5], details.exactDays);
+    columns[6] = describeHundredths(details.decimalYearsHundredths);
+    for (std::size_t i = 7; i < kResultColumns; ++i)
+        columns[i].clear();
+    if (!hasGestation && !hasDueDate)
+        return;
 
     CorrectionEntries entries;
     entries.birth = textsOf(birth);
@@ -200,32 +265,31 @@ ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow
     if (hasGestation) {
         const auto gestation = splitGestation(row.gestationalAge);
         if (!gestation)
-            return refusal("Gestational age \"" + row.gestationalAge + "\" is not weeks and days such as 34+2");
+            return refuse(result, "Gestational age \"" + std::string(row.gestationalAge)
+                                      + "\" is not weeks and days such as 34+2");
         entries.source = GestationSource::GestationalAge;
         entries.weeks = (*gestation)[0];
         entries.days = (*gestation)[1];
     } else {
         const auto dueRead = readDate(row.dueDate, order, "Due date");
         if (const auto *message = std::get_if<std::string>(&dueRead))
-            return refusal(*message);
+            return refuse(result, *message);
         entries.source = GestationSource::DueDate;
         entries.dueDate = textsOf(std::get<DateEntry>(dueRead));
     }
 
     const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries);
     if (const auto *refused = std::get_if<CorrectionRefusal>(&corrected))
-        return refusal(word(refused->message));
+        return refuse(result, word(refused->message));
     const CorrectionResult &correction = std::get<CorrectionResult>(corrected);
     if (const std::optional<Age> &age = correction.correction.corrected) {
-        result.columns[7] = std::to_string(age->years);
-        result.columns[8] = std::to_string(age->months);
-        result.columns[9] = std::to_string(age->days);
+        setNumber(columns[7], age->years);
+        setNumber(columns[8], age->months);
+        setNumber(columns[9], age->days);
     }
-    std::string notes;
+    std::string &notes = columns[10];
     for (const Message &note : correction.notes)
         notes += (notes.empty() ? "" : " ") + word(note);
-    result.columns[10] = notes;
-    return result;
 }
 
 } // namespace age

@@ -60,10 +60,24 @@ struct ClassListResult
     bool refused() const { return !error.empty(); }
 };
 
+// The same row as views of texts kept elsewhere (a reader's own record).
+struct ClassListRowView
+{
+    std::string_view birth;
+    std::string_view test;
+    std::string_view gestationalAge;
+    std::string_view dueDate;
+};
+
 // The row by the rule: dates year first ("2016-02-29", "2016/2/29") or, with
 // an order, in that order ("29.02.2016" for DayMonthYear); never guessed. An
 // empty date is refused as the calculator refuses empty fields.
 ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order);
+
+// The same into a result kept from row to row, whose texts keep their room:
+// a list of many rows is worked without asking for memory for each.
+void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, std::optional<DateOrder> order,
+                         ClassListResult &result);
 
 // Whether a text reads as a date in the given order (or year first), the
 // checks of the rule aside: for a date of testing given for the whole list.
