@@ -41,10 +41,17 @@ Options:
   --delimiter CHAR        the separator: "," or ";" or "tab"
   --help                  show this help and exit
 
+Each row is written as soon as it is read, so a list of any length takes
+little memory. Nothing is written before the header and the first row are
+read: a list whose header line or first row is not UTF-8 text or not CSV is
+not read at all. Further on, a row that is not UTF-8 text is refused like any
+other, and a quote out of place stops the reading there: the rows before it
+are written and the status is 2, the row's number on standard error.
+
 Exit status: 0 when every row was computed, 1 when some rows were refused
 (their messages in the Error column), 2 when the input could not be read or
-the options are wrong (a message on standard error, nothing on standard
-output).
+the options are wrong (a message on standard error, and nothing on standard
+output but the rows before a quote out of place).
 
 Example:
   tempello-batch --date-order dmy --test-date 2026-03-02 class.csv > ages.csv
