@@ -1,0 +1,254 @@
+// Every text of the windows in the pseudo-language: the splash, the
+// calculator and its menus, the tool windows, and a refusal's message box,
+// each opened with real keys and clicks. A text that a catalog gave is marked
+// "[!! ... ]" and written in accented letters; apart from the product's name
+// and its copyright notice, no text may hold a word in plain letters, only
+// figures and signs (a date, an age). A word left is a text that escaped
+// translation.
+
+#include "app/windowhub.h"
+#include "menu/menu.h"
+#include "support/testapp.h"
+#include "support/typing.h"
+#include "version/versioninfo.h"
+#include "windows/about/aboutwnd.h"
+#include "windows/agedetails/agedetailswnd.h"
+#include "windows/correctedage/correctedagewnd.h"
+#include "windows/main/controlwnd.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+enum class Scene { Splash, Calculator, Menu, CorrectedAge, AgeDetails, AgeDetailsWorked, Refusal };
+
+// The texts of a widget that a reader sees or hears, each with where it is.
+void addTexts(QWidget *widget, QStringList &texts)
+{
+    const QString where = QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ')
+                          + widget->objectName() + QStringLiteral(": ");
+    QStringList own{widget->accessibleName(), widget->accessibleDescription(), widget->toolTip()};
+    if (widget->isWindow())
+        own << widget->windowTitle();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        own << label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+        own << button->text();
+    if (auto *field = qobject_cast<QLineEdit *>(widget))
+        own << field->text() << field->placeholderText();
+    if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
+        own << text->toPlainText();
+    if (auto *box = qobject_cast<QComboBox *>(widget)) {
+        for (int i = 0; i < box->count(); ++i)
+            own << box->itemText(i);
+    }
+    for (const QString &text : std::as_const(own)) {
+        if (!text.isEmpty())
+            texts << where + text;
+    }
+}
+
+QStringList textsOfWindow(QWidget *window)
+{
+    QStringList texts;
+    addTexts(window, texts);
+    for (QWidget *child : window->findChildren<QWidget *>())
+        addTexts(child, texts);
+    return texts;
+}
+
+// The captions of every menu and item of the menu bar.
+QStringList textsOfMenu()
+{
+    QStringList texts;
+    for (QAction *action : Menu()->findChildren<QAction *>()) {
+        if (!action->isSeparator() && !action->text().isEmpty())
+            texts << QStringLiteral("menu ") + action->objectName() + QStringLiteral(": ") + action->text();
+    }
+    return texts;
+}
+
+// The English words of a text (after its "where: "), outside the product's
+// name and the copyright notice. The pseudo-language writes every letter of a
+// translation accented, so a run of plain letters is English, whether it
+// stands alone, beside a translation or was filled into one ("%1").
+QStringList wordsLeft(const QString &text)
+{
+    QString left = text.section(QStringLiteral(": "), 1);
+    left.remove(QStringLiteral(TEMPELLO_COPYRIGHT));
+    left.remove(QStringLiteral(TEMPELLO_NAME));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList words;
+    for (auto match = word.globalMatch(left); match.hasNext();)
+        words << match.next().captured();
+    return words;
+}
+
+gui::ControlWnd *calculator()
+{
+    return gui::ControlWnd::existing();
+}
+
+// The texts of the message box that pressing Calculate brings up, closed
+// with Escape once read.
+QStringList textsOfRefusal()
+{
+    QStringList texts;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || seen)
+            return;
+        seen = true;
+        texts = textsOfWindow(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll.start();
+    QTimer::singleShot(5000, [&] {
+        if (QWidget *stuck = QApplication::activeModalWidget())
+            stuck->close();
+    });
+    QTest::mouseClick(calculator()->CalcBtn(), Qt::LeftButton);
+    if (!seen)
+        texts << QStringLiteral("no message box: came up");
+    return texts;
+}
+
+} // namespace
+
+class tst_PseudoLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void wordsLeftAreFound_data();
+    void wordsLeftAreFound();
+    void noTextLeftInEnglish_data();
+    void noTextLeftInEnglish();
+    void englishIsStillTheSource();
+};
+
+void tst_PseudoLanguage::cleanup()
+{
+    if (QWidget *box = QApplication::activeModalWidget())
+        box->close();
+    delete gui::CorrectedAgeWnd::existing();
+    delete gui::AgeDetailsWnd::existing();
+    testapp::discardWindows();
+}
+
+// The check itself: a word outside the marks is found, wherever it is; a
+// date, an age in figures, the name and the notice are not words.
+void tst_PseudoLanguage::wordsLeftAreFound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("plain English") << "QPushButton CalcBtn: Calculate" << QStringList{"Calculate"};
+    QTest::newRow("translated") << QString::fromUtf8("QLabel Title: [!! Çåļçûļåţé ····]") << QStringList();
+    QTest::newRow("English filled into a translation")
+        << QString::fromUtf8("QLineEdit RoundedFld: [!! Ŕöûñðéð åĝé, None ·····]") << QStringList{"None"};
+    QTest::newRow("translation inside a translation")
+        << QString::fromUtf8("QLabel Note: [!! Åĝé: [!! %n ýéåŕš ···] ··]") << QStringList();
+    QTest::newRow("English beside a translation")
+        << QString::fromUtf8("QLabel Note: [!! Åĝé ··] in years") << QStringList{"in", "years"};
+    QTest::newRow("a date and an age") << "QLineEdit DOTyFld: 2025/03/07 12;5;3" << QStringList();
+    QTest::newRow("name and notice") << QStringLiteral("Canvas Label1: " TEMPELLO_NAME " " TEMPELLO_COPYRIGHT)
+                                     << QStringList();
+    QTest::newRow("a single letter") << "QLabel Note: 3 y" << QStringList();
+}
+
+void tst_PseudoLanguage::wordsLeftAreFound()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, words);
+    QCOMPARE(wordsLeft(text), words);
+}
+
+void tst_PseudoLanguage::noTextLeftInEnglish_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("splash") << Scene::Splash;
+    QTest::newRow("calculator") << Scene::Calculator;
+    QTest::newRow("menu bar") << Scene::Menu;
+    QTest::newRow("Corrected Age") << Scene::CorrectedAge;
+    QTest::newRow("Age Details, empty") << Scene::AgeDetails;
+    QTest::newRow("Age Details, worked") << Scene::AgeDetailsWorked;
+    QTest::newRow("refusal") << Scene::Refusal;
+}
+
+void tst_PseudoLanguage::noTextLeftInEnglish()
+{
+    QFETCH(Scene, scene);
+
+    QStringList texts;
+    if (scene == Scene::Splash) {
+        AboutWnd();
+        QVERIFY(QTest::qWaitForWindowExposed(gui::AboutWnd::existing()));
+        texts = textsOfWindow(gui::AboutWnd::existing());
+    } else {
+        QVERIFY(testapp::openCalculator());
+        gui::ControlWnd *w = calculator();
+        switch (scene) {
+        case Scene::Calculator: texts = textsOfWindow(w); break;
+        case Scene::Menu: texts = textsOfMenu(); break;
+        case Scene::CorrectedAge:
+            QTest::keyClick(w->focusWidget(), Qt::Key_G, Qt::ControlModifier);
+            QVERIFY(gui::CorrectedAgeWnd::existing());
+            texts = textsOfWindow(gui::CorrectedAgeWnd::existing());
+            break;
+        case Scene::AgeDetailsWorked:
+            typing::typeDate(QStringLiteral("2000/5/20"), w->DOByFld(), w->DOBmFld(), w->DOBdFld());
+            QTest::mouseClick(w->CalcBtn(), Qt::LeftButton);
+            QVERIFY(!w->AgeYFld()->text().isEmpty());
+            [[fallthrough]];
+        case Scene::AgeDetails:
+            QTest::keyClick(w->focusWidget(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(gui::AgeDetailsWnd::existing());
+            texts = textsOfWindow(gui::AgeDetailsWnd::existing());
+            break;
+        case Scene::Refusal:
+            typing::typeDate(QStringLiteral("2000/0/5"), w->DOByFld(), w->DOBmFld(), w->DOBdFld());
+            texts = textsOfRefusal();
+            break;
+        case Scene::Splash: break;
+        }
+    }
+
+    QVERIFY(!texts.isEmpty());
+    QStringList english;
+    for (const QString &text : std::as_const(texts)) {
+        if (!wordsLeft(text).isEmpty())
+            english << text;
+    }
+    QVERIFY2(english.isEmpty(),
+             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+}
+
+// The pseudo-language is made from the English: a text comes back as its
+// source, accented and marked, so that the English stays what the catalogs
+// translate.
+void tst_PseudoLanguage::englishIsStillTheSource()
+{
+    QCOMPARE(QCoreApplication::translate("gui::ToolWnd", "Close"), QStringLiteral("[!! Çļöšé ··]"));
+    QCOMPARE(QCoreApplication::translate("gui::CorrectedAgeWnd", "%n weeks", nullptr, 39),
+             QStringLiteral("[!! 39 ŵééķš ···]"));
+}
+
+TEMPELLO_TEST_MAIN_IN_LANGUAGE(tst_PseudoLanguage, "pseudo")
+#include "tst_pseudolanguage.moc"
