@@ -201,7 +201,7 @@ struct ClassListStream::State
         // stopped ("it is not CSV: ..." becomes "row 12 is not CSV: ...").
         std::string why = reader->problem();
         if (why.starts_with("it "))
-            why.replace(0, 2, "row " + std::to_string(rows + 1) + " ");
+            why.replace(0, 2, "row " + std::to_string(rows + 1));
         flush();
         if (!ended)
             fail(why + "; the rows before it are written");
