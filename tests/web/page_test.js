@@ -17,6 +17,7 @@ const http = require("http");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const { startBrowser } = require("./browser");
+const { readCatalog, fill } = require("./catalogs");
 
 const PAGE_DIR = path.resolve(process.argv[2]);
 let browser = null;
@@ -990,6 +991,191 @@ async function httpTests() {
     await page.close();
 }
 
+// The page in the reader's language, each text from that language's
+// catalog as the translators wrote it (read here from the .ts file, never
+// from the page), in English where one is not translated yet.
+const openIn = async (page, query) => {
+    await page.goto(pathToFileURL(PAGE_DIR).href + "/index.html" + query);
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+};
+const pasteInto = async (page, id, text) => {
+    await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+    await page.focus(`[id="${id}"]`);
+    await page.keyboard.press("Control+V");
+};
+// Days from one date to another, and those days as decimal years to the
+// hundredth (days / 365.25, rounded), worked out here from the calendar.
+const daysBetween = (from, to) => (Date.UTC(...to.split("/").map((n, i) => Number(n) - (i === 1 ? 1 : 0)))
+    - Date.UTC(...from.split("/").map((n, i) => Number(n) - (i === 1 ? 1 : 0)))) / 86400000;
+function decimalYears(days, separator) {
+    const hundredths = Math.round((days * 100) / 365.25);
+    return `${Math.floor(hundredths / 100)}${separator}${String(hundredths % 100).padStart(2, "0")}`;
+}
+
+async function languageTests() {
+    const page = await browser.context.newPage();
+    const base = pathToFileURL(PAGE_DIR).href + "/";
+    const seen = watch(browser.context, base);
+    const LANGUAGE_TABLE = [
+        // the address's query, the browser's languages, the language the page speaks
+        ["", ["fr-CA", "en"], "fr"],
+        ["", ["ja", "de-AT", "es"], "de"],
+        ["", ["ja", "zh"], "en"],
+        ["?lang=es", ["fr-CA"], "es"],
+        ["?lang=pseudo", ["de"], "pseudo"],
+        ["?lang=xx", ["de"], "de"],
+        ["?lang=en", ["de"], "en"],
+    ];
+    for (const [query, languages, expected] of LANGUAGE_TABLE)
+        await step(`languages: "${query}" with the browser in ${languages.join(", ")} speaks ${expected}`, async () => {
+            const session = await page.context().newCDPSession(page);
+            try {
+                await session.send("Network.setUserAgentOverride", {
+                    userAgent: await page.evaluate(() => navigator.userAgent), acceptLanguage: languages.join(","),
+                });
+                await openIn(page, query);
+                assert.deepStrictEqual(await page.evaluate(() => navigator.languages), languages);
+            } finally {
+                await session.detach();
+            }
+            const catalog = expected === "en" ? null : readCatalog(expected);
+            const say = (source) => (catalog ? catalog.say("Page", source) : source);
+            assert.strictEqual(await page.getAttribute("html", "lang"), expected === "pseudo" ? "en-XA" : expected);
+            assert.strictEqual(await page.textContent("label[for='DOTyFld']"), say("Date of Testing"));
+            assert.strictEqual(await page.getAttribute("#DOByFld", "aria-label"), say("Date of birth, year"));
+            assert.strictEqual(await page.inputValue("#Language"), expected === "pseudo" ? "en" : expected);
+        });
+
+    const es = readCatalog("es");
+    await step("languages: ?lang=es computes an age and refuses a bad date in Spanish", async () => {
+        await openIn(page, "?lang=es");
+        await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "2",
+            DOBdFld: "29" });
+        await page.click("#CalcBtn");
+        assert.deepStrictEqual(await values(page, ["AgeYFld", "AgeMfld", "AgeDFld"]), ["10", "9", "14"]);
+        assert.strictEqual(await page.textContent("#AgeSaid"), fill(es.say("Page", "Age: %1"),
+            [fill(es.say("Age", "%1, %2, %3"), [es.say("Age", "%n year(s)", 10), es.say("Age", "%n month(s)", 9),
+                es.say("Age", "%n day(s)", 14)])]));
+        await setFields(page, { DOBmFld: "13" });
+        await page.click("#CalcBtn");
+        await expectRefusal(page, es.say("Refusal", "DOB month must range from 1 to 12"), "DOBmFld");
+        await setFields(page, { DOBmFld: "2", DOBdFld: "30" });
+        await page.click("#CalcBtn");
+        await expectRefusal(page, fill(es.say("Refusal", "DOB day must range from 1 to %1"), ["29"]), "DOBdFld");
+        assert.strictEqual(await page.textContent("#CalcBtn"), es.say("Page", "Calculate"));
+    });
+
+    const fr = readCatalog("fr");
+    await step("languages: ?lang=fr writes decimal years with its separator and reads 29/02/2016 day first",
+        async () => {
+            await openIn(page, "?lang=fr");
+            // The browser's locale writes month first; the language decides.
+            const session = await page.context().newCDPSession(page);
+            try {
+                await session.send("Emulation.setLocaleOverride", { locale: "en-US" });
+                await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "", DOBmFld: "",
+                    DOBdFld: "" });
+                await pasteInto(page, "DOBmFld", "29/02/2016");
+                assert.deepStrictEqual(await values(page, ["DOByFld", "DOBmFld", "DOBdFld"]), ["2016", "2", "29"]);
+                await pasteInto(page, "DOTdFld", "02/29/2016");
+                assert.deepStrictEqual(await values(page, ["DOTyFld", "DOTmFld", "DOTdFld"]), ["2026", "12", "13"]);
+            } finally {
+                await session.detach();
+            }
+            await page.click("#ToolsAgeDetails");
+            const separator = fr.say("Number", ".");
+            assert.strictEqual(await page.inputValue("#AD-DecimalYFld"),
+                decimalYears(daysBetween("2016/2/29", "2026/12/13"), separator));
+            assert.strictEqual(await page.inputValue("#AD-ExactDFld"), String(daysBetween("2016/2/29", "2026/12/13")));
+            await page.click("#AD-CloseBtn");
+        });
+
+    // Every text on the page in the pseudo-language, which marks each one
+    // "[!! ... ··]": what is left once the marked parts are taken out has no
+    // letter. Numbers and dates, the product name, the credit and the
+    // copyright, and the languages' own names in the choice stay as they are.
+    await step("languages: ?lang=pseudo leaves no English on the page, in any view or message", async () => {
+        await openIn(page, "?lang=pseudo");
+        await setFields(page, { DOTyFld: "2026", DOTmFld: "12", DOTdFld: "13", DOByFld: "2016", DOBmFld: "13",
+            DOBdFld: "29" });
+        await page.click("#CalcBtn");
+        await page.locator("#Message").waitFor({ state: "visible", timeout: 5000 });
+        const refusal = await page.textContent("#MessageText");
+        await page.keyboard.press("Enter");
+        await setFields(page, { DOBmFld: "2" });
+        await page.click("#CalcBtn");
+        await page.click("#ToolsAgeDetails");
+        await page.selectOption("#AD-RoundingBox", "1");
+        await page.click("#AD-CopyBtn");
+        await until(page, () => document.getElementById("AD-CopyStatus").textContent !== "");
+        await page.click("#ToolsCorrectedAge");
+        await setFields(page, { "CA-DueYFld": "2016", "CA-DueMFld": "3", "CA-DueDFld": "10" });
+        await page.click("#CA-RoundBox");
+        await page.click("#CA-CopyBtn");
+        await until(page, () => document.getElementById("CA-CopyStatus").textContent !== "");
+        const texts = await page.evaluate(() => {
+            const kept = ["Label1", "MessageTitle", "Language"];
+            const found = [];
+            const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                const parent = node.parentElement;
+                if (parent.closest("script, style, noscript") || kept.some((id) => parent.closest(`#${id}`)))
+                    continue;
+                // The copyright, after the help text's sentences.
+                if (parent.id === "Purpose")
+                    continue;
+                found.push(node.nodeValue);
+            }
+            for (const name of ["aria-label", "placeholder", "title"])
+                document.querySelectorAll(`[${name}]`).forEach((e) => found.push(e.getAttribute(name)));
+            document.querySelectorAll("input:not([type=checkbox])").forEach((e) => found.push(e.value));
+            found.push(document.querySelector("meta[name='description']").content);
+            return found;
+        });
+        const unmarked = (text) => {
+            let rest = text;
+            for (let before = null; before !== rest;) {
+                before = rest;
+                rest = rest.replace(/\[!![^[\]]*\]/g, "");
+            }
+            return /\p{L}/u.test(rest) ? rest.trim() : null;
+        };
+        const english = texts.map(unmarked).filter((rest) => rest !== null);
+        assert.deepStrictEqual(english, []);
+        // What was checked includes the library's words and the page's own.
+        assert.ok(refusal.startsWith("[!!"), refusal);
+        for (const id of ["AD-Grid", "AD-Steps", "AD-Note", "AD-CopyStatus", "CA-Notes", "CA-CopyStatus", "AgeSaid"])
+            assert.match(await page.textContent(`#${id}`), /\[!!/, id);
+        for (const id of ["AD-RoundedFld", "CA-AgeWeeksFld", "CA-CorrWeeksFld"])
+            assert.match(await page.inputValue(`#${id}`), /\[!!/, id);
+        assert.match(await page.textContent("#CA-RoundText"), /\[!!/);
+    });
+
+    await step("languages: the language choice puts the language into the address and speaks it", async () => {
+        await openIn(page, "");
+        const de = readCatalog("de");
+        await Promise.all([page.waitForNavigation(), page.selectOption("#Language", "de")]);
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "de");
+        assert.strictEqual(await page.getAttribute("html", "lang"), "de");
+        assert.strictEqual(await page.inputValue("#Language"), "de");
+        assert.strictEqual(await page.textContent("label[for='DOByFld']"), de.say("Page", "Date of Birth"));
+        // And back to English, the page as it always was.
+        await Promise.all([page.waitForNavigation(), page.selectOption("#Language", "en")]);
+        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+        assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "en");
+        assert.strictEqual(await page.textContent("label[for='DOByFld']"), "Date of Birth");
+    });
+
+    await step("languages: nothing requested beyond the page, nothing stored, no console error", async () => {
+        assert.deepStrictEqual(seen.foreign, []);
+        assert.deepStrictEqual(seen.errors, []);
+        assert.deepStrictEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+            sessionStorage.length]), ["", 0, 0]);
+    });
+    await page.close();
+}
+
 // A school server over plain HTTP (here a name that Chromium maps to
 // 127.0.0.1): no secure context, no service worker, no clipboard API; the page
 // says so, and Copy Results still copies.
@@ -1017,11 +1203,12 @@ async function plainHttpTests() {
 }
 
 (async () => {
-    browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1"] });
+    browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1", "--lang=en-US"] });
     await fileTests();
     await ageDetailsTests();
     await axeTests();
     await olderBrowserTests();
+    await languageTests();
     await httpTests();
     await plainHttpTests();
 })().catch((error) => {

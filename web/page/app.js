@@ -8,6 +8,74 @@
     const SEPARATOR = "\x1f";
     let core = null;
 
+    // The reader's language: the one ?lang= names in the address, else the
+    // first of the browser's languages that the page speaks (by its primary
+    // subtag: "fr-CA" is French), else English. ?lang=pseudo gives the
+    // pseudo-language that shows where a text escaped translation.
+    const LANGUAGES = ["en", "es", "fr", "de"];
+    function chooseLanguage() {
+        const asked = (new URLSearchParams(location.search).get("lang") || "").toLowerCase();
+        if (asked === "pseudo" || LANGUAGES.includes(asked))
+            return asked;
+        for (const tag of navigator.languages || [navigator.language || ""]) {
+            const primary = String(tag).toLowerCase().split("-")[0];
+            if (LANGUAGES.includes(primary))
+                return primary;
+        }
+        return "en";
+    }
+    const language = chooseLanguage();
+    // The language's texts, made from the translation catalogs at build time
+    // (TEMPELLO_TEXTS, just before this script); what is missing is English.
+    const catalog = (typeof TEMPELLO_TEXTS === "object" && TEMPELLO_TEXTS[language]) || {};
+    function qsTranslate(context, source) {
+        const texts = catalog[context];
+        return texts && Object.prototype.hasOwnProperty.call(texts, source) ? texts[source] : source;
+    }
+    // A text with %1 in place of what it says.
+    const fillIn = (pattern, value) => pattern.replace("%1", () => value);
+
+    // The page's own texts (PAGE_TEXTS, from texts.js) in the reader's
+    // language, in place: text, names for a screen reader, the description.
+    function translatePage() {
+        document.documentElement.lang = language === "pseudo" ? "en-XA" : language;
+        const translated = (text) => (PAGE_TEXTS.has(text) ? qsTranslate("Page", text) : text);
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            const text = node.nodeValue.trim();
+            if (text !== "" && translated(text) !== text)
+                node.nodeValue = node.nodeValue.replace(text, () => translated(text));
+        }
+        for (const name of ["aria-label", "placeholder", "title"])
+            document.querySelectorAll(`[${name}]`).forEach((element) => {
+                element.setAttribute(name, translated(element.getAttribute(name)));
+            });
+        const description = document.querySelector("meta[name='description']");
+        description.content = translated(description.content);
+        // The rounding option's caption is the age library's: what the option
+        // does, and its rule in brackets on a line of its own.
+        const round = $("CA-RoundBox");
+        const caption = qsTranslate("Caption", round.getAttribute("aria-label"));
+        round.setAttribute("aria-label", caption);
+        const parts = /^(.+) (\(.+\))$/.exec(caption);
+        const shown = $("CA-RoundText");
+        shown.textContent = parts ? parts[1] : caption;
+        if (parts)
+            shown.append(document.createElement("br"), parts[2]);
+    }
+    if (language !== "en")
+        translatePage();
+
+    // The language choice puts the language into the address, where a
+    // bookmark keeps it, and opens the page anew in it. Nothing is stored.
+    const languageChoice = $("Language");
+    languageChoice.value = LANGUAGES.includes(language) ? language : "en";
+    languageChoice.addEventListener("change", () => {
+        const address = new URL(location.href);
+        address.searchParams.set("lang", languageChoice.value);
+        location.assign(address.href);
+    });
+
     // The library answers with parts separated by 0x1F; see
     // web/core/tempello_core.h.
     function call(name, ...args) {
@@ -37,8 +105,12 @@
     }
 
     // The order of day, month and year in the browser locale's short dates,
-    // as the library names it ("day-month-year").
+    // as the library names it ("day-month-year"); Spanish, French and German
+    // readers write the day first, whatever the browser's locale.
+    const DAY_FIRST = ["es", "fr", "de"];
     function localeDateOrder() {
+        if (DAY_FIRST.includes(language))
+            return "day-month-year";
         return new Intl.DateTimeFormat(undefined, { year: "numeric", month: "numeric", day: "numeric" })
             .formatToParts(new Date(2016, 1, 29))
             .filter((part) => part.type !== "literal")
@@ -163,7 +235,8 @@
         } else {
             write(AGE, answer.slice(1));
             // Said to a screen reader too, whose user hears nothing else.
-            said.textContent = "Age: " + call("tempello_describe", ...answer.slice(1).map(Number))[1];
+            said.textContent = fillIn(qsTranslate("Page", "Age: %1"),
+                call("tempello_describe", ...answer.slice(1).map(Number))[1]);
         }
     }
     [...BIRTH, ...TEST].forEach((id) => $(id).addEventListener("input", clearAge));
@@ -283,13 +356,12 @@
     // Copy Results says what it did. The clipboard API needs HTTPS or this
     // computer; elsewhere the browser's older copy command may still work.
     function copyResults(summary, status, button) {
-        const done = () => { status.textContent = "Results copied to the clipboard."; };
+        const done = () => { status.textContent = qsTranslate("Page", "Results copied to the clipboard."); };
         const failed = () => {
             if (copyWithCommand(summary, button))
                 done();
             else
-                status.textContent = "Could not copy: this browser allows copying only on an HTTPS page or "
-                    + "one opened from this computer. Select the results and copy them by hand.";
+                status.textContent = qsTranslate("Page", "Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.");
         };
         status.textContent = "";
         if (navigator.clipboard && navigator.clipboard.writeText)
@@ -364,7 +436,8 @@
             $("AD-Steps").textContent = "";
             write(DETAILS, ["", "", "", ""]);
             showRounded("");
-            $("AD-Note").textContent = "Nothing to show yet: enter the dates in the calculator and press Calculate.";
+            $("AD-Note").textContent = qsTranslate("Page",
+                "Nothing to show yet: enter the dates in the calculator and press Calculate.");
             return;
         }
         $("AD-Grid").textContent = answer[1];
@@ -425,6 +498,7 @@
             throw new Error("no WebAssembly");
         TempelloCore().ready.then((module) => {
             core = module;
+            call("tempello_set_language", language);
             fillDateOfTesting(TEST);
             ["CalcBtn", "CA-CalcBtn", "CA-CopyBtn"].forEach((id) => { $(id).disabled = false; });
             // The moment a calculation is possible, for bench/web in any browser.
