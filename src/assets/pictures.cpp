@@ -1,5 +1,7 @@
 #include "assets/pictures.h"
 
+#include "assets/language.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +13,19 @@
 #include <utility>
 
 namespace {
+
+// The words drawn inside the pictures, listed here for the translation
+// catalogs only: assets/render.sh draws each language's pictures with the
+// catalog's translations, and the program loads the language's files (the
+// product name in the titles stays as it is).
+[[maybe_unused]] constexpr const char *pictureWords[] = {
+    QT_TRANSLATE_NOOP("Pictures", "Date of Testing"),
+    QT_TRANSLATE_NOOP("Pictures", "Date of Birth"),
+    QT_TRANSLATE_NOOP("Pictures", "Age"),
+    QT_TRANSLATE_NOOP("Pictures", "Year"),
+    QT_TRANSLATE_NOOP("Pictures", "Month"),
+    QT_TRANSLATE_NOOP("Pictures", "Day"),
+};
 
 // Holds one picture for the life of the process. Filled only by a load that
 // yields a picture; a load that throws leaves it as it was.
@@ -49,6 +64,12 @@ PictureSlots &pictureSlots()
 {
     static PictureSlots all;
     return all;
+}
+
+QString &resourcesDirOverride()
+{
+    static QString dir;
+    return dir;
 }
 
 pictures::ByNameLoader &byNameLoaderOverride()
@@ -99,12 +120,33 @@ bool isHighResolutionDisplay()
     return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0;
 }
 
+// One picture from one folder: its "@2x" twin on a 200 % display, else the
+// file itself; null when neither loads.
+QPixmap readFromFolder(const QDir &dir, const QString &fileName)
+{
+    if (isHighResolutionDisplay()) {
+        const QString doubleSizePath = dir.filePath(doubleSizeName(fileName));
+        if (QFileInfo::exists(doubleSizePath)) {
+            QPixmap picture = readPicture(doubleSizePath, 2.0);
+            if (!picture.isNull())
+                return picture;
+        }
+    }
+    const QString path = dir.filePath(fileName);
+    // Not read when absent: a language's folder is asked first for every picture.
+    if (!QFileInfo::exists(path))
+        return QPixmap();
+    return readPicture(path, 1.0);
+}
+
 } // namespace
 
 namespace pictures {
 
 QString resourcesDir()
 {
+    if (!resourcesDirOverride().isEmpty())
+        return resourcesDirOverride();
     const QDir programDir(QCoreApplication::applicationDirPath());
     // The build tree and Windows installs keep the pictures beside the program.
     if (programDir.exists(QStringLiteral("resources")))
@@ -117,15 +159,17 @@ QString resourcesDir()
 QPixmap loadByName(const QString &fileName)
 {
     const QDir dir(resourcesDir());
-    if (isHighResolutionDisplay()) {
-        const QString doubleSizePath = dir.filePath(doubleSizeName(fileName));
-        if (QFileInfo::exists(doubleSizePath)) {
-            QPixmap picture = readPicture(doubleSizePath, 2.0);
-            if (!picture.isNull())
-                return picture;
-        }
+    // The language's own drawing first, then the English one: a picture the
+    // language's folder lacks (or a language without a folder) is shown in
+    // English rather than not at all. A sharper English twin never wins over
+    // the language's words.
+    const QString code = language::language();
+    if (code != QStringLiteral("en")) {
+        QPixmap picture = readFromFolder(QDir(dir.filePath(code)), fileName);
+        if (!picture.isNull())
+            return picture;
     }
-    return readPicture(dir.filePath(fileName), 1.0);
+    return readFromFolder(dir, fileName);
 }
 
 // The list names one picture's files in order of preference; the first that
@@ -156,6 +200,12 @@ void setLoadersForTesting(ByNameLoader byName, SetLoader set)
 {
     byNameLoaderOverride() = std::move(byName);
     setLoaderOverride() = std::move(set);
+    clearCacheForTesting();
+}
+
+void setResourcesDirForTesting(const QString &dir)
+{
+    resourcesDirOverride() = dir;
     clearCacheForTesting();
 }
 

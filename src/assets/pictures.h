@@ -35,7 +35,9 @@ namespace pictures {
 QString resourcesDir();
 
 // Loads one picture by file name from the resources folder; null when the file
-// is missing or unreadable.
+// is missing or unreadable. Under a language other than English the drawing in
+// the language's folder ("de/DOT.png") comes first, the English one when that
+// folder lacks it.
 QPixmap loadByName(const QString &fileName);
 
 // Builds one picture from a list of file names in the resources folder.
@@ -51,5 +53,8 @@ using ByNameLoader = std::function<QPixmap(const QString &)>;
 using SetLoader = std::function<QPixmap(const QStringList &)>;
 void setLoadersForTesting(ByNameLoader byName, SetLoader set);
 void clearCacheForTesting();
+// For tests: look for the pictures in `dir` instead (empty: the real folder
+// again); also empties the cache slots.
+void setResourcesDirForTesting(const QString &dir);
 
 } // namespace pictures
