@@ -3,8 +3,9 @@
 # ships. The PNGs are committed, so building Tempello needs no renderer; run
 # this after editing an SVG and commit the SVG and its PNGs together.
 #
-# Needs Debian's librsvg2-bin (rsvg-convert) and fonts-dejavu-core: the
-# pictures' text is set in DejaVu Sans, found through fontconfig.
+# Needs Debian's librsvg2-bin (rsvg-convert), fonts-dejavu-core and python3:
+# the pictures' text is set in DejaVu Sans, found through fontconfig, and
+# each language's captions come from translations/tempello_<code>.ts.
 set -eu
 
 cd "$(dirname "$0")"
@@ -45,16 +46,41 @@ done
 # The nine pictures of the two windows, each at the size of the canvas that
 # shows it and at twice that size for 200 % displays (Qt's "@2x" names).
 # Icon64 is the icon art, drawn at 64 px (128 px) and centred on its canvas.
+# render_picture <svg> <png without ".png">: the picture and its "@2x" twin.
+render_picture() {
+    render "$1" "$2.png" "$(svg_size width "$1")" "$(svg_size height "$1")"
+    render "$1" "$2@2x.png" "$((2 * $(svg_size width "$1")))" "$((2 * $(svg_size height "$1")))"
+}
+
+drawn="Tempello DOT DOB Age Year Month day Tempello2"
 mkdir -p pictures
-for name in Tempello DOT DOB Age Year Month day Tempello2; do
-    render "svg/$name.svg" "pictures/$name.png" \
-        "$(svg_size width "svg/$name.svg")" "$(svg_size height "svg/$name.svg")"
-    render "svg/$name.svg" "pictures/$name@2x.png" \
-        "$((2 * $(svg_size width "svg/$name.svg")))" "$((2 * $(svg_size height "svg/$name.svg")))"
+for name in $drawn; do
+    render_picture "svg/$name.svg" "pictures/$name"
 done
 for scale in 1 2; do
     suffix=$([ "$scale" -eq 1 ] || echo "@${scale}x")
     rsvg-convert --width $((64 * scale)) --height $((64 * scale)) \
         --page-width $((66 * scale)) --page-height $((66 * scale)) --left "$scale" --top "$scale" \
         --output "pictures/Icon64$suffix.png" icons/tempello.svg
+done
+
+# The same pictures for each language the program speaks, their captions in
+# that language, in pictures/<code>/ under the same names. captions.py reads
+# the words from the language's catalog and makes a longer caption fit its
+# picture; a caption not yet translated is drawn in English, with a warning,
+# so that each language has every picture. The icon has no words: the program
+# takes the English one. After the translators' next change, run this again.
+languages=$(sed -n 's/^set(TEMPELLO_LANGUAGES \(.*\))$/\1/p' ../translations/translations.cmake)
+if [ -z "$languages" ]; then
+    echo "render.sh: no TEMPELLO_LANGUAGES in translations/translations.cmake" >&2
+    exit 1
+fi
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+for code in $languages; do
+    python3 captions.py "../translations/tempello_$code.ts" svg "$scratch/$code"
+    mkdir -p "pictures/$code"
+    for name in $drawn; do
+        render_picture "$scratch/$code/$name.svg" "pictures/$code/$name"
+    done
 done
