@@ -15,6 +15,31 @@ foreach(name IN LISTS TEMPELLO_PICTURE_NAMES)
         ${CMAKE_CURRENT_LIST_DIR}/pictures/${name}@2x.png)
 endforeach()
 
+# Each language's drawings of the pictures with words (all but the icon), in
+# pictures/<code>/ under the same names; render.sh draws one set for each
+# language of translations/translations.cmake.
+set(TEMPELLO_PICTURE_LANGUAGES es fr de pseudo)
+set(TEMPELLO_LANGUAGE_PICTURE_NAMES ${TEMPELLO_PICTURE_NAMES})
+list(REMOVE_ITEM TEMPELLO_LANGUAGE_PICTURE_NAMES Icon64)
+foreach(code IN LISTS TEMPELLO_PICTURE_LANGUAGES)
+    set(TEMPELLO_PICTURE_FILES_${code})
+    foreach(name IN LISTS TEMPELLO_LANGUAGE_PICTURE_NAMES)
+        list(APPEND TEMPELLO_PICTURE_FILES_${code}
+            ${CMAKE_CURRENT_LIST_DIR}/pictures/${code}/${name}.png
+            ${CMAKE_CURRENT_LIST_DIR}/pictures/${code}/${name}@2x.png)
+    endforeach()
+endforeach()
+
+# The translations are configured after this file: a language that has a
+# catalog but no pictures (or the reverse) is caught once they are.
+function(tempello_check_picture_languages)
+    if(NOT "${TEMPELLO_PICTURE_LANGUAGES}" STREQUAL "${TEMPELLO_LANGUAGES}")
+        message(FATAL_ERROR "assets/assets.cmake draws pictures for \"${TEMPELLO_PICTURE_LANGUAGES}\" but the "
+                            "catalogs are \"${TEMPELLO_LANGUAGES}\": add the language's pictures (assets/render.sh)")
+    endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tempello_check_picture_languages)
+
 set(TEMPELLO_ICON_FILES)
 foreach(size IN LISTS TEMPELLO_ICON_SIZES)
     list(APPEND TEMPELLO_ICON_FILES ${CMAKE_CURRENT_LIST_DIR}/icons/tempello-${size}.png)
@@ -22,10 +47,19 @@ endforeach()
 
 # One copy step per file, so a changed PNG is copied again on the next build.
 set(_tempello_copied_pictures)
-foreach(source IN LISTS TEMPELLO_PICTURE_FILES TEMPELLO_ICON_FILES)
+set(_tempello_language_files)
+foreach(code IN LISTS TEMPELLO_PICTURE_LANGUAGES)
+    list(APPEND _tempello_language_files ${TEMPELLO_PICTURE_FILES_${code}})
+endforeach()
+foreach(source IN LISTS TEMPELLO_PICTURE_FILES TEMPELLO_ICON_FILES _tempello_language_files)
     cmake_path(GET source FILENAME file_name)
     if(source IN_LIST TEMPELLO_ICON_FILES)
         set(target_dir ${TEMPELLO_RESOURCES_DIR}/icons)
+    elseif(source IN_LIST _tempello_language_files)
+        # pictures/<code>/Name.png -> resources/<code>/Name.png
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(GET folder FILENAME code)
+        set(target_dir ${TEMPELLO_RESOURCES_DIR}/${code})
     else()
         set(target_dir ${TEMPELLO_RESOURCES_DIR})
     endif()
@@ -56,3 +90,8 @@ file(RELATIVE_PATH TEMPELLO_DATA_FROM_BINDIR
 
 install(FILES ${TEMPELLO_PICTURE_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR})
 install(FILES ${TEMPELLO_ICON_FILES} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR}/icons)
+# Each language's pictures in a subfolder named by its code (the .deb, the
+# Windows zip, setup program and .msi all take the install's files).
+foreach(code IN LISTS TEMPELLO_PICTURE_LANGUAGES)
+    install(FILES ${TEMPELLO_PICTURE_FILES_${code}} DESTINATION ${TEMPELLO_PICTURES_INSTALL_DIR}/${code})
+endforeach()
