@@ -1,0 +1,156 @@
+// libFuzzer target: any bytes as a class list, through the streaming core
+// tempello-batch runs. The first byte picks the options (date order,
+// separator, one date of testing for all, the size of the pieces the input is
+// fed in, a small or a large output buffer); the rest is the list. Checked:
+// - a list that can be read gives one output record per input record, each
+//   starting with its input record's fields unchanged, filled out to the
+//   header's width and followed by the 12 result columns;
+// - the status says some rows were refused exactly when an Error field is
+//   not empty, and the byte-order mark is kept exactly when there was one;
+// - a list that cannot be read writes nothing, unless a quote out of place
+//   past the first row stopped it, and then what was written is the rows
+//   before it, in order;
+// - the whole text at once (runClassList) gives the same status and output.
+// Records are counted by reading the input and the output with libcsv.
+
+#include "batch/classlistcsv.h"
+#include "batch/csvtext.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kResultColumns = 12; // the 11 results and Error
+
+[[noreturn]] void fail(const char *what, std::string_view input, const std::string &output)
+{
+    std::fprintf(stderr, "fuzz_classlist: %s\ninput (%zu bytes): %.*s\noutput: %s\n", what, input.size(),
+                 int(input.size() > 400 ? 400 : input.size()), input.data(), output.c_str());
+    std::abort();
+}
+
+// Every record of a text; reading stops at a quote out of place.
+std::vector<std::vector<std::string>> recordsOf(std::string_view text, char delimiter, bool &readWhole)
+{
+    std::vector<std::vector<std::string>> records;
+    readWhole = !batch::readCsv(text, delimiter, [&](batch::CsvRecord &record) {
+                     records.push_back(record.fields);
+                 }).has_value();
+    return records;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const unsigned flags = data[0];
+    const std::string_view input(reinterpret_cast<const char *>(data) + 1, size - 1);
+
+    batch::ClassListOptions options;
+    switch (flags & 3) {
+    case 1: options.order = age::DateOrder::DayMonthYear; break;
+    case 2: options.order = age::DateOrder::MonthDayYear; break;
+    case 3: options.order = age::DateOrder::YearMonthDay; break;
+    default: break;
+    }
+    switch ((flags >> 2) & 3) {
+    case 1: options.delimiter = ','; break;
+    case 2: options.delimiter = ';'; break;
+    case 3: options.delimiter = '\t'; break;
+    default: break;
+    }
+    if (flags & 16)
+        options.testDate = "2026-03-02";
+    static constexpr std::size_t kPieces[] = {1, 2, 3, 5, 16, 64, 4096, 1 << 20};
+    const std::size_t piece = kPieces[(flags >> 5) & 7];
+    const std::size_t bufferSize = (flags & 32) ? 1 : 1 << 16;
+    constexpr std::int64_t currentYear = 2026;
+
+    std::string output;
+    batch::ClassListStream stream(
+        options, currentYear,
+        [&](std::string_view bytes) {
+            output.append(bytes);
+            return true;
+        },
+        bufferSize);
+    for (std::size_t at = 0; at < input.size(); at += piece) {
+        if (!stream.feed(input.substr(at, piece)))
+            break;
+    }
+    const batch::ClassListStatus status = stream.finish();
+    const std::string problem = stream.problem();
+
+    const batch::ClassListRun whole = batch::runClassList(input, options, currentYear);
+    if (whole.status != status)
+        fail("whole text and pieces give different statuses", input, output);
+    if (status != batch::ClassListStatus::Unreadable && whole.output != output)
+        fail("whole text and pieces give different outputs", input, output);
+    if (status == batch::ClassListStatus::Unreadable && (problem.empty() || !whole.output.empty()))
+        fail("an unreadable list without a problem, or with output from the whole text", input, output);
+    if (stream.outputFailed())
+        fail("the output failed", input, output);
+
+    const bool inputMark = input.starts_with(batch::kByteOrderMark);
+    const std::string_view text = inputMark ? input.substr(batch::kByteOrderMark.size()) : input;
+    const char delimiter = options.delimiter.value_or(batch::detectDelimiter(text));
+    bool inputWhole = false;
+    const auto in = recordsOf(text, delimiter, inputWhole);
+
+    if (status == batch::ClassListStatus::Unreadable) {
+        if (output.empty())
+            return 0;
+        // Only a quote out of place past the first row leaves output.
+        if (!problem.starts_with("row ") || inputWhole)
+            fail("output from a list that could not be read", input, output);
+    } else if (!inputWhole) {
+        fail("a list libcsv cannot read was read", input, output);
+    }
+
+    std::string_view written = output;
+    if (written.starts_with(batch::kByteOrderMark) != inputMark)
+        fail("the byte-order mark not kept as it was", input, output);
+    if (inputMark)
+        written.remove_prefix(batch::kByteOrderMark.size());
+    bool outputWhole = false;
+    const auto out = recordsOf(written, delimiter, outputWhole);
+    if (!outputWhole)
+        fail("the output is not CSV", input, output);
+
+    if (status != batch::ClassListStatus::Unreadable ? out.size() != in.size() : out.size() > in.size())
+        fail("not one output record per input record", input, output);
+    if (status == batch::ClassListStatus::Unreadable && out.size() < 2)
+        fail("a late problem with no row written before it", input, output);
+    const std::size_t width = in.empty() ? 0 : in[0].size();
+    bool someRefused = false;
+    for (std::size_t r = 0; r < out.size(); ++r) {
+        const std::vector<std::string> &source = in[r];
+        const std::vector<std::string> &result = out[r];
+        const std::size_t filled = std::max(source.size(), width);
+        if (result.size() != filled + kResultColumns)
+            fail("an output record of the wrong width", input, output);
+        for (std::size_t i = 0; i < filled; ++i) {
+            if (result[i] != (i < source.size() ? source[i] : std::string()))
+                fail("an input field changed", input, output);
+        }
+        if (r > 0 && !result.back().empty()) {
+            someRefused = true;
+            // A refused row has no results.
+            for (std::size_t i = filled; i + 1 < result.size(); ++i) {
+                if (!result[i].empty())
+                    fail("a refused row with results", input, output);
+            }
+        }
+    }
+    if (status != batch::ClassListStatus::Unreadable
+        && someRefused != (status == batch::ClassListStatus::SomeRefused))
+        fail("the status does not say whether rows were refused", input, output);
+    return 0;
+}
