@@ -45,7 +45,9 @@ for file in /usr/bin/tempello /usr/bin/tempello-batch \
     /usr/share/icons/hicolor/scalable/apps/tempello.svg \
     /usr/share/tempello/Tempello.png /usr/share/tempello/DOT.png /usr/share/tempello/DOB.png \
     /usr/share/tempello/Age.png /usr/share/tempello/Year.png /usr/share/tempello/Month.png \
-    /usr/share/tempello/day.png /usr/share/tempello/Tempello2.png /usr/share/tempello/Icon64.png; do
+    /usr/share/tempello/day.png /usr/share/tempello/Tempello2.png /usr/share/tempello/Icon64.png \
+    /usr/share/tempello/es/DOT.png /usr/share/tempello/fr/DOT.png /usr/share/tempello/de/DOT.png \
+    /usr/share/tempello/pseudo/DOT.png /usr/share/tempello/de/day@2x.png; do
     grep -qx "$file" "$scratch/contents.txt" || fail "$file is not in the package"
 done
 echo "$(basename "$deb"): dependencies and contents as expected"

@@ -39,6 +39,15 @@ for name in $pictures; do
     expected="$expected
 share/tempello/$name.png"
 done
+# Each language's drawings, all but the icon's, in a folder of its own.
+for code in es fr de pseudo; do
+    for name in $pictures; do
+        [ "$name" = Icon64 ] && continue
+        expected="$expected
+share/tempello/$code/$name.png
+share/tempello/$code/$name@2x.png"
+    done
+done
 for file in $expected; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done

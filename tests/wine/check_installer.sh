@@ -41,7 +41,8 @@ sh "$wine_sh" run "$work/wine" "$setup" /S >"$work/setup.log" 2>&1 ||
     fail "setup.exe /S failed: $(cat "$work/setup.log")"
 for file in Tempello.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
-    resources/Tempello.png resources/icons/tempello-256.png Uninstall.exe; do
+    resources/Tempello.png resources/icons/tempello-256.png resources/de/DOT.png resources/pseudo/day@2x.png \
+    Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "not installed: C:\\Program Files\\Tempello\\$file"
 done
 
