@@ -1012,6 +1012,30 @@ function decimalYears(days, separator) {
     return `${Math.floor(hundredths / 100)}${separator}${String(hundredths % 100).padStart(2, "0")}`;
 }
 
+// The elements of a view whose text does not fit: wider than their box (a
+// choice, wider than its longest option needs), or outside the view.
+function cutTexts(page, view, width) {
+    return page.evaluate(([id, width]) => {
+        const frame = document.getElementById(id).getBoundingClientRect();
+        const tooNarrow = (e) => {
+            if (e.tagName !== "SELECT")
+                return e.scrollWidth > e.clientWidth + 1;
+            const shown = e.offsetWidth;
+            e.style.maxWidth = "none";
+            const needed = e.offsetWidth;
+            e.style.maxWidth = "";
+            return needed > shown + 1;
+        };
+        return [...document.querySelectorAll(`#${id} :is(label, .head, input, select, button, pre, .notes, h1)`)]
+            .filter((e) => e.getClientRects().length > 0)
+            .filter((e) => {
+                const box = e.getBoundingClientRect();
+                return box.left < frame.left - 0.5 || box.right > frame.right + 0.5 || tooNarrow(e);
+            })
+            .map((e) => `${id} at ${width} px: ${e.id || e.textContent.trim()}`);
+    }, [view, width]);
+}
+
 async function languageTests() {
     const page = await browser.context.newPage();
     const base = pathToFileURL(PAGE_DIR).href + "/";
@@ -1150,6 +1174,32 @@ async function languageTests() {
             assert.match(await page.inputValue(`#${id}`), /\[!!/, id);
         assert.match(await page.textContent("#CA-RoundText"), /\[!!/);
     });
+
+    // Longer words than English's, in every view, on a desktop and on a
+    // phone: each caption, field, choice and button holds its text whole
+    // inside its view.
+    for (const code of ["es", "fr", "de", "pseudo"])
+        await step(`languages: ${code} fits every view at 800 and 360 px`, async () => {
+            const cut = [];
+            for (const width of [800, 360]) {
+                await page.setViewportSize({ width, height: 740 });
+                await openIn(page, `?lang=${code}`);
+                await setFields(page, { DOTyFld: "2024", DOTmFld: "6", DOTdFld: "15", DOByFld: "2022", DOBmFld: "6",
+                    DOBdFld: "15" });
+                await page.click("#CalcBtn");
+                cut.push(...await cutTexts(page, "Calculator", width));
+                await page.click("#ToolsAgeDetails");
+                await page.selectOption("#AD-RoundingBox", "2");
+                cut.push(...await cutTexts(page, "AgeDetails", width));
+                await page.click("#ToolsCorrectedAge");
+                await setFields(page, { "CA-DueYFld": "2022", "CA-DueMFld": "6", "CA-DueDFld": "25" });
+                await page.click("#CA-RoundBox");
+                await page.click("#CA-CalcBtn");
+                cut.push(...await cutTexts(page, "CorrectedAge", width));
+            }
+            await page.setViewportSize({ width: 800, height: 700 });
+            assert.deepStrictEqual(cut, []);
+        });
 
     await step("languages: the language choice puts the language into the address and speaks it", async () => {
         await openIn(page, "");

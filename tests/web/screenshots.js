@@ -3,7 +3,10 @@
 // views, the first two at the width of a phone (360 CSS pixels at 2x), and
 // the calculator in a dark forced-colours (high-contrast) theme. Not a test.
 //
-//   node screenshots.js <folder of the built page> <output folder>
+// With a language ("de", "pseudo"), the same pictures of the page in that
+// language, named web-<language>-*.png.
+//
+//   node screenshots.js <folder of the built page> <output folder> [language]
 "use strict";
 
 const path = require("path");
@@ -35,8 +38,11 @@ async function ageDetails(page) {
 }
 
 (async () => {
-    const url = pathToFileURL(path.join(path.resolve(process.argv[2]), "index.html")).href;
+    const language = process.argv[4];
+    const url = pathToFileURL(path.join(path.resolve(process.argv[2]), "index.html")).href
+        + (language ? `?lang=${language}` : "");
     const out = path.resolve(process.argv[3]);
+    const named = (name) => (language ? name.replace(/^web-/, `web-${language}-`) : name);
     const shots = [
         ["web-1x.png", { width: 560, height: 540 }, 1, fillAndCalculate],
         ["web-corrected-age-1x.png", { width: 560, height: 720 }, 1, correctedAge],
@@ -56,7 +62,7 @@ async function ageDetails(page) {
             await prepare(page);
             await page.evaluate(() => document.activeElement.blur());
             await page.evaluate(() => window.scrollTo(0, 0));
-            await page.screenshot({ path: path.join(out, name) });
+            await page.screenshot({ path: path.join(out, named(name)) });
         } finally {
             await browser.close();
         }

@@ -66,6 +66,45 @@
     if (language !== "en")
         translatePage();
 
+    // Where a language's words are longer than their room: the worked
+    // subtraction, too wide for its view, is set smaller, a pixel at a time
+    // down to 8 (below which it scrolls), and an age in words too long for
+    // its field takes a row of its own under its caption. Measured in the
+    // view on show, as only a shown view has a width.
+    function fitLongTexts() {
+        // A caption's box grows to its longest word, past its column.
+        document.querySelectorAll(".cap").forEach((caption) => {
+            caption.classList.remove("narrow");
+            const column = parseFloat(getComputedStyle(caption.parentElement).gridTemplateColumns);
+            if (caption.offsetWidth > column + 0.5 || caption.scrollWidth > caption.clientWidth)
+                caption.classList.add("narrow");
+        });
+        const grid = $("AD-Grid");
+        grid.style.fontSize = "";
+        let size = parseFloat(getComputedStyle(grid).fontSize);
+        while (grid.scrollWidth > grid.clientWidth && size > 8) {
+            size -= 1;
+            grid.style.fontSize = `${size}px`;
+        }
+        document.querySelectorAll("input.weeks").forEach((field) => {
+            field.classList.remove("long");
+            if (field.scrollWidth > field.clientWidth)
+                field.classList.add("long");
+        });
+        // A choice as wide as its longest option, where the column allows.
+        document.querySelectorAll("select.wide").forEach((box) => {
+            box.classList.remove("long");
+            const room = box.offsetWidth;
+            box.style.maxWidth = "none";
+            const needed = box.offsetWidth;
+            box.style.maxWidth = "";
+            if (needed > room)
+                box.classList.add("long");
+        });
+    }
+    window.addEventListener("resize", fitLongTexts);
+    fitLongTexts();
+
     // The language choice puts the language into the address, where a
     // bookmark keeps it, and opens the page anew in it. Nothing is stored.
     const languageChoice = $("Language");
@@ -307,6 +346,7 @@
             closeDetails();
         calculator.hidden = true;
         corrected.hidden = false;
+        fitLongTexts();
         opener.setAttribute("aria-expanded", "true");
         $(by ? "CA-GAwFld" : "CA-DOByFld").focus();
     }
@@ -346,6 +386,7 @@
         write(CA_DUE, answer.slice(3, 6));
         write(RESULTS, answer.slice(6, 16));
         $("CA-Notes").textContent = answer[16];
+        fitLongTexts();
         return answer[17];
     }
 
@@ -446,6 +487,7 @@
         showRounded(answer[8]);
         $("AD-Note").textContent = answer[9];
         detailsReport = answer[10];
+        fitLongTexts();
     }
 
     function openDetails() {
@@ -454,6 +496,7 @@
         showDetails();
         calculator.hidden = true;
         details.hidden = false;
+        fitLongTexts();
         detailsOpener.setAttribute("aria-expanded", "true");
         monthRounding.focus();
     }
