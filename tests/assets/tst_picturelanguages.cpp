@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,20 @@ QString fileFor(const QString &name)
 QImage argb(const QImage &image)
 {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The bounds of what is drawn (alpha above zero).
+QRect inkBounds(const QImage &image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(pixels.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 bool hasInk(const QImage &image)
@@ -166,6 +181,16 @@ void tst_PictureLanguages::languageFilesHaveEnglishCanvas()
         QVERIFY(image.hasAlphaChannel());
         QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // transparent background
         QVERIFY(hasInk(image));
+        // A caption that reaches the edge was cut: a longer translation must
+        // have been set smaller to stay inside.
+        const QRect ink = inkBounds(image);
+        QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1,
+                 qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 reaches the edge")
+                                .arg(own.filePath(name + suffix))
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
         // The pseudo-language translates everything: a caption of it drawn
         // like the English one was not drawn from the catalog.
         if (code == QStringLiteral("pseudo") && hasWords)
