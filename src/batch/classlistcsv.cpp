@@ -248,7 +248,8 @@ struct ClassListStream::State
             return;
         }
         ++rows;
-        const TextProblem textual = textProblemOf(fields);
+        const std::string_view plain = record.plain;
+        const TextProblem textual = plain.empty() ? textProblemOf(fields) : textProblem(plain);
         if (textual != TextProblem::None) {
             // The first row decides whether the list is text at all.
             if (held) {
@@ -269,9 +270,17 @@ struct ClassListStream::State
         someRefused = someRefused || result.refused();
 
         // A short row is filled out with empty fields to the header's width.
+        // A line without quotes is its fields as they are written back.
         const std::size_t count = std::max(fields.size(), width);
-        for (std::size_t i = 0; i < count; ++i)
-            writeField(i < fields.size() ? std::string_view(fields[i]) : std::string_view(), i == 0);
+        if (!plain.empty()) {
+            out.reserve(plain.size() + count - fields.size());
+            out.put(plain);
+            for (std::size_t i = fields.size(); i < count; ++i)
+                out.put(delimiter);
+        } else {
+            for (std::size_t i = 0; i < count; ++i)
+                writeField(i < fields.size() ? std::string_view(fields[i]) : std::string_view(), i == 0);
+        }
         for (const std::string &column : result.columns)
             writeField(column, false);
         writeField(result.error, false);

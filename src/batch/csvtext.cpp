@@ -2,6 +2,7 @@
 
 #include <csv.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -135,34 +136,161 @@ struct CsvReader::State
     csv_parser parser{};
     bool initialised = false;
     bool failed = false;
+    char delimiter = ',';
     CsvRecord record;
     // The fields of the record being read: record.fields[0, count).
     std::size_t count = 0;
     std::function<void(CsvRecord &)> onRecord;
 
-    static void onField(void *data, std::size_t length, void *self)
+    // The start of a record not yet complete, kept until its end comes.
+    std::string pending;
+    // Everything goes to libcsv from here on (see the class).
+    bool libcsvAlone = false;
+    // The bytes that end a plain line or make it a record for libcsv.
+    std::array<bool, 256> stops{};
+
+    static constexpr std::size_t kLongest = std::size_t(64) << 10;
+
+    void setField(const char *data, std::size_t length)
     {
-        auto *state = static_cast<State *>(self);
-        std::vector<std::string> &fields = state->record.fields;
+        std::vector<std::string> &fields = record.fields;
         // The strings of the records before keep their room: a field as long
         // as one before it is copied without asking for memory.
-        if (state->count < fields.size())
-            fields[state->count].assign(static_cast<const char *>(data), length);
+        if (count < fields.size())
+            fields[count].assign(data, length);
         else
-            fields.emplace_back(static_cast<const char *>(data), length);
-        ++state->count;
+            fields.emplace_back(data, length);
+        ++count;
+    }
+
+    void endRecord(int lineEnd, std::string_view plain)
+    {
+        // A record narrower than the one before gives up the strings it
+        // does not fill.
+        record.fields.resize(count);
+        record.lineEnd = lineEnd;
+        record.plain = plain;
+        onRecord(record);
+        count = 0;
+    }
+
+    static void onField(void *data, std::size_t length, void *self)
+    {
+        static_cast<State *>(self)->setField(static_cast<const char *>(data), length);
     }
 
     static void onRecordEnd(int lineEnd, void *self)
     {
-        auto *state = static_cast<State *>(self);
-        std::vector<std::string> &fields = state->record.fields;
-        // A record narrower than the one before gives up the strings it
-        // does not fill.
-        fields.resize(state->count);
-        state->record.lineEnd = lineEnd;
-        state->onRecord(state->record);
-        state->count = 0;
+        static_cast<State *>(self)->endRecord(lineEnd, {});
+    }
+
+    bool parse(std::string_view bytes)
+    {
+        if (csv_parse(&parser, bytes.data(), bytes.size(), onField, onRecordEnd, this) != bytes.size()) {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // A line without quotes, its line end left off.
+    void splitPlain(std::string_view line, char lineEnd)
+    {
+        std::size_t start = 0;
+        for (;;) {
+            const void *found = std::memchr(line.data() + start, delimiter, line.size() - start);
+            if (!found)
+                break;
+            const std::size_t at = std::size_t(static_cast<const char *>(found) - line.data());
+            setField(line.data() + start, at - start);
+            start = at + 1;
+        }
+        setField(line.data() + start, line.size() - start);
+        endRecord(static_cast<unsigned char>(lineEnd), line);
+    }
+
+    // Reads the whole records at the start of the text; returns how many
+    // bytes they took (the rest is a record not yet complete), or npos when
+    // libcsv refused one.
+    std::size_t readRecords(std::string_view text)
+    {
+        std::size_t at = 0;
+        while (at < text.size()) {
+            // Empty lines, and the LF of a CRLF, which libcsv leaves out too.
+            if (text[at] == '\r' || text[at] == '\n') {
+                ++at;
+                continue;
+            }
+            std::size_t end = at;
+            while (end < text.size() && !stops[static_cast<unsigned char>(text[end])])
+                ++end;
+            if (end == text.size())
+                break;
+            if (text[end] != '"') {
+                splitPlain(text.substr(at, end - at), text[end]);
+                at = end + 1;
+                continue;
+            }
+            // A record with quotes ends at the first line end outside them.
+            bool quoted = false;
+            for (; end < text.size(); ++end) {
+                const char c = text[end];
+                if (c == '"')
+                    quoted = !quoted;
+                else if (!quoted && (c == '\r' || c == '\n'))
+                    break;
+            }
+            if (end == text.size())
+                break;
+            if (!parse(text.substr(at, end + 1 - at)))
+                return std::string_view::npos;
+            at = end + 1;
+        }
+        return at;
+    }
+
+    bool feed(std::string_view bytes)
+    {
+        if (libcsvAlone)
+            return parse(bytes);
+        std::size_t used = 0;
+        if (pending.empty()) {
+            used = readRecords(bytes);
+            if (used == std::string_view::npos)
+                return false;
+            pending.assign(bytes.substr(used));
+        } else {
+            pending.append(bytes);
+            // Without a line end the record is not complete yet: no need to
+            // look through it all again.
+            const bool lineEnd = !bytes.empty()
+                                 && (std::memchr(bytes.data(), '\n', bytes.size()) != nullptr
+                                     || std::memchr(bytes.data(), '\r', bytes.size()) != nullptr);
+            used = lineEnd ? readRecords(pending) : 0;
+            if (used == std::string_view::npos)
+                return false;
+            pending.erase(0, used);
+        }
+        if (pending.size() > kLongest) {
+            libcsvAlone = true;
+            const bool read = parse(pending);
+            pending.clear();
+            pending.shrink_to_fit();
+            return read;
+        }
+        return true;
+    }
+
+    bool finish()
+    {
+        if (!pending.empty() && !parse(pending))
+            return false;
+        pending.clear();
+        if (csv_fini(&parser, onField, onRecordEnd, this) != 0) {
+            failed = true;
+            return false;
+        }
+        return true;
     }
 };
 
@@ -170,6 +298,9 @@ CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord)
     : state_(std::make_unique<State>())
 {
     state_->onRecord = std::move(onRecord);
+    state_->delimiter = delimiter;
+    for (const char c : {'"', '\r', '\n'})
+        state_->stops[static_cast<unsigned char>(c)] = true;
     if (csv_init(&state_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         state_->failed = true;
         problem_ = "out of memory";
@@ -190,8 +321,7 @@ bool CsvReader::feed(std::string_view bytes)
 {
     if (state_->failed)
         return false;
-    if (csv_parse(&state_->parser, bytes.data(), bytes.size(), State::onField, State::onRecordEnd, state_.get())
-        != bytes.size()) {
+    if (!state_->feed(bytes)) {
         state_->failed = true;
         problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
         return false;
@@ -203,8 +333,9 @@ bool CsvReader::finish()
 {
     if (state_->failed)
         return false;
+    const bool read = state_->finish();
     state_->failed = true; // nothing is read after the end
-    if (csv_fini(&state_->parser, State::onField, State::onRecordEnd, state_.get()) != 0) {
+    if (!read) {
         problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
         return false;
     }

@@ -42,6 +42,10 @@ struct CsvRecord
     std::vector<std::string> fields;
     // What ended the record's line: '\r', '\n', or -1 at the end of the text.
     int lineEnd = -1;
+    // The record's line as it was, when it had no quotes: its fields joined
+    // by the separator, which is also how they are written back. Empty for a
+    // record with quotes (or one read at the end of the text).
+    std::string_view plain;
 };
 
 // Every record in order, empty lines left out, fields as they are (blanks
@@ -53,6 +57,12 @@ std::optional<std::string> readCsv(std::string_view text, char delimiter,
 // soon as its line is complete, and only the record being read is kept. The
 // record handed on is the reader's own, emptied again after the call (its
 // fields' room kept for the next one).
+//
+// A line without quotes is split at its separators here, which is all libcsv
+// would do with it, and many times quicker; a record with quotes, and the end
+// of the text, go to libcsv. A record with quotes that is not complete after
+// 64 KiB, or a line that long without a line end, hands the rest of the text
+// to libcsv alone, so that what is kept stays bounded.
 class CsvReader
 {
 public:

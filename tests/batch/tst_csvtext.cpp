@@ -3,6 +3,8 @@
 
 #include "batch/csvtext.h"
 
+#include <csv.h>
+
 #include <QTest>
 
 namespace {
@@ -29,6 +31,56 @@ QString describeRecords(const QByteArray &text, char delimiter)
     return problem ? QStringLiteral("refused") : described;
 }
 
+// The records as libcsv alone gives them, the whole text at once, in the same
+// form as describeRecords: what the reader must give however it is fed.
+QString libcsvRecords(const QByteArray &text, char delimiter)
+{
+    struct Reading
+    {
+        QStringList fields;
+        QString described;
+    } reading;
+    csv_parser parser;
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&parser, [](unsigned char) { return 0; });
+    const auto onField = [](void *data, std::size_t length, void *self) {
+        static_cast<Reading *>(self)->fields << QString::fromUtf8(static_cast<const char *>(data), qsizetype(length));
+    };
+    const auto onRecord = [](int lineEnd, void *self) {
+        auto *reading = static_cast<Reading *>(self);
+        const QString end = lineEnd == '\r' ? QStringLiteral("CR") : lineEnd == '\n' ? QStringLiteral("LF") : QStringLiteral("end");
+        reading->described += reading->fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
+        reading->fields.clear();
+    };
+    const bool read = csv_parse(&parser, text.constData(), std::size_t(text.size()), onField, onRecord, &reading)
+                          == std::size_t(text.size())
+                      && csv_fini(&parser, onField, onRecord, &reading) == 0;
+    csv_free(&parser);
+    return read ? reading.described : reading.described + QStringLiteral("refused");
+}
+
+// The reader fed in pieces of `piece` bytes, in the same form; what it read
+// before a refusal, then "refused".
+QString piecewiseRecords(const QByteArray &text, char delimiter, qsizetype piece)
+{
+    QString described;
+    batch::CsvReader reader(delimiter, [&](batch::CsvRecord &record) {
+        QStringList fields;
+        for (const std::string &field : record.fields)
+            fields << QString::fromStdString(field);
+        const QString end = record.lineEnd == '\r'   ? QStringLiteral("CR")
+                            : record.lineEnd == '\n' ? QStringLiteral("LF")
+                                                     : QStringLiteral("end");
+        described += fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
+    });
+    bool read = true;
+    for (qsizetype at = 0; read && at < text.size(); at += piece)
+        read = reader.feed(view(text.mid(at, piece)));
+    read = read && reader.finish();
+    return read ? described : described + QStringLiteral("refused");
+}
+
 } // namespace
 
 class tst_CsvText : public QObject
@@ -42,6 +94,8 @@ private slots:
     void findsTheDelimiter();
     void readsRecords_data();
     void readsRecords();
+    void readsAsLibcsvInAnyPieces_data();
+    void readsAsLibcsvInAnyPieces();
     void writesFields_data();
     void writesFields();
 };
@@ -119,6 +173,44 @@ void tst_CsvText::readsRecords()
     QFETCH(QString, records);
 
     QCOMPARE(describeRecords(text, delimiter), records);
+}
+
+void tst_CsvText::readsAsLibcsvInAnyPieces_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("delimiter");
+
+    // Lines without quotes are split by the reader itself, records with
+    // quotes go to libcsv: the records must be libcsv's in every case.
+    QTest::newRow("plain lines, LF") << QByteArray("a,b\nc,d\n") << ',';
+    QTest::newRow("CRLF, CR alone, empty lines") << QByteArray("\r\n\na;b\r\n\r\nc;d\re\n\n") << ';';
+    QTest::newRow("no line end at the end") << QByteArray("a,b\nc,d") << ',';
+    QTest::newRow("empty fields and blanks") << QByteArray(",,\n , \t,\n,\n") << ',';
+    QTest::newRow("tabs") << QByteArray("a\tb,c\n\t\n") << '\t';
+    QTest::newRow("quoted between plain lines")
+        << QByteArray("a,b\n\"x,y\",\"say \"\"hi\"\"\"\n\"1\r\n2\",z\r\nc,d\n") << ',';
+    QTest::newRow("a quoted line break at the end") << QByteArray("a\n\"b\nc\"") << ',';
+    QTest::newRow("an unclosed quote after plain lines") << QByteArray("a,b\nc,d\n\"e,f\ng,h\n") << ',';
+    QTest::newRow("a quote inside a plain field") << QByteArray("a,b\nc\"d,e\nf\n") << ',';
+    QTest::newRow("text after a closing quote") << QByteArray("a\n\"b\"c,d\ne\n") << ',';
+    QTest::newRow("NUL and high bytes") << QByteArray("a\0b,\xff\n\xc3\xa9,x\n", 13) << ',';
+    QTest::newRow("a long plain line") << QByteArray(70000, 'x') + "," + QByteArray(70000, 'y') + "\nz\n" << ',';
+    QTest::newRow("a long quoted field")
+        << "a\n\"" + QByteArray(70000, 'x') + "\n" + QByteArray(70000, ',') + "\",b\nc,\"d\"\ne\n" << ',';
+}
+
+void tst_CsvText::readsAsLibcsvInAnyPieces()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, delimiter);
+
+    const QString expected = libcsvRecords(text, delimiter);
+    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(4096),
+                                  qsizetype(1) << 20}) {
+        if (piece == 1 && text.size() > 1000)
+            continue; // a byte at a time over 140 000 bytes proves nothing more
+        QCOMPARE(piecewiseRecords(text, delimiter, piece), expected);
+    }
 }
 
 void tst_CsvText::writesFields_data()

@@ -11,11 +11,15 @@
 //   past the first row stopped it, and then what was written is the rows
 //   before it, in order;
 // - the whole text at once (runClassList) gives the same status and output.
-// Records are counted by reading the input and the output with libcsv.
+// Records are counted by reading the input and the output with libcsv alone,
+// which also checks the reader's own splitting of lines without quotes.
 
 #include "batch/classlistcsv.h"
 #include "batch/csvtext.h"
 
+#include <csv.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -34,14 +38,32 @@ constexpr std::size_t kResultColumns = 12; // the 11 results and Error
     std::abort();
 }
 
-// Every record of a text; reading stops at a quote out of place.
+// Every record of a text as libcsv alone reads it, the whole text at once
+// (not through the reader under test); reading stops at a quote out of place.
 std::vector<std::vector<std::string>> recordsOf(std::string_view text, char delimiter, bool &readWhole)
 {
-    std::vector<std::vector<std::string>> records;
-    readWhole = !batch::readCsv(text, delimiter, [&](batch::CsvRecord &record) {
-                     records.push_back(record.fields);
-                 }).has_value();
-    return records;
+    struct Reading
+    {
+        std::vector<std::string> fields;
+        std::vector<std::vector<std::string>> records;
+    } reading;
+    csv_parser parser;
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0)
+        std::abort();
+    csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+    csv_set_space_func(&parser, [](unsigned char) { return 0; });
+    const auto onField = [](void *data, std::size_t length, void *self) {
+        static_cast<Reading *>(self)->fields.emplace_back(static_cast<const char *>(data), length);
+    };
+    const auto onRecord = [](int, void *self) {
+        auto *r = static_cast<Reading *>(self);
+        r->records.push_back(std::move(r->fields));
+        r->fields.clear();
+    };
+    readWhole = csv_parse(&parser, text.data(), text.size(), onField, onRecord, &reading) == text.size()
+                && csv_fini(&parser, onField, onRecord, &reading) == 0;
+    csv_free(&parser);
+    return std::move(reading.records);
 }
 
 } // namespace
