@@ -186,6 +186,8 @@ def fit(attributes, words, width, height, scratch):
         # rounding, until it fits.
         shrink = min(0.98, 0.995 / max(too_wide, too_tall, 1.0))
         size = round(size * shrink, 2)
+        if size < 4:
+            raise SystemExit('captions.py: "%s" does not fit its picture even at 4 px' % words)
         attributes = with_attribute(attributes, "font-size", number(size))
     if anchor != "end":
         shift = 0.0

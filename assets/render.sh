@@ -14,6 +14,10 @@ if ! command -v rsvg-convert >/dev/null 2>&1; then
     echo "render.sh: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2
     exit 1
 fi
+if ! command -v python3 >/dev/null 2>&1; then
+    echo "render.sh: python3 is missing (apt-get install python3)" >&2
+    exit 1
+fi
 # fontconfig quietly substitutes another face for a missing font, which
 # would change every caption; refuse instead.
 for face in "DejaVu Sans" "DejaVu Sans:bold"; do
