@@ -15,6 +15,7 @@ const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const { startEngine, webKitConsole } = require("./engines");
+const { readCatalog, fill } = require("./catalogs");
 
 const ENGINE = process.argv[2];
 const PAGE_DIR = path.resolve(process.argv[3]);
@@ -319,6 +320,38 @@ async function pageScenarios(scheme) {
         });
 }
 
+// The page in French, each text as the French catalog has it (English where
+// it is not translated yet): its captions, a refusal, the age in words, the
+// decimal years of the Age Details scenario (3941 days, 10.79) with French's
+// separator, and a date pasted day first.
+async function languageScenario(base) {
+    const fr = readCatalog("fr");
+    await step("file: ?lang=fr speaks French: captions, a refusal, the age in words, decimal years", async () => {
+        await browser.open(base + "index.html?lang=fr");
+        await waitReady();
+        assert.deepStrictEqual(await browser.evaluate(() => [document.documentElement.lang,
+            document.querySelector("label[for='DOTyFld']").textContent,
+            document.getElementById("DOByFld").getAttribute("aria-label")]),
+        ["fr", fr.say("Page", "Date of Testing"), fr.say("Page", "Date of birth, year")]);
+        await setFields({ DOTyFld: "2026", DOTmFld: "12", DOTdFld: "14", DOByFld: "2016", DOBmFld: "13",
+            DOBdFld: "29" });
+        await browser.focus("DOBdFld");
+        await browser.press("Enter");
+        await expectRefusal(fr.say("Refusal", "DOB month must range from 1 to 12"), "DOBmFld");
+        await setFields({ DOBmFld: "2" });
+        await browser.focus("DOBdFld");
+        await browser.press("Enter");
+        await until(() => document.getElementById("AgeSaid").textContent !== "", undefined, "the age in words");
+        assert.strictEqual(await browser.evaluate(() => document.getElementById("AgeSaid").textContent),
+            fill(fr.say("Page", "Age: %1"), [fill(fr.say("Age", "%1, %2, %3"), [fr.say("Age", "%n year(s)", 10),
+                fr.say("Age", "%n month(s)", 9), fr.say("Age", "%n day(s)", 15)])]));
+        await browser.click("ToolsAgeDetails");
+        await until(() => !document.getElementById("AgeDetails").hidden, undefined, "the Age Details view");
+        assert.deepStrictEqual(await values(["AD-ExactDFld", "AD-DecimalYFld"]),
+            ["3941", "10.79".replace(".", fr.say("Number", "."))]);
+    });
+}
+
 async function checkQuiet(scheme, base) {
     if (ENGINE === "webkit") {
         await step(`${scheme}: WebKit logs nothing on opening the page`, async () => {
@@ -458,6 +491,7 @@ async function updateScenario() {
     await waitReady();
     await pageScenarios("file");
     await checkQuiet("file", base);
+    await languageScenario(base);
     await httpScenarios();
     await updateScenario();
     console.log(`${ENGINE}: ${passes} passed, ${failures} failed, ${Date.now() - started} ms in all`);
