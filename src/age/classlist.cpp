@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 namespace age {
@@ -164,12 +165,34 @@ void refuse(ClassListResult &result, std::string_view message)
     result.error.assign(message);
 }
 
-// A whole number into a column, its room kept.
+// A whole number into a column, its room kept (a column's string always has
+// room for one, so nothing is asked for).
 void setNumber(std::string &column, std::int64_t value)
 {
     char digits[24];
     const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    column.assign(digits, written.ptr);
+    const auto length = std::size_t(written.ptr - digits);
+    column.resize(length);
+    std::memcpy(column.data(), digits, length);
+}
+
+// Hundredths as describeHundredths writes them ("10.79", "0.05", "-1.50"),
+// into a column without the temporaries: the decimal years of every row.
+void setHundredths(std::string &column, std::int64_t hundredths, char separator)
+{
+    const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
+    const std::int64_t fraction = magnitude % 100;
+    char text[32];
+    char *end = text;
+    if (hundredths < 0)
+        *end++ = '-';
+    end = std::to_chars(end, std::end(text), magnitude / 100).ptr;
+    *end++ = separator;
+    *end++ = char('0' + fraction / 10);
+    *end++ = char('0' + fraction % 10);
+    const auto length = std::size_t(end - text);
+    column.resize(length);
+    std::memcpy(column.data(), text, length);
 }
 
 } // namespace
@@ -222,17 +245,28 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
 {
     // The fields in the calculator's order: a refusal names the first that
     // fails, as the calculator's does.
-    const auto birthRead = readDate(row.birth, order, "Date of birth");
-    if (const auto *message = std::get_if<std::string>(&birthRead))
-        return refuse(result, *message);
-    const DateEntry birth = std::get<DateEntry>(birthRead);
-    const auto testRead = readDate(row.test, order, "Date of testing");
-    if (const auto *message = std::get_if<std::string>(&testRead)) {
-        if (!isAcceptedBirthDate(currentYear, birth))
-            return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{})));
-        return refuse(result, *message);
+    // Plain dates first, without building a refusal that is not needed.
+    DateEntry birth;
+    if (const std::optional<DateEntry> plain = plainYearFirstDate(row.birth)) {
+        birth = *plain;
+    } else {
+        const auto birthRead = readDate(row.birth, order, "Date of birth");
+        if (const auto *message = std::get_if<std::string>(&birthRead))
+            return refuse(result, *message);
+        birth = std::get<DateEntry>(birthRead);
     }
-    const DateEntry test = std::get<DateEntry>(testRead);
+    DateEntry test;
+    if (const std::optional<DateEntry> plain = plainYearFirstDate(row.test)) {
+        test = *plain;
+    } else {
+        const auto testRead = readDate(row.test, order, "Date of testing");
+        if (const auto *message = std::get_if<std::string>(&testRead)) {
+            if (!isAcceptedBirthDate(currentYear, birth))
+                return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{})));
+            return refuse(result, *message);
+        }
+        test = std::get<DateEntry>(testRead);
+    }
 
     const WorkedOutcome worked = workAge(currentYear, birth, test);
     if (std::holds_alternative<Failure>(worked))
@@ -253,7 +287,8 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     setNumber(columns[3], details.totalMonths);
     setNumber(columns[4], details.remainingDays);
     setNumber(columns[5], details.exactDays);
-    columns[6] = describeHundredths(details.decimalYearsHundredths);
+    static const char separator = englishWords().decimalSeparator();
+    setHundredths(columns[6], details.decimalYearsHundredths, separator);
     for (std::size_t i = 7; i < kResultColumns; ++i)
         columns[i].clear();
     if (!hasGestation && !hasDueDate)

@@ -13,14 +13,14 @@ namespace batch {
 
 namespace {
 
-std::string_view fieldOr(const std::vector<std::string> &fields, std::optional<std::size_t> column)
+std::string_view fieldOr(const std::vector<std::string_view> &fields, std::optional<std::size_t> column)
 {
-    return column && *column < fields.size() ? std::string_view(fields[*column]) : std::string_view();
+    return column && *column < fields.size() ? fields[*column] : std::string_view();
 }
 
-TextProblem textProblemOf(const std::vector<std::string> &fields)
+TextProblem textProblemOf(const std::vector<std::string_view> &fields)
 {
-    for (const std::string &field : fields) {
+    for (const std::string_view field : fields) {
         if (const TextProblem problem = textProblem(field); problem != TextProblem::None)
             return problem;
     }
@@ -181,7 +181,9 @@ struct ClassListStream::State
         delimiter = options.delimiter.value_or(detectDelimiter(headerLine));
         for (const char c : {delimiter, '"', '\r', '\n'})
             quoteFor[static_cast<unsigned char>(c)] = true;
-        reader = std::make_unique<CsvReader>(delimiter, [this](CsvRecord &record) { onRecord(record); });
+        // The rows are read as views of the text: nothing copied.
+        reader = std::make_unique<CsvReader>(
+            delimiter, [this](CsvRecord &record) { onRecord(record); }, false);
         const bool read = reader->feed(text);
         pending.clear();
         pending.shrink_to_fit();
@@ -242,7 +244,7 @@ struct ClassListStream::State
     {
         if (ended)
             return;
-        const std::vector<std::string> &fields = record.fields;
+        const std::vector<std::string_view> &fields = record.views;
         if (!columns) {
             onHeader(record);
             return;
@@ -279,7 +281,7 @@ struct ClassListStream::State
                 out.put(delimiter);
         } else {
             for (std::size_t i = 0; i < count; ++i)
-                writeField(i < fields.size() ? std::string_view(fields[i]) : std::string_view(), i == 0);
+                writeField(i < fields.size() ? fields[i] : std::string_view(), i == 0);
         }
         for (const std::string &column : result.columns)
             writeField(column, false);
@@ -293,14 +295,14 @@ struct ClassListStream::State
 
     void onHeader(const CsvRecord &record)
     {
-        const std::vector<std::string> &fields = record.fields;
+        const std::vector<std::string_view> &fields = record.views;
         // The header line was checked before reading, but empty lines may
         // come before the header.
         if (const TextProblem textual = textProblemOf(fields); textual != TextProblem::None) {
             fail(textProblemMessage(textual));
             return;
         }
-        auto found = age::findClassListColumns(fields, testDateForAll);
+        auto found = age::findClassListColumns(std::vector<std::string>(fields.begin(), fields.end()), testDateForAll);
         if (auto *message = std::get_if<std::string>(&found)) {
             fail(std::move(*message));
             return;

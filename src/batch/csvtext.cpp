@@ -137,6 +137,7 @@ struct CsvReader::State
     bool initialised = false;
     bool failed = false;
     char delimiter = ',';
+    bool keepStrings = true;
     CsvRecord record;
     // The fields of the record being read: record.fields[0, count).
     std::size_t count = 0;
@@ -168,10 +169,13 @@ struct CsvReader::State
         // A record narrower than the one before gives up the strings it
         // does not fill.
         record.fields.resize(count);
+        if (plain.empty() || keepStrings)
+            record.views.assign(record.fields.begin(), record.fields.end());
         record.lineEnd = lineEnd;
         record.plain = plain;
         onRecord(record);
         count = 0;
+        record.views.clear();
     }
 
     static void onField(void *data, std::size_t length, void *self)
@@ -193,6 +197,14 @@ struct CsvReader::State
         return true;
     }
 
+    void plainField(std::string_view field)
+    {
+        if (keepStrings)
+            setField(field.data(), field.size());
+        else
+            record.views.push_back(field);
+    }
+
     // A line without quotes, its line end left off.
     void splitPlain(std::string_view line, char lineEnd)
     {
@@ -202,10 +214,10 @@ struct CsvReader::State
             if (!found)
                 break;
             const std::size_t at = std::size_t(static_cast<const char *>(found) - line.data());
-            setField(line.data() + start, at - start);
+            plainField(line.substr(start, at - start));
             start = at + 1;
         }
-        setField(line.data() + start, line.size() - start);
+        plainField(line.substr(start));
         endRecord(static_cast<unsigned char>(lineEnd), line);
     }
 
@@ -294,9 +306,10 @@ struct CsvReader::State
     }
 };
 
-CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord)
+CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings)
     : state_(std::make_unique<State>())
 {
+    state_->keepStrings = keepStrings;
     state_->onRecord = std::move(onRecord);
     state_->delimiter = delimiter;
     for (const char c : {'"', '\r', '\n'})

@@ -46,6 +46,10 @@ struct CsvRecord
     // by the separator, which is also how they are written back. Empty for a
     // record with quotes (or one read at the end of the text).
     std::string_view plain;
+    // The fields as views, good during the call: into the line when it is
+    // plain, into fields otherwise. A reader that does not keep strings
+    // leaves fields empty for a plain line, and copies nothing.
+    std::vector<std::string_view> views;
 };
 
 // Every record in order, empty lines left out, fields as they are (blanks
@@ -66,7 +70,7 @@ std::optional<std::string> readCsv(std::string_view text, char delimiter,
 class CsvReader
 {
 public:
-    CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord);
+    CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings = true);
     ~CsvReader();
     CsvReader(const CsvReader &) = delete;
     CsvReader &operator=(const CsvReader &) = delete;

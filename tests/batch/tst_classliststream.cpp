@@ -5,6 +5,7 @@
 // does. The expected outputs are the hand-worked files of tests/data/classlist
 // and rows copied from them.
 
+#include "age/agedetails.h"
 #include "age/classlist.h"
 #include "batch/classlistcsv.h"
 
@@ -109,6 +110,7 @@ private slots:
     void writesWhileReading();
     void plainDatesReadAsAnyDate_data();
     void plainDatesReadAsAnyDate();
+    void figuresAsTheAgeLibraryWritesThem();
 };
 
 void tst_ClassListStream::sameInAnyPieces_data()
@@ -309,6 +311,42 @@ void tst_ClassListStream::plainDatesReadAsAnyDate()
                      (plain.error + " / " + padded.error).c_str());
         }
     }
+}
+
+void tst_ClassListStream::figuresAsTheAgeLibraryWritesThem()
+{
+    // A row's figures are written straight into its columns; they must read
+    // as the age library's own figures and describeHundredths write them:
+    // every birth day of four years (a leap year among them) against a
+    // spread of testing dates.
+    const std::int64_t year = 2026;
+    const QDate firstBirth(2012, 1, 1);
+    const QList<QDate> tests = {QDate(2016, 2, 29), QDate(2020, 3, 1), QDate(2025, 12, 31), QDate(2026, 1, 1)};
+    age::ClassListResult result;
+    int compared = 0;
+    for (QDate birth = firstBirth; birth < QDate(2016, 1, 1); birth = birth.addDays(1)) {
+        for (const QDate &test : tests) {
+            const std::string birthText = birth.toString(Qt::ISODate).toStdString();
+            const std::string testText = test.toString(Qt::ISODate).toStdString();
+            age::computeClassListRow(year, age::ClassListRowView{birthText, testText, {}, {}}, std::nullopt, result);
+            const age::DateEntry b{birth.year(), birth.month(), birth.day()};
+            const age::DateEntry t{test.year(), test.month(), test.day()};
+            const age::WorkedOutcome worked = age::workAge(year, b, t);
+            QVERIFY(std::holds_alternative<age::Subtraction>(worked));
+            const age::AgeDetails details = age::ageDetails(std::get<age::Subtraction>(worked));
+            const std::vector<std::string> expected = {std::to_string(details.worked.age.years),
+                                                       std::to_string(details.worked.age.months),
+                                                       std::to_string(details.worked.age.days),
+                                                       std::to_string(details.totalMonths),
+                                                       std::to_string(details.remainingDays),
+                                                       std::to_string(details.exactDays),
+                                                       age::describeHundredths(details.decimalYearsHundredths)};
+            QCOMPARE(std::vector<std::string>(result.columns.begin(), result.columns.begin() + 7), expected);
+            QVERIFY(result.error.empty());
+            ++compared;
+        }
+    }
+    QCOMPARE(compared, 1461 * 4);
 }
 
 QTEST_APPLESS_MAIN(tst_ClassListStream)
