@@ -20,7 +20,7 @@ RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-l10n-tools python3 libcsv-d
 # What the tests need on top (kept in one list so CI installs exactly this).
 # The Noto and Liberation fonts are for the tests that lay the windows out in
 # other fonts (tests/support/fonts); every other test sees DejaVu alone.
-TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev python3-pyatspi at-spi2-core fonts-noto-core fonts-noto-mono fonts-liberation2"
+TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev python3-pyatspi at-spi2-core fonts-noto-core fonts-noto-mono fonts-liberation2 librsvg2-bin"
 
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
 # qt6-base source (apt-get source, dpkg-source, xz), NSIS, zip and wixl for

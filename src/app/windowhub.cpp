@@ -3,6 +3,7 @@
 #include "menu/menu.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/agedetails/agedetailswnd.h"
+#include "windows/classlist/classlistwnd.h"
 #include "windows/correctedage/correctedagewnd.h"
 #include "windows/main/controlwnd.h"
 #include "windows/placement.h"
@@ -99,6 +100,10 @@ const Tool kTools[] = {
     // item uses it.
     {"ToolsAgeDetails", QT_TRANSLATE_NOOP("Tools", "Age Details\u2026"), "Ctrl+Shift+D",
      []() -> gui::ToolWnd * { return AgeDetailsWnd(); }},
+    // Ctrl+Shift+L, L for list: no text field takes it, and no other item
+    // uses it.
+    {"ToolsClassList", QT_TRANSLATE_NOOP("Tools", "Class List\u2026"), "Ctrl+Shift+L",
+     []() -> gui::ToolWnd * { return ClassListWnd(); }},
 };
 
 void openTool(const QString &entryName)
@@ -174,6 +179,11 @@ gui::CorrectedAgeWnd *CorrectedAgeWnd()
 gui::AgeDetailsWnd *AgeDetailsWnd()
 {
     return obtainTool<gui::AgeDetailsWnd>();
+}
+
+gui::ClassListWnd *ClassListWnd()
+{
+    return obtainTool<gui::ClassListWnd>();
 }
 
 void addToolsToMenu(gui::Menu *menu)

@@ -12,6 +12,7 @@ namespace gui {
 class Menu;
 class AboutWnd;
 class AgeDetailsWnd;
+class ClassListWnd;
 class ControlWnd;
 class CorrectedAgeWnd;
 } // namespace gui
@@ -25,6 +26,7 @@ gui::ControlWnd *ControlWnd();
 gui::AboutWnd *AboutWnd();
 gui::CorrectedAgeWnd *CorrectedAgeWnd();
 gui::AgeDetailsWnd *AgeDetailsWnd();
+gui::ClassListWnd *ClassListWnd();
 
 // Moves a window that is about to open beside the anchor window, level with
 // it: to its right, or else its left, where the screen's work area has room

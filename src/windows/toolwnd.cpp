@@ -17,8 +17,6 @@
 
 namespace gui {
 
-namespace {
-
 QPushButton *makeToolButton(QWidget *parent, const char *name, const QString &caption)
 {
     QPushButton *button = makeButton(parent, name, {}, caption, look::toolFont(12), caption);
@@ -28,8 +26,6 @@ QPushButton *makeToolButton(QWidget *parent, const char *name, const QString &ca
     button->setMinimumSize(std::max(look::toolLength(80), button->sizeHint().width() + spare), look::toolLength(30));
     return button;
 }
-
-} // namespace
 
 QMargins frameOf(const QWidget *window)
 {

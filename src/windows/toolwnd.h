@@ -29,6 +29,10 @@ namespace gui {
 // window not yet shown.
 QMargins frameOf(const QWidget *window);
 
+// A button of a tool window: the calculator's 80 by 30 at the least, wider
+// where its caption needs it.
+QPushButton *makeToolButton(QWidget *parent, const char *name, const QString &caption);
+
 class ToolWnd : public QWidget
 {
     Q_OBJECT
