@@ -75,6 +75,13 @@ bool isDigit(char c)
 // Anything else, blanks around included, is left to splitWholeDate.
 std::optional<DateEntry> plainYearFirstDate(std::string_view text)
 {
+    // 2016-02-29 itself, the commonest of all, in one go.
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        const auto d = [&](std::size_t i) { return std::int64_t(text[i] - '0'); };
+        const auto digit = [&](std::size_t i) { return unsigned(text[i] - '0') <= 9; };
+        if (digit(0) & digit(1) & digit(2) & digit(3) & digit(5) & digit(6) & digit(8) & digit(9))
+            return DateEntry{d(0) * 1000 + d(1) * 100 + d(2) * 10 + d(3), d(5) * 10 + d(6), d(8) * 10 + d(9)};
+    }
     if (text.size() < 8 || text.size() > 10 || !isDigit(text[0]) || !isDigit(text[1]) || !isDigit(text[2])
         || !isDigit(text[3]))
         return std::nullopt;

@@ -58,7 +58,15 @@ public:
     void advance(std::size_t n) { size_ += n; }
     void put(std::string_view bytes)
     {
-        std::memcpy(data_.get() + size_, bytes.data(), bytes.size());
+        // Most are a few bytes, for which a call to memcpy costs more than
+        // the copy.
+        char *to = data_.get() + size_;
+        if (bytes.size() <= 16) {
+            for (const char c : bytes)
+                *to++ = c;
+        } else {
+            std::memcpy(to, bytes.data(), bytes.size());
+        }
         size_ += bytes.size();
     }
 
@@ -283,8 +291,18 @@ struct ClassListStream::State
             for (std::size_t i = 0; i < count; ++i)
                 writeField(i < fields.size() ? fields[i] : std::string_view(), i == 0);
         }
-        for (const std::string &column : result.columns)
-            writeField(column, false);
+        // The whole numbers (every column but the decimal years and the
+        // notes) never need quotes.
+        for (std::size_t i = 0; i < result.columns.size(); ++i) {
+            const std::string &column = result.columns[i];
+            if (i == 6 || i == 10) {
+                writeField(column, false);
+            } else {
+                out.reserve(column.size() + 1);
+                out.put(delimiter);
+                out.put(column);
+            }
+        }
         writeField(result.error, false);
         out.reserve(lineEnd.size());
         out.put(lineEnd);

@@ -2,7 +2,6 @@
 
 #include <csv.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -147,8 +146,6 @@ struct CsvReader::State
     std::string pending;
     // Everything goes to libcsv from here on (see the class).
     bool libcsvAlone = false;
-    // The bytes that end a plain line or make it a record for libcsv.
-    std::array<bool, 256> stops{};
 
     static constexpr std::size_t kLongest = std::size_t(64) << 10;
 
@@ -227,22 +224,32 @@ struct CsvReader::State
     std::size_t readRecords(std::string_view text)
     {
         std::size_t at = 0;
+        // The next LF, looked for once however many CRs come before it.
+        std::size_t nextLf = 0;
+        bool lfFound = false;
         while (at < text.size()) {
             // Empty lines, and the LF of a CRLF, which libcsv leaves out too.
             if (text[at] == '\r' || text[at] == '\n') {
                 ++at;
                 continue;
             }
-            std::size_t end = at;
-            while (end < text.size() && !stops[static_cast<unsigned char>(text[end])])
-                ++end;
-            if (end == text.size())
+            if (!lfFound || nextLf < at) {
+                lfFound = true;
+                const void *lf = std::memchr(text.data() + at, '\n', text.size() - at);
+                nextLf = lf ? std::size_t(static_cast<const char *>(lf) - text.data()) : text.size();
+            }
+            std::size_t end = nextLf;
+            if (const void *cr = std::memchr(text.data() + at, '\r', end - at))
+                end = std::size_t(static_cast<const char *>(cr) - text.data());
+            const void *quote = std::memchr(text.data() + at, '"', end - at);
+            if (!quote && end == text.size())
                 break;
-            if (text[end] != '"') {
+            if (!quote) {
                 splitPlain(text.substr(at, end - at), text[end]);
                 at = end + 1;
                 continue;
             }
+            end = std::size_t(static_cast<const char *>(quote) - text.data());
             // A record with quotes ends at the first line end outside them.
             bool quoted = false;
             for (; end < text.size(); ++end) {
@@ -312,8 +319,6 @@ CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, 
     state_->keepStrings = keepStrings;
     state_->onRecord = std::move(onRecord);
     state_->delimiter = delimiter;
-    for (const char c : {'"', '\r', '\n'})
-        state_->stops[static_cast<unsigned char>(c)] = true;
     if (csv_init(&state_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
         state_->failed = true;
         problem_ = "out of memory";
