@@ -29,9 +29,8 @@ TextProblem textProblemOf(const std::vector<std::string_view> &fields)
 
 std::string_view rowTextProblem(TextProblem problem)
 {
-    return problem == TextProblem::NulByte
-               ? "The row is not text: it holds a NUL byte"
-               : "The row is not UTF-8 text: save the list as CSV UTF-8";
+    return problem == TextProblem::NulByte ? "The row is not text: it holds a NUL byte"
+                                           : "The row is not UTF-8 text: save the list as CSV UTF-8";
 }
 
 // The output as it is made: one block of memory, grown when a row needs it,
@@ -271,10 +270,11 @@ struct ClassListStream::State
                 column.clear();
             result.error.assign(rowTextProblem(textual));
         } else {
-            const age::ClassListRowView row{
-                fieldOr(fields, columns->birth),
-                testDateForAll ? std::string_view(options.testDate) : fieldOr(fields, columns->test),
-                fieldOr(fields, columns->gestationalAge), fieldOr(fields, columns->dueDate)};
+            const age::ClassListRowView row{fieldOr(fields, columns->birth),
+                                            testDateForAll ? std::string_view(options.testDate)
+                                                           : fieldOr(fields, columns->test),
+                                            fieldOr(fields, columns->gestationalAge),
+                                            fieldOr(fields, columns->dueDate)};
             age::computeClassListRow(currentYear, row, options.order, result);
         }
         someRefused = someRefused || result.refused();

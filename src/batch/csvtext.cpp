@@ -180,10 +180,7 @@ struct CsvReader::State
         static_cast<State *>(self)->setField(static_cast<const char *>(data), length);
     }
 
-    static void onRecordEnd(int lineEnd, void *self)
-    {
-        static_cast<State *>(self)->endRecord(lineEnd, {});
-    }
+    static void onRecordEnd(int lineEnd, void *self) { static_cast<State *>(self)->endRecord(lineEnd, {}); }
 
     bool parse(std::string_view bytes)
     {

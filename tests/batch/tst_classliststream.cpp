@@ -129,15 +129,15 @@ void tst_ClassListStream::sameInAnyPieces_data()
     QTest::newRow("hand-worked pairs") << "rule.csv" << none << none << char(0) << "rule.out" << 0 << none;
     QTest::newRow("mark, semicolons, CRLF, quoted line break, two-byte letter")
         << "semicolons.csv" << none << none << char(0) << "semicolons.out" << 0 << none;
-    QTest::newRow("day first, one date of testing")
-        << "dayfirst.csv" << "dmy" << "02.03.2026" << char(0) << "dayfirst.out" << 0 << none;
+    QTest::newRow("day first, one date of testing") << "dayfirst.csv"
+                                                    << "dmy"
+                                                    << "02.03.2026" << char(0) << "dayfirst.out" << 0 << none;
     QTest::newRow("tabs") << "tab.csv" << none << none << '\t' << "tab.out" << 0 << none;
     QTest::newRow("missing column") << "missingcolumn.csv" << none << none << char(0) << "empty.out" << 2
                                     << "No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"";
     QTest::newRow("Latin-1") << "latin1.csv" << none << none << char(0) << "empty.out" << 2
                              << "it is not UTF-8 text: save it as CSV UTF-8";
-    QTest::newRow("NUL byte") << "binary.csv" << none << none << char(0) << "empty.out" << 2
-                              << "it is not a text file";
+    QTest::newRow("NUL byte") << "binary.csv" << none << none << char(0) << "empty.out" << 2 << "it is not a text file";
     QTest::newRow("no rows") << "norows.csv" << none << none << char(0) << "empty.out" << 2 << "it has no rows";
     QTest::newRow("header alone") << "headeronly.csv" << none << none << char(0) << "empty.out" << 2
                                   << "it has a header line but no rows";
@@ -185,21 +185,29 @@ void tst_ClassListStream::problemsPastTheFirstRow_data()
     QTest::addColumn<QString>("problem");
 
     QTest::newRow("a Latin-1 row is refused, the rows go on")
-        << kHeader + kAnn + "L\xe9" "a,2016-02-29,2026-12-13\n" + kGus
-        << kResultHeader + kAnnOut + "L\xe9" "a,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
-                                     "the list as CSV UTF-8\n" + kGusOut
+        << kHeader + kAnn
+               + "L\xe9"
+                 "a,2016-02-29,2026-12-13\n"
+               + kGus
+        << kResultHeader + kAnnOut
+               + "L\xe9"
+                 "a,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
+                 "the list as CSV UTF-8\n"
+               + kGusOut
         << 1 << QString();
     QTest::newRow("a UTF-8 sequence cut short by the separator")
         << kHeader + kAnn + "L\xc3,2016-02-29,2026-12-13\n"
-        << kResultHeader + kAnnOut + "L\xc3,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
-                                     "the list as CSV UTF-8\n"
+        << kResultHeader + kAnnOut
+               + "L\xc3,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
+                 "the list as CSV UTF-8\n"
         << 1 << QString();
     const QByteArray nul(1, '\0');
-    QTest::newRow("a NUL byte in a row")
-        << kHeader + kAnn + "Nu" + nul + "l,2016-02-29,2026-12-13\n" + kGus
-        << kResultHeader + kAnnOut + "Nu" + nul + "l,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not text: it holds "
-                                                  "a NUL byte\n" + kGusOut
-        << 1 << QString();
+    QTest::newRow("a NUL byte in a row") << kHeader + kAnn + "Nu" + nul + "l,2016-02-29,2026-12-13\n" + kGus
+                                         << kResultHeader + kAnnOut + "Nu" + nul
+                                                + "l,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not text: it holds "
+                                                  "a NUL byte\n"
+                                                + kGusOut
+                                         << 1 << QString();
     QTest::newRow("an unclosed quote stops after the rows before it")
         << kHeader + kAnn + kGus + "\"Cy,2016-02-29,2026-12-13\n" + kAnn << kResultHeader + kAnnOut + kGusOut << 2
         << "row 3 is not CSV: " + kQuote + "; the rows before it are written";
@@ -232,11 +240,13 @@ void tst_ClassListStream::nothingWrittenForAnUnreadableList_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QString>("problem");
 
-    QTest::newRow("first row not UTF-8, a hundred good ones after")
-        << kHeader + "L\xe9" "a,2016-02-29,2026-12-13\n" + kAnn.repeated(100)
-        << "it is not UTF-8 text: save it as CSV UTF-8";
-    QTest::newRow("first row's quote unclosed") << kHeader + "\"Ann,2016-02-29,2026-12-13\n" + kAnn.repeated(100)
-                                                << "it is not CSV: " + kQuote;
+    QTest::newRow("first row not UTF-8, a hundred good ones after") << kHeader
+                                                                           + "L\xe9"
+                                                                             "a,2016-02-29,2026-12-13\n"
+                                                                           + kAnn.repeated(100)
+                                                                    << "it is not UTF-8 text: save it as CSV UTF-8";
+    QTest::newRow("first row's quote unclosed")
+        << kHeader + "\"Ann,2016-02-29,2026-12-13\n" + kAnn.repeated(100) << "it is not CSV: " + kQuote;
     QTest::newRow("header not text") << "Name,D" + QByteArray(1, '\0') + "B\n" + kAnn.repeated(100)
                                      << "it is not a text file";
     QTest::newRow("no date of birth column")
@@ -283,7 +293,7 @@ void tst_ClassListStream::plainDatesReadAsAnyDate_data()
     const QStringList births = {"2016-02-29", "2015-02-29", "2016-2-29",  "2016/02/29", "2016.2.9",
                                 "1899-12-31", "1900-01-01", "2024-00-10", "2024-13-01", "2024-01-32",
                                 "2024-04-31", "2024-1-1",   "9999-12-31", "2016-02-29."};
-    const QStringList tests = {"2026-12-13", "2026-2-28", "2026/02/28", "2025.12.31", "2016-02-28",
+    const QStringList tests = {"2026-12-13", "2026-2-28",  "2026/02/28", "2025.12.31", "2016-02-28",
                                "2026-02-29", "2024-02-29", "2026-1-1",   "0000-01-01", "2026-12-32"};
     for (const QString &birth : births) {
         for (const QString &test : tests)
@@ -300,15 +310,15 @@ void tst_ClassListStream::plainDatesReadAsAnyDate()
     for (const std::optional<age::DateOrder> order :
          {std::optional<age::DateOrder>(), std::optional(age::DateOrder::DayMonthYear),
           std::optional(age::DateOrder::MonthDayYear), std::optional(age::DateOrder::YearMonthDay)}) {
-        const age::ClassListResult plain =
-            age::computeClassListRow(year, {birth.toStdString(), test.toStdString(), {}, {}}, order);
+        const age::ClassListResult plain = age::computeClassListRow(year,
+                                                                    {birth.toStdString(), test.toStdString(), {}, {}},
+                                                                    order);
         const age::ClassListResult padded = age::computeClassListRow(
             year, {" " + birth.toStdString() + "\t", "\xc2\xa0" + test.toStdString() + " ", {}, {}}, order);
         QCOMPARE(plain.columns, padded.columns);
         if (plain.error != padded.error) {
             // A refusal that quotes the text quotes it as typed.
-            QVERIFY2(plain.error.find('"') != std::string::npos,
-                     (plain.error + " / " + padded.error).c_str());
+            QVERIFY2(plain.error.find('"') != std::string::npos, (plain.error + " / " + padded.error).c_str());
         }
     }
 }

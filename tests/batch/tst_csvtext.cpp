@@ -49,7 +49,9 @@ QString libcsvRecords(const QByteArray &text, char delimiter)
     };
     const auto onRecord = [](int lineEnd, void *self) {
         auto *reading = static_cast<Reading *>(self);
-        const QString end = lineEnd == '\r' ? QStringLiteral("CR") : lineEnd == '\n' ? QStringLiteral("LF") : QStringLiteral("end");
+        const QString end = lineEnd == '\r'   ? QStringLiteral("CR")
+                            : lineEnd == '\n' ? QStringLiteral("LF")
+                                              : QStringLiteral("end");
         reading->described += reading->fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
         reading->fields.clear();
     };
@@ -195,8 +197,9 @@ void tst_CsvText::readsAsLibcsvInAnyPieces_data()
     QTest::newRow("text after a closing quote") << QByteArray("a\n\"b\"c,d\ne\n") << ',';
     QTest::newRow("NUL and high bytes") << QByteArray("a\0b,\xff\n\xc3\xa9,x\n", 13) << ',';
     QTest::newRow("a long plain line") << QByteArray(70000, 'x') + "," + QByteArray(70000, 'y') + "\nz\n" << ',';
-    QTest::newRow("a long quoted field")
-        << "a\n\"" + QByteArray(70000, 'x') + "\n" + QByteArray(70000, ',') + "\",b\nc,\"d\"\ne\n" << ',';
+    QTest::newRow("a long quoted field") << "a\n\"" + QByteArray(70000, 'x') + "\n" + QByteArray(70000, ',')
+                                                + "\",b\nc,\"d\"\ne\n"
+                                         << ',';
 }
 
 void tst_CsvText::readsAsLibcsvInAnyPieces()
@@ -205,8 +208,8 @@ void tst_CsvText::readsAsLibcsvInAnyPieces()
     QFETCH(char, delimiter);
 
     const QString expected = libcsvRecords(text, delimiter);
-    for (const qsizetype piece : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(4096),
-                                  qsizetype(1) << 20}) {
+    for (const qsizetype piece :
+         {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(4096), qsizetype(1) << 20}) {
         if (piece == 1 && text.size() > 1000)
             continue; // a byte at a time over 140 000 bytes proves nothing more
         QCOMPARE(piecewiseRecords(text, delimiter, piece), expected);

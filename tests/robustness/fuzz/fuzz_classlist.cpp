@@ -171,8 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
         }
     }
-    if (status != batch::ClassListStatus::Unreadable
-        && someRefused != (status == batch::ClassListStatus::SomeRefused))
+    if (status != batch::ClassListStatus::Unreadable && someRefused != (status == batch::ClassListStatus::SomeRefused))
         fail("the status does not say whether rows were refused", input, output);
     return 0;
 }
