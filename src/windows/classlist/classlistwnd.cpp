@@ -3,6 +3,7 @@
 #include "age/today.h"
 #include "batch/classlistcsv.h"
 #include "batch/csvtext.h"
+#include "forms/words.h"
 #include "windows/classlist/classlisttable.h"
 #include "windows/look.h"
 #include "windows/named.h"
@@ -38,6 +39,13 @@ QString droppedFile(const QMimeData *mime)
             return url.toLocalFile();
     }
     return {};
+}
+
+// A text of this window with a count, in the form the count asks for (in
+// English too, which has no catalog to give "1 row").
+QString counted(const char *source, int n)
+{
+    return QString::fromStdString(forms::words().count("gui::ClassListWnd", source, n));
 }
 
 } // namespace
@@ -154,9 +162,10 @@ void ClassListWnd::compute()
             const int rows = m_table->rowCount();
             const int refused = m_table->refusedCount();
             if (refused == 0)
-                showStatus(tr("%n row(s), every one computed.", nullptr, rows));
+                showStatus(counted(QT_TR_N_NOOP("%n row(s), every one computed."), rows));
             else
-                showStatus(tr("%n row(s); refused: %1. F8 goes to the next refused row.", nullptr, rows).arg(refused));
+                showStatus(counted(QT_TR_N_NOOP("%n row(s); refused: %1. F8 goes to the next refused row."), rows)
+                               .arg(refused));
         }
     }
     SaveBtn()->setEnabled(!m_output.empty());
