@@ -67,6 +67,93 @@
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
+        <translation>%1 „%2“ kann Tag-Monat-Jahr oder Monat-Tag-Jahr sein: Reihenfolge der Datumsangaben wählen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
+        <translation>%1 „%2“ ist kein Datum wie 2016-02-29</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
+        <translation>Keine Spalte mit Geburtsdaten: eine Spalte „Geburtsdatum“ oder „Geburt“ nennen</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
+        <translation>Keine Spalte mit Testdaten: eine Spalte „Testdatum“ nennen oder ein Testdatum für die ganze Liste angeben</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Monate</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Total months</source>
+        <translation>Monate insgesamt</translation>
+    </message>
+    <message>
+        <source>Remaining days</source>
+        <translation>Resttage</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Alter in Tagen</translation>
+    </message>
+    <message>
+        <source>Decimal years</source>
+        <translation>Dezimaljahre</translation>
+    </message>
+    <message>
+        <source>Corrected years</source>
+        <translation>Korrigierte Jahre</translation>
+    </message>
+    <message>
+        <source>Corrected months</source>
+        <translation>Korrigierte Monate</translation>
+    </message>
+    <message>
+        <source>Corrected days</source>
+        <translation>Korrigierte Tage</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Testdatum</translation>
+    </message>
+    <message>
+        <source>Give the gestational age or the due date, not both</source>
+        <translation>Gestationsalter oder errechneten Geburtstermin angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
+        <translation>Gestationsalter „%1“ ist nicht in Wochen und Tagen wie 34+2</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Errechneter Geburtstermin</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>

@@ -67,6 +67,93 @@
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
+        <translation>%1 «%2» puede ser día-mes-año o mes-día-año: elija el orden de las fechas</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
+        <translation>%1 «%2» no es una fecha como 2016-02-29</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
+        <translation>No hay columna de fechas de nacimiento: titule una «fecha de nacimiento» o «nacimiento»</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
+        <translation>No hay columna de fechas de evaluación: titule una «fecha de evaluación», o indique una fecha de evaluación para toda la lista</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Meses</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Total months</source>
+        <translation>Meses totales</translation>
+    </message>
+    <message>
+        <source>Remaining days</source>
+        <translation>Días restantes</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Días exactos</translation>
+    </message>
+    <message>
+        <source>Decimal years</source>
+        <translation>Años decimales</translation>
+    </message>
+    <message>
+        <source>Corrected years</source>
+        <translation>Años corregidos</translation>
+    </message>
+    <message>
+        <source>Corrected months</source>
+        <translation>Meses corregidos</translation>
+    </message>
+    <message>
+        <source>Corrected days</source>
+        <translation>Días corregidos</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Fecha de evaluación</translation>
+    </message>
+    <message>
+        <source>Give the gestational age or the due date, not both</source>
+        <translation>Indique la edad gestacional o la fecha probable de parto, no ambas</translation>
+    </message>
+    <message>
+        <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
+        <translation>La edad gestacional «%1» no está en semanas y días como 34+2</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha probable de parto</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>

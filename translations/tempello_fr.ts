@@ -67,6 +67,93 @@
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
+        <translation>%1 «&#xa0;%2&#xa0;» peut être jour-mois-année ou mois-jour-année&#xa0;: choisissez l&apos;ordre des dates</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une date comme 2016-02-29</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
+        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#xa0;date de naissance&#xa0;» ou «&#xa0;naissance&#xa0;»</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
+        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#xa0;date de passation&#xa0;», ou indiquez une date de passation pour toute la liste</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Jours</translation>
+    </message>
+    <message>
+        <source>Total months</source>
+        <translation>Mois au total</translation>
+    </message>
+    <message>
+        <source>Remaining days</source>
+        <translation>Jours restants</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>Jours exacts</translation>
+    </message>
+    <message>
+        <source>Decimal years</source>
+        <translation>Âge décimal</translation>
+    </message>
+    <message>
+        <source>Corrected years</source>
+        <translation>Années corrigées</translation>
+    </message>
+    <message>
+        <source>Corrected months</source>
+        <translation>Mois corrigés</translation>
+    </message>
+    <message>
+        <source>Corrected days</source>
+        <translation>Jours corrigés</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>Date de naissance</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>Date de passation</translation>
+    </message>
+    <message>
+        <source>Give the gestational age or the due date, not both</source>
+        <translation>Indiquez l&apos;âge gestationnel ou la date prévue d&apos;accouchement, pas les deux</translation>
+    </message>
+    <message>
+        <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
+        <translation>L&apos;âge gestationnel «&#xa0;%1&#xa0;» n&apos;est pas en semaines et jours comme 34+2</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date prévue d&apos;accouchement</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>

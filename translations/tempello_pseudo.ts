@@ -67,6 +67,93 @@
     </message>
 </context>
 <context>
+    <name>ClassList</name>
+    <message>
+        <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
+        <translation>[!! %1 &quot;%2&quot; çöûļð ƀé ðåý-ɱöñţĥ-ýéåŕ öŕ ɱöñţĥ-ðåý-ýéåŕ: çĥööšé ţĥé ðåţé öŕðéŕ ·························]</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
+        <translation>[!! %1 &quot;%2&quot; îš ñöţ å ðåţé šûçĥ åš 2016-02-29 ··············]</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
+        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ƀîŕţĥ: ñåɱé öñé &quot;ðåţé öƒ ƀîŕţĥ&quot;, &quot;ƀîŕţĥ&quot; öŕ &quot;ÐÖƁ&quot; ·························]</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
+        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ţéšţîñĝ: ñåɱé öñé &quot;ðåţé öƒ ţéšţîñĝ&quot; öŕ &quot;ţéšţ ðåţé&quot;, öŕ ĝîṽé öñé ðåţé öƒ ţéšţîñĝ ƒöŕ ţĥé ŵĥöļé ļîšţ ··········································]</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>[!! Ýéåŕš ··]</translation>
+    </message>
+    <message>
+        <source>Months</source>
+        <translation>[!! Ṁöñţĥš ··]</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>[!! Ðåýš ·]</translation>
+    </message>
+    <message>
+        <source>Total months</source>
+        <translation>[!! Ţöţåļ ɱöñţĥš ····]</translation>
+    </message>
+    <message>
+        <source>Remaining days</source>
+        <translation>[!! Ŕéɱåîñîñĝ ðåýš ·····]</translation>
+    </message>
+    <message>
+        <source>Exact days</source>
+        <translation>[!! Éẋåçţ ðåýš ····]</translation>
+    </message>
+    <message>
+        <source>Decimal years</source>
+        <translation>[!! Ðéçîɱåļ ýéåŕš ·····]</translation>
+    </message>
+    <message>
+        <source>Corrected years</source>
+        <translation>[!! Çöŕŕéçţéð ýéåŕš ·····]</translation>
+    </message>
+    <message>
+        <source>Corrected months</source>
+        <translation>[!! Çöŕŕéçţéð ɱöñţĥš ······]</translation>
+    </message>
+    <message>
+        <source>Corrected days</source>
+        <translation>[!! Çöŕŕéçţéð ðåýš ·····]</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>[!! Ñöţéš ··]</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>[!! Éŕŕöŕ ··]</translation>
+    </message>
+    <message>
+        <source>Date of birth</source>
+        <translation>[!! Ðåţé öƒ ƀîŕţĥ ·····]</translation>
+    </message>
+    <message>
+        <source>Date of testing</source>
+        <translation>[!! Ðåţé öƒ ţéšţîñĝ ·····]</translation>
+    </message>
+    <message>
+        <source>Give the gestational age or the due date, not both</source>
+        <translation>[!! Ĝîṽé ţĥé ĝéšţåţîöñåļ åĝé öŕ ţĥé ðûé ðåţé, ñöţ ƀöţĥ ··················]</translation>
+    </message>
+    <message>
+        <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
+        <translation>[!! Ĝéšţåţîöñåļ åĝé &quot;%1&quot; îš ñöţ ŵééķš åñð ðåýš šûçĥ åš 34+2 ···················]</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>[!! Ðûé ðåţé ···]</translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>

@@ -28,13 +28,16 @@ std::string_view trimmedAscii(std::string_view text)
     return text;
 }
 
-// "  Date_of-Birth " gives "date of birth": spreadsheets' headers come in
-// every case and with every kind of word break.
+// "  Date_of-Birth " gives "date of birth", "ÂGE GESTATIONNEL" "âge
+// gestationnel": spreadsheets' headers come in every case and with every
+// kind of word break.
 std::string headerKey(std::string_view header)
 {
     std::string key;
     bool gap = false;
-    for (const char c : trimmedAscii(header)) {
+    const std::string_view text = trimmedAscii(header);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (isBlank(c) || c == '_' || c == '-') {
             gap = true;
             continue;
@@ -43,6 +46,13 @@ std::string headerKey(std::string_view header)
             key += ' ';
         gap = false;
         key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+        // The capitals of Latin-1 in UTF-8 (À to Þ, but ×) take their small
+        // letters, 0x20 further on.
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        if (static_cast<unsigned char>(c) == 0xC3 && next >= 0x80 && next <= 0x9E && next != 0x97) {
+            key += char(next + 0x20);
+            ++at;
+        }
     }
     return key;
 }
@@ -59,10 +69,33 @@ std::optional<std::size_t> findColumn(const std::vector<std::string> &headers,
     return std::nullopt;
 }
 
-constexpr std::array<std::string_view, 5> kBirthNames = {"date of birth", "birth date", "birthdate", "birth", "dob"};
-constexpr std::array<std::string_view, 4> kTestNames = {"date of testing", "date of test", "test date", "testing date"};
-constexpr std::array<std::string_view, 2> kGestationNames = {"gestational age", "gestation"};
-constexpr std::array<std::string_view, 1> kDueDateNames = {"due date"};
+// The header names of each column, in every language Tempello speaks (the
+// words of the test manuals, as in translations/glossary.md), with and
+// without their accents: a list may come from a colleague abroad.
+constexpr std::array<std::string_view, 12> kBirthNames = {
+    "date of birth", "birth date",        "birthdate", "birth",        "dob",    "fecha de nacimiento",
+    "nacimiento",    "date de naissance", "naissance", "geburtsdatum", "geburt", "ddn",
+};
+constexpr std::array<std::string_view, 14> kTestNames = {
+    "date of testing",     "date of test",       "test date",          "testing date",      "fecha de evaluación",
+    "fecha de evaluacion", "fecha de la prueba", "date de passation",  "date du test",      "date de l'examen",
+    "testdatum",           "datum der testung",  "untersuchungsdatum", "date d'évaluation",
+};
+constexpr std::array<std::string_view, 9> kGestationNames = {
+    "gestational age",  "gestation",       "edad gestacional",      "gestación", "gestacion", "âge gestationnel",
+    "age gestationnel", "gestationsalter", "schwangerschaftswoche",
+};
+constexpr std::array<std::string_view, 9> kDueDateNames = {
+    "due date",
+    "fecha probable de parto",
+    "fecha prevista de parto",
+    "date prévue d'accouchement",
+    "date prevue d'accouchement",
+    "terme prévu",
+    "terme prevu",
+    "errechneter geburtstermin",
+    "geburtstermin",
+};
 
 bool isDigit(char c)
 {
@@ -111,8 +144,8 @@ std::optional<DateEntry> plainYearFirstDate(std::string_view text)
 
 // A date's text read into the three numbers the rule checks; an empty text
 // gives three zeros, which the rule refuses as it refuses empty fields.
-std::variant<DateEntry, std::string> readDate(std::string_view text, std::optional<DateOrder> order,
-                                              std::string_view what)
+std::variant<DateEntry, std::string> readDate(std::string_view text, std::optional<DateOrder> order, const char *what,
+                                              const Words &words)
 {
     if (const std::optional<DateEntry> date = plainYearFirstDate(text))
         return *date;
@@ -124,18 +157,21 @@ std::variant<DateEntry, std::string> readDate(std::string_view text, std::option
     }
     if (const std::optional<DateEntry> date = splitWholeDate(text, DateOrder::YearMonthDay))
         return *date;
-    const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
+    const std::string field = what ? words.text("ClassList", what) : std::string();
     // 03/04/2016 is 3 April or 4 March: only the user knows which.
     if (!order || *order == DateOrder::YearMonthDay) {
         if (splitWholeDate(text, DateOrder::DayMonthYear) || splitWholeDate(text, DateOrder::MonthDayYear))
-            return quoted + " could be day-month-year or month-day-year: choose the date order";
+            return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" could be day-month-year or "
+                                                                           "month-day-year: choose the date order")),
+                        {field, text});
     }
-    return quoted + " is not a date such as 2016-02-29";
+    return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" is not a date such as 2016-02-29")),
+                {field, text});
 }
 
-std::string failureOf(const WorkedOutcome &worked)
+std::string failureOf(const WorkedOutcome &worked, const Words &words)
 {
-    return word(std::get<Failure>(worked).message);
+    return word(std::get<Failure>(worked).message, words);
 }
 
 bool isDigits(std::string_view text)
@@ -205,50 +241,69 @@ void setHundredths(std::string &column, std::int64_t hundredths, char separator)
 } // namespace
 
 std::variant<ClassListColumns, std::string> findClassListColumns(const std::vector<std::string> &headers,
-                                                                 bool testDateForAll)
+                                                                 bool testDateForAll, const Words &words)
 {
     ClassListColumns columns;
     const std::optional<std::size_t> birth = findColumn(headers, kBirthNames);
     if (!birth)
-        return std::string("No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"");
+        return words.text("ClassList", TEMPELLO_TEXT("ClassList", "No column of dates of birth: name one "
+                                                                  "\"date of birth\", \"birth\" or \"DOB\""));
     columns.birth = *birth;
     if (!testDateForAll) {
         columns.test = findColumn(headers, kTestNames);
         if (!columns.test)
-            return std::string("No column of dates of testing: name one \"date of testing\" or \"test date\", "
-                               "or give one date of testing for the whole list");
+            return words.text("ClassList", TEMPELLO_TEXT("ClassList", "No column of dates of testing: name one "
+                                                                      "\"date of testing\" or \"test date\", or "
+                                                                      "give one date of testing for the whole list"));
     }
     columns.gestationalAge = findColumn(headers, kGestationNames);
     columns.dueDate = findColumn(headers, kDueDateNames);
     return columns;
 }
 
-const std::vector<std::string> &classListResultHeaders()
+std::vector<std::string> classListResultHeaders(const Words &words)
 {
-    static const std::vector<std::string> headers = {
-        "Years",          "Months",          "Days",
-        "Total months",   "Remaining days",  "Exact days",
-        "Decimal years",  "Corrected years", "Corrected months",
-        "Corrected days", "Notes",
+    static constexpr std::array<const char *, kResultColumns> kHeaders = {
+        TEMPELLO_TEXT("ClassList", "Years"),
+        TEMPELLO_TEXT("ClassList", "Months"),
+        TEMPELLO_TEXT("ClassList", "Days"),
+        TEMPELLO_TEXT("ClassList", "Total months"),
+        TEMPELLO_TEXT("ClassList", "Remaining days"),
+        TEMPELLO_TEXT("ClassList", "Exact days"),
+        TEMPELLO_TEXT("ClassList", "Decimal years"),
+        TEMPELLO_TEXT("ClassList", "Corrected years"),
+        TEMPELLO_TEXT("ClassList", "Corrected months"),
+        TEMPELLO_TEXT("ClassList", "Corrected days"),
+        TEMPELLO_TEXT("ClassList", "Notes"),
     };
+    std::vector<std::string> headers;
+    for (const char *header : kHeaders)
+        headers.push_back(words.text("ClassList", header));
     return headers;
+}
+
+std::string classListErrorHeader(const Words &words)
+{
+    return words.text("ClassList", TEMPELLO_TEXT("ClassList", "Error"));
 }
 
 bool readsAsClassListDate(std::string_view text, std::optional<DateOrder> order)
 {
-    return !trimmedAscii(text).empty() && std::holds_alternative<DateEntry>(readDate(text, order, {}));
+    return !trimmedAscii(text).empty()
+           && std::holds_alternative<DateEntry>(readDate(text, order, nullptr, englishWords()));
 }
 
-ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order)
+ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order,
+                                    const Words &words)
 {
     ClassListResult result;
     computeClassListRow(currentYear, ClassListRowView{row.birth, row.test, row.gestationalAge, row.dueDate}, order,
-                        result);
+                        result, words);
     return result;
 }
 
 void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, std::optional<DateOrder> order,
-                         ClassListResult &result)
+                         ClassListResult &result, const Words &words)
 {
     // The fields in the calculator's order: a refusal names the first that
     // fails, as the calculator's does.
@@ -257,7 +312,7 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     if (const std::optional<DateEntry> plain = plainYearFirstDate(row.birth)) {
         birth = *plain;
     } else {
-        const auto birthRead = readDate(row.birth, order, "Date of birth");
+        const auto birthRead = readDate(row.birth, order, TEMPELLO_TEXT("ClassList", "Date of birth"), words);
         if (const auto *message = std::get_if<std::string>(&birthRead))
             return refuse(result, *message);
         birth = std::get<DateEntry>(birthRead);
@@ -266,10 +321,10 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     if (const std::optional<DateEntry> plain = plainYearFirstDate(row.test)) {
         test = *plain;
     } else {
-        const auto testRead = readDate(row.test, order, "Date of testing");
+        const auto testRead = readDate(row.test, order, TEMPELLO_TEXT("ClassList", "Date of testing"), words);
         if (const auto *message = std::get_if<std::string>(&testRead)) {
             if (!isAcceptedBirthDate(currentYear, birth))
-                return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{})));
+                return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{}), words));
             return refuse(result, *message);
         }
         test = std::get<DateEntry>(testRead);
@@ -277,13 +332,14 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
 
     const WorkedOutcome worked = workAge(currentYear, birth, test);
     if (std::holds_alternative<Failure>(worked))
-        return refuse(result, failureOf(worked));
+        return refuse(result, failureOf(worked, words));
     const AgeDetails details = ageDetails(std::get<Subtraction>(worked));
 
     const bool hasGestation = !trimmedAscii(row.gestationalAge).empty();
     const bool hasDueDate = !trimmedAscii(row.dueDate).empty();
     if (hasGestation && hasDueDate)
-        return refuse(result, "Give the gestational age or the due date, not both");
+        return refuse(result, words.text("ClassList", TEMPELLO_TEXT("ClassList", "Give the gestational age or the "
+                                                                                 "due date, not both")));
 
     result.columns.resize(kResultColumns);
     result.error.clear();
@@ -294,8 +350,7 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     setNumber(columns[3], details.totalMonths);
     setNumber(columns[4], details.remainingDays);
     setNumber(columns[5], details.exactDays);
-    static const char separator = englishWords().decimalSeparator();
-    setHundredths(columns[6], details.decimalYearsHundredths, separator);
+    setHundredths(columns[6], details.decimalYearsHundredths, words.decimalSeparator());
     for (std::size_t i = 7; i < kResultColumns; ++i)
         columns[i].clear();
     if (!hasGestation && !hasDueDate)
@@ -307,22 +362,24 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     if (hasGestation) {
         const auto gestation = splitGestation(row.gestationalAge);
         if (!gestation)
-            return refuse(result, "Gestational age \"" + std::string(row.gestationalAge)
-                                      + "\" is not weeks and days such as 34+2");
+            return refuse(result, fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "Gestational age \"%1\" is "
+                                                                                          "not weeks and days such as "
+                                                                                          "34+2")),
+                                       {row.gestationalAge}));
         entries.source = GestationSource::GestationalAge;
         entries.weeks = (*gestation)[0];
         entries.days = (*gestation)[1];
     } else {
-        const auto dueRead = readDate(row.dueDate, order, "Due date");
+        const auto dueRead = readDate(row.dueDate, order, TEMPELLO_TEXT("ClassList", "Due date"), words);
         if (const auto *message = std::get_if<std::string>(&dueRead))
             return refuse(result, *message);
         entries.source = GestationSource::DueDate;
         entries.dueDate = textsOf(std::get<DateEntry>(dueRead));
     }
 
-    const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries);
+    const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries, words);
     if (const auto *refused = std::get_if<CorrectionRefusal>(&corrected))
-        return refuse(result, word(refused->message));
+        return refuse(result, word(refused->message, words));
     const CorrectionResult &correction = std::get<CorrectionResult>(corrected);
     if (const std::optional<Age> &age = correction.correction.corrected) {
         setNumber(columns[7], age->years);
@@ -331,7 +388,7 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
     }
     std::string &notes = columns[10];
     for (const Message &note : correction.notes)
-        notes += (notes.empty() ? "" : " ") + word(note);
+        notes += (notes.empty() ? "" : " ") + word(note, words);
 }
 
 } // namespace age

@@ -6,6 +6,7 @@
 // window, the page) gives the same row the same result.
 
 #include "age/datetext.h"
+#include "age/words.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,12 +29,14 @@ struct ClassListColumns
 };
 
 // The columns found by their header names ("date of birth", "birth", "DOB";
-// "date of testing", "test date"; "gestational age"; "due date"), ignoring
-// case and blanks around; the first match of each counts. With
+// "date of testing", "test date"; "gestational age"; "due date"; and the
+// same in Spanish, French and German: "fecha de nacimiento", "date de
+// passation", "Geburtsdatum"...), ignoring case and blanks around; the first
+// match of each counts. With
 // testDateForAll, no column of testing dates is needed (and one that is there
 // is not used). A message saying which column is missing when none matches.
-std::variant<ClassListColumns, std::string> findClassListColumns(const std::vector<std::string> &headers,
-                                                                 bool testDateForAll);
+std::variant<ClassListColumns, std::string>
+findClassListColumns(const std::vector<std::string> &headers, bool testDateForAll, const Words &words = englishWords());
 
 // What one row holds, as typed. The gestational age is "34+2" (weeks and
 // days) or "34" (whole weeks); empty texts mean not given.
@@ -45,8 +48,10 @@ struct ClassListRow
     std::string dueDate;
 };
 
-// The names of the result columns, in the order of ClassListResult::columns.
-const std::vector<std::string> &classListResultHeaders();
+// The names of the result columns, in the order of ClassListResult::columns,
+// and of the column of refusals after them.
+std::vector<std::string> classListResultHeaders(const Words &words = englishWords());
+std::string classListErrorHeader(const Words &words = englishWords());
 
 struct ClassListResult
 {
@@ -72,12 +77,14 @@ struct ClassListRowView
 // The row by the rule: dates year first ("2016-02-29", "2016/2/29") or, with
 // an order, in that order ("29.02.2016" for DayMonthYear); never guessed. An
 // empty date is refused as the calculator refuses empty fields.
-ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order);
+// Refusals, notes and decimal years in the language of `words`.
+ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order,
+                                    const Words &words = englishWords());
 
 // The same into a result kept from row to row, whose texts keep their room:
 // a list of many rows is worked without asking for memory for each.
 void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, std::optional<DateOrder> order,
-                         ClassListResult &result);
+                         ClassListResult &result, const Words &words = englishWords());
 
 // Whether a text reads as a date in the given order (or year first), the
 // checks of the rule aside: for a date of testing given for the whole list.

@@ -265,7 +265,7 @@ struct ClassListStream::State
                 fail(textProblemMessage(textual));
                 return;
             }
-            result.columns.resize(age::classListResultHeaders().size());
+            result.columns.resize(age::classListResultHeaders(words()).size());
             for (std::string &column : result.columns)
                 column.clear();
             result.error.assign(rowTextProblem(textual));
@@ -275,7 +275,7 @@ struct ClassListStream::State
                                                            : fieldOr(fields, columns->test),
                                             fieldOr(fields, columns->gestationalAge),
                                             fieldOr(fields, columns->dueDate)};
-            age::computeClassListRow(currentYear, row, options.order, result);
+            age::computeClassListRow(currentYear, row, options.order, result, words());
         }
         someRefused = someRefused || result.refused();
 
@@ -311,6 +311,8 @@ struct ClassListStream::State
             flush();
     }
 
+    const age::Words &words() const { return options.words ? *options.words : age::englishWords(); }
+
     void onHeader(const CsvRecord &record)
     {
         const std::vector<std::string_view> &fields = record.views;
@@ -320,7 +322,8 @@ struct ClassListStream::State
             fail(textProblemMessage(textual));
             return;
         }
-        auto found = age::findClassListColumns(std::vector<std::string>(fields.begin(), fields.end()), testDateForAll);
+        auto found = age::findClassListColumns(std::vector<std::string>(fields.begin(), fields.end()), testDateForAll,
+                                               words());
         if (auto *message = std::get_if<std::string>(&found)) {
             fail(std::move(*message));
             return;
@@ -335,9 +338,9 @@ struct ClassListStream::State
         }
         for (std::size_t i = 0; i < fields.size(); ++i)
             writeField(fields[i], i == 0);
-        for (const std::string &header : age::classListResultHeaders())
+        for (const std::string &header : age::classListResultHeaders(words()))
             writeField(header, fields.empty());
-        writeField("Error", false);
+        writeField(age::classListErrorHeader(words()), false);
         out.reserve(lineEnd.size());
         out.put(lineEnd);
     }

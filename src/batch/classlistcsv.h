@@ -23,6 +23,9 @@ struct ClassListOptions
     std::optional<age::DateOrder> order;
     // None: found from the header line.
     std::optional<char> delimiter;
+    // The language of the result columns' names, the refusals, the notes
+    // and the decimal years: English when none.
+    const age::Words *words = nullptr;
 };
 
 // The exit statuses: every row computed, some refused, nothing read.

@@ -68,6 +68,15 @@ void tst_ClassList::findsColumns_data()
     QTest::newRow("the first match counts")
         << QStringList{"Birth", "DOB", "Test date", "Date of test"} << false << QStringLiteral("0 2 - -");
     QTest::newRow("one date for all") << QStringList{"Name", "DOB"} << true << QStringLiteral("1 - - -");
+    QTest::newRow("Spanish") << QStringList{"Nombre", "Fecha de nacimiento", "Fecha de evaluación", "Edad gestacional"}
+                             << false << QStringLiteral("1 2 3 -");
+    QTest::newRow("French, capitals with accents")
+        << QStringList{"ÉLÈVE", "DATE DE NAISSANCE", "Date de passation", "ÂGE GESTATIONNEL"} << false
+        << QStringLiteral("1 2 3 -");
+    QTest::newRow("German") << QStringList{"Testdatum", "Geburtsdatum", "Errechneter Geburtstermin"} << false
+                            << QStringLiteral("1 0 - 2");
+    QTest::newRow("Spanish without accents")
+        << QStringList{"fecha_de_nacimiento", "fecha de evaluacion"} << false << QStringLiteral("0 1 - -");
     QTest::newRow("a test column unused with one date for all")
         << QStringList{"DOB", "Test date"} << true << QStringLiteral("0 - - -");
     QTest::newRow("no test column")

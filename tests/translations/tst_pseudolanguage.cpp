@@ -13,12 +13,15 @@
 #include "version/versioninfo.h"
 #include "windows/about/aboutwnd.h"
 #include "windows/agedetails/agedetailswnd.h"
+#include "windows/classlist/classlisttable.h"
+#include "windows/classlist/classlistwnd.h"
 #include "windows/correctedage/correctedagewnd.h"
 #include "windows/main/controlwnd.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,12 +29,23 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 namespace {
 
-enum class Scene { Splash, Calculator, Menu, CorrectedAge, AgeDetails, AgeDetailsWorked, Refusal };
+enum class Scene {
+    Splash,
+    Calculator,
+    Menu,
+    CorrectedAge,
+    AgeDetails,
+    AgeDetailsWorked,
+    Refusal,
+    ClassList,
+    ClassListWorked
+};
 
 // The texts of a widget that a reader sees or hears, each with where it is.
 void addTexts(QWidget *widget, QStringList &texts)
@@ -65,6 +79,23 @@ QStringList textsOfWindow(QWidget *window)
     addTexts(window, texts);
     for (QWidget *child : window->findChildren<QWidget *>())
         addTexts(child, texts);
+    return texts;
+}
+
+// What the Class List's table says of its own: the names of the result
+// columns and every result and refusal (the list's own columns are the
+// user's, in whatever language the list is).
+QStringList textsOfClassList(const gui::ClassListTable *table)
+{
+    QStringList texts;
+    for (int column = table->firstResultColumn(); column < table->columnCount(); ++column) {
+        texts << QStringLiteral("table heading: ") + table->headerData(column, Qt::Horizontal).toString();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QString cell = table->data(table->index(row, column)).toString();
+            if (!cell.isEmpty())
+                texts << QStringLiteral("table cell: ") + cell;
+        }
+    }
     return texts;
 }
 
@@ -190,6 +221,8 @@ void tst_PseudoLanguage::noTextLeftInEnglish_data()
     QTest::newRow("Age Details, empty") << Scene::AgeDetails;
     QTest::newRow("Age Details, worked") << Scene::AgeDetailsWorked;
     QTest::newRow("refusal") << Scene::Refusal;
+    QTest::newRow("Class List, empty") << Scene::ClassList;
+    QTest::newRow("Class List, a list with refusals") << Scene::ClassListWorked;
 }
 
 void tst_PseudoLanguage::noTextLeftInEnglish()
@@ -226,6 +259,26 @@ void tst_PseudoLanguage::noTextLeftInEnglish()
             typing::typeDate(QStringLiteral("2000/0/5"), w->DOByFld(), w->DOBmFld(), w->DOBdFld());
             texts = textsOfRefusal();
             break;
+        case Scene::ClassList:
+        case Scene::ClassListWorked: {
+            QTest::keyClick(w->focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+            gui::ClassListWnd *list = gui::ClassListWnd::existing();
+            QVERIFY(list);
+            QVERIFY(QTest::qWaitForWindowActive(list));
+            if (scene == Scene::ClassListWorked) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("DOB\tTest date\tGestational age\n"
+                                                                     "2016-02-29\t2026-12-13\t\n"
+                                                                     "2015-02-29\t2026-01-10\t\n"
+                                                                     "03/04/2016\t2026-01-10\t\n"
+                                                                     "2024-12-01\t2025-01-10\t30+0\n"));
+                QTest::keyClick(list->Table(), Qt::Key_V, Qt::ControlModifier);
+                QVERIFY2(list->tableModel()->rowCount() == 4, qPrintable(list->StatusLbl()->text()));
+                QTest::keyClick(list->Table(), Qt::Key_F8);
+                QTRY_VERIFY(list->Table()->currentIndex().isValid());
+            }
+            texts = textsOfWindow(list) + textsOfClassList(list->tableModel());
+            break;
+        }
         case Scene::Splash: break;
         }
     }

@@ -51,7 +51,7 @@ bool ClassListTable::showResults(std::string_view resultCsv, char delimiter)
         resultCsv.remove_prefix(batch::kByteOrderMark.size());
     // The results are the last columns of every record: a row with more
     // fields of its own than the header keeps its results in place.
-    const int results = static_cast<int>(age::classListResultHeaders().size()) + 1;
+    const int results = static_cast<int>(age::classListResultHeaders(age::englishWords()).size()) + 1;
     bool header = true;
     const auto problem = batch::readCsv(resultCsv, delimiter, [&](batch::CsvRecord &record) {
         QStringList fields = fromFields(record.fields);

@@ -145,6 +145,7 @@ void ClassListWnd::compute()
         showStatus(tr("No list yet."));
     } else {
         batch::ClassListOptions options;
+        options.words = &forms::words();
         options.testDate = TestDateFld()->text().trimmed().toStdString();
         const int order = OrderBox()->currentData().toInt();
         if (order >= 0)
