@@ -5,6 +5,10 @@
 #include "batch/classlistcsv.h"
 
 #include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -80,6 +84,12 @@ std::optional<age::DateOrder> orderNamed(std::string_view name, bool &known)
 
 int main(int argc, char **argv)
 {
+#ifdef _WIN32
+    // The CSV goes through byte for byte: Windows would otherwise turn each
+    // "\n" into "\r\n" and stop reading at a Ctrl+Z.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     batch::ClassListOptions options;
     std::string path;
     bool pathGiven = false;
