@@ -39,7 +39,7 @@ installed="$drive_c/Program Files/Tempello"
 
 sh "$wine_sh" run "$work/wine" "$setup" /S >"$work/setup.log" 2>&1 ||
     fail "setup.exe /S failed: $(cat "$work/setup.log")"
-for file in Tempello.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
+for file in Tempello.exe tempello-batch.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
     resources/Tempello.png resources/icons/tempello-256.png resources/de/DOT.png resources/pseudo/day@2x.png \
     Uninstall.exe; do
