@@ -32,7 +32,7 @@ WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils
 # What the web page needs: Emscripten with the acorn its optimizer uses, and
 # Node.js, npm and the three browser engines for its tests: Chromium, Firefox
 # ESR, and WebKit's MiniBrowser with its WebDriver, on Xvfb.
-WEB_PACKAGES="cmake ninja-build python3 emscripten node-acorn chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
+WEB_PACKAGES="cmake ninja-build python3 emscripten node-acorn libcsv-dev dpkg-dev debian-archive-keyring chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth"
 
 install_missing() {
     missing=""
@@ -96,9 +96,12 @@ install_web_tools() {
 }
 
 # The web page: the age library compiled with Emscripten, and the page around
-# it, in build-web/Tempello/ and build-web/Tempello-<version>-web.zip.
+# it, in build-web/Tempello/ and build-web/Tempello-<version>-web.zip; libcsv,
+# which the Class List reads with, built for Emscripten first (a few seconds,
+# once).
 build_web() {
-    emcmake cmake -S web -B build-web -G Ninja
+    libcsv=$(packaging/build-libcsv.sh emscripten)
+    emcmake cmake -S web -B build-web -G Ninja -DTEMPELLO_LIBCSV_PREFIX="$libcsv"
     cmake --build build-web
 }
 

@@ -6,9 +6,11 @@
 "use strict";
 
 const assert = require("assert");
+const fs = require("fs");
 const path = require("path");
 const { readTable, numberText } = require("./tables");
 const { readCatalog, fill } = require("./catalogs");
+const { classListCases } = require("./classlists");
 
 const TODAY = new Date(2025, 5, 15, 12, 0, 0);
 Date.now = () => TODAY.getTime();
@@ -333,6 +335,50 @@ check("languages", { name: "an unknown language is English" }, () => {
         ["refused", readTable("agerule-refusals").find((row) => row.birth.split("/")[1] === "13").message, "DOBmFld"]);
 });
 call("tempello_set_language", "en");
+
+// The Class List: the bytes of each hand-worked list in, tempello-batch's
+// expected output out, byte for byte (the library's current year is 2025),
+// and the table the page shows read back from it.
+function classList(bytes, { testDate, order, delimiter }) {
+    const at = core.ccall("tempello_class_list_input", "number", ["number"], [bytes.length]);
+    core.HEAPU8.set(bytes, at);
+    const answer = call("tempello_class_list", testDate, order, delimiter);
+    const size = Number(answer[3]);
+    const output = core.ccall("tempello_class_list_output", "number", [], []);
+    return { answer, output: Buffer.from(core.HEAPU8.slice(output, output + size)) };
+}
+for (const list of classListCases())
+    check("classlist/cases", list, () => {
+        const { answer, output } = classList(fs.readFileSync(list.input), list.choices);
+        assert.deepStrictEqual(answer.slice(0, 3), ["classlist", String(list.status), list.problem]);
+        assert.ok(output.equals(list.expected(2025)),
+            `the output differs:\n${output.toString("latin1")}\nexpected:\n${list.expected(2025).toString("latin1")}`);
+        if (list.status === 2) {
+            assert.deepStrictEqual(answer.slice(3), ["0", "0", "0"]);
+            return;
+        }
+        // Header and rows, as wide as the header, the results last.
+        const [width, firstResult] = answer.slice(4, 6).map(Number);
+        const cells = answer.slice(6);
+        assert.strictEqual(cells.length % width, 0);
+        assert.strictEqual(cells[width - 1], "Error");
+        assert.strictEqual(cells[firstResult], "Years");
+        const rows = [];
+        for (let at = width; at < cells.length; at += width)
+            rows.push(cells.slice(at, at + width));
+        assert.strictEqual(rows.some((row) => row[width - 1] !== ""), list.status === 1);
+    });
+// In Spanish, the result columns' names are the catalog's.
+check("classlist/cases", { name: "es: the result columns' names" }, () => {
+    const es = readCatalog("es");
+    call("tempello_set_language", "es");
+    const [list] = classListCases();
+    const { answer } = classList(fs.readFileSync(list.input), list.choices);
+    call("tempello_set_language", "en");
+    const [width, firstResult] = answer.slice(4, 6).map(Number);
+    assert.strictEqual(answer[6 + firstResult], es.say("ClassList", "Years"));
+    assert.strictEqual(answer[6 + width - 1], es.say("ClassList", "Error"));
+});
 
 console.log(`${checked - failures} of ${checked} rows passed`);
 process.exit(failures === 0 ? 0 : 1);

@@ -3,12 +3,16 @@
 
 #include "age/agedetails.h"
 #include "age/agerule.h"
+#include "age/classlist.h"
 #include "age/correctioncommand.h"
 #include "age/correctionreport.h"
 #include "age/datetext.h"
 #include "age/numberreader.h"
 #include "age/today.h"
+#include "batch/classlistcsv.h"
+#include "batch/csvtext.h"
 
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -107,6 +111,31 @@ std::vector<std::string> notesIn(const std::vector<age::Message> &notes)
     for (const age::Message &note : notes)
         lines.push_back(age::word(note, words()));
     return lines;
+}
+
+// The Class List's input, as the page wrote it, and its result CSV.
+std::string &classListInput()
+{
+    static std::string bytes;
+    return bytes;
+}
+
+std::string &classListOutput()
+{
+    static std::string bytes;
+    return bytes;
+}
+
+// A field of the table as a part of the answer, which no field can split.
+void appendPart(std::string &text, std::string_view part)
+{
+    text += kSeparator;
+    const std::size_t start = text.size();
+    text += part;
+    for (auto at = text.begin() + static_cast<std::ptrdiff_t>(start); at != text.end(); ++at) {
+        if (*at == kSeparator || *at == '\0')
+            *at = ' ';
+    }
 }
 
 } // namespace
@@ -234,4 +263,68 @@ const char *tempello_describe(double years, double months, double days)
 {
     const age::Age age{age::truncateToInt64(years), age::truncateToInt64(months), age::truncateToInt64(days)};
     return reply({"words", age::describeAge(age, words()), age::describeWeeks(age.days, words())});
+}
+
+char *tempello_class_list_input(int size)
+{
+    std::string &bytes = classListInput();
+    bytes.assign(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    return bytes.data();
+}
+
+const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter)
+{
+    batch::ClassListOptions options;
+    options.words = &words();
+    options.testDate = testDate;
+    const std::string_view orderName = order;
+    if (orderName == "day-month-year")
+        options.order = age::DateOrder::DayMonthYear;
+    else if (orderName == "month-day-year")
+        options.order = age::DateOrder::MonthDayYear;
+    if (std::strlen(delimiter) == 1)
+        options.delimiter = delimiter[0];
+
+    std::string &output = classListOutput();
+    batch::ClassListRun run = batch::runClassList(classListInput(), options, age::today().year);
+    output = std::move(run.output);
+    // The list's bytes are not wanted again.
+    std::string().swap(classListInput());
+    if (run.status == batch::ClassListStatus::Unreadable) {
+        output.clear();
+        return reply({"classlist", number(static_cast<int>(run.status)), run.problem, "0", "0", "0"});
+    }
+
+    // The table, read back from the result CSV as the desktop window reads
+    // it: the results are the last fields of every record, and a short row
+    // is filled out in front of them.
+    std::string_view text = output;
+    if (text.substr(0, batch::kByteOrderMark.size()) == batch::kByteOrderMark)
+        text.remove_prefix(batch::kByteOrderMark.size());
+    const char separator = options.delimiter.value_or(batch::detectDelimiter(text));
+    const std::size_t results = age::classListResultHeaders(words()).size() + 1;
+    std::vector<std::vector<std::string>> records;
+    batch::readCsv(text, separator, [&records](batch::CsvRecord &record) { records.push_back(record.fields); });
+    const std::size_t width = records.empty() ? 0 : records.front().size();
+    const std::size_t own = width > results ? width - results : 0;
+
+    reply({"classlist", number(static_cast<int>(run.status)), "", number(static_cast<std::int64_t>(output.size())),
+           number(static_cast<std::int64_t>(width)), number(static_cast<std::int64_t>(own))});
+    std::string &table = answer();
+    for (const std::vector<std::string> &record : records) {
+        const std::size_t size = record.size();
+        const std::size_t kept = size > results ? size - results : 0;
+        for (std::size_t i = 0; i < own; ++i)
+            appendPart(table, i < kept ? std::string_view(record[i]) : std::string_view());
+        for (std::size_t i = 0; i < results; ++i) {
+            const std::size_t at = kept + i;
+            appendPart(table, at < size ? std::string_view(record[at]) : std::string_view());
+        }
+    }
+    return table.c_str();
+}
+
+const char *tempello_class_list_output(void)
+{
+    return classListOutput().data();
 }

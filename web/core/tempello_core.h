@@ -73,6 +73,24 @@ const char *tempello_corrected_start(const char *doby, const char *dobm, const c
 // reads a year-first date alone); else "none".
 const char *tempello_read_whole_date(const char *text, const char *order);
 
+// The Class List, as the desktop window and tempello-batch work it. The list's
+// bytes go first into the room tempello_class_list_input gives (as many
+// bytes as asked for, good until the next call of it); then
+// tempello_class_list reads them with one date of testing for every row
+// (empty: each row's own), the order its dates are written in
+// ("day-month-year", "month-day-year"; any other name reads year-first dates
+// alone) and the separator (one character, or empty to find it from the
+// header line). Answers "classlist", the status (0 every row computed, 1
+// some refused, 2 the list cannot be read), the problem (empty unless 2),
+// the size in bytes of the result CSV, which tempello_class_list_output
+// points to (the same bytes as tempello-batch writes), the number of columns
+// and where the result columns begin, then the table, header first, row by
+// row, a field a part (0x1F within a field becomes a blank). A refused row is
+// one whose last field, the error, is not empty.
+char *tempello_class_list_input(int size);
+const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter);
+const char *tempello_class_list_output(void);
+
 // The library's smaller pieces, for the tests that run the desktop program's
 // tables against this build: "number" and the value of a field's text, or of
 // a double truncated; "number" and the days in a month; "words" and an age
