@@ -552,6 +552,110 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
+        <translation>sie ist kein UTF-8-Text: Speichern Sie sie als CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>sie hat keine Zeilen</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>sie hat eine Kopfzeile, aber keine Zeilen</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>sie ist kein CSV: ein Anführungszeichen steht an falscher Stelle (ein Feld in Anführungszeichen muss mit einem Anführungszeichen enden, und ein Anführungszeichen darin wird doppelt geschrieben)</translation>
+    </message>
+    <message>
+        <source>%1 row; refused: %2</source>
+        <translation>%1 Zeile; abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>%1 rows; refused: %2</source>
+        <translation>%1 Zeilen; abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Noch keine Liste.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>Diese Liste kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>class list with ages.csv</source>
+        <translation>Klassenliste mit Alter.csv</translation>
+    </message>
+    <message>
+        <source>%1 with ages.csv</source>
+        <translation>%1 mit Alter.csv</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Klassenliste</translation>
+    </message>
+    <message>
+        <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
+        <translation>Wählen Sie eine CSV-Datei, ziehen Sie eine auf diese Ansicht oder fügen Sie eine Liste aus einer Tabellenkalkulation ein. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin. Die Liste bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>CSV File</source>
+        <translation>CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Pasted List</source>
+        <translation>Eingefügte Liste</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsformat</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Wie die Datumsangaben geschrieben sind</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Jahr zuerst (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Tag, Monat, Jahr (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Monat, Tag, Jahr (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>aus jeder Zeile</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Ein Testdatum für alle Zeilen</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Klassenliste mit Alter</translation>
+    </message>
+    <message>
+        <source>Next Refused Row</source>
+        <translation>Nächste abgelehnte Zeile</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>CSV herunterladen</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -838,11 +942,6 @@
     <message>
         <source>Rounded Age</source>
         <translation>Gerundetes Alter</translation>
-    </message>
-    <message>
-        <source>9999 years, 11 months</source>
-        <comment>the widest rounded age; it sizes the field</comment>
-        <translation>9999 Jahre, 11 Monate</translation>
     </message>
 </context>
 <context>

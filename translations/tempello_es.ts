@@ -552,6 +552,110 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
+        <translation>no es texto UTF-8: guárdelo como CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>no tiene filas</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>tiene una línea de encabezado pero ninguna fila</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>no es CSV: hay unas comillas fuera de lugar (un campo entre comillas debe terminar en comillas, y unas comillas dentro de él se escriben dos veces)</translation>
+    </message>
+    <message>
+        <source>%1 row; refused: %2</source>
+        <translation>%1 fila; rechazadas: %2</translation>
+    </message>
+    <message>
+        <source>%1 rows; refused: %2</source>
+        <translation>%1 filas; rechazadas: %2</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Aún no hay ninguna lista.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>No se puede leer esta lista: %1</translation>
+    </message>
+    <message>
+        <source>class list with ages.csv</source>
+        <translation>lista de clase con edades.csv</translation>
+    </message>
+    <message>
+        <source>%1 with ages.csv</source>
+        <translation>%1 con edades.csv</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Lista de clase</translation>
+    </message>
+    <message>
+        <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
+        <translation>Elija un archivo CSV, arrástrelo a esta vista o pegue una lista desde una hoja de cálculo. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto. La lista no sale de este equipo.</translation>
+    </message>
+    <message>
+        <source>CSV File</source>
+        <translation>Archivo CSV</translation>
+    </message>
+    <message>
+        <source>Pasted List</source>
+        <translation>Lista pegada</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Fechas</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Cómo están escritas las fechas</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Año primero (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Día, mes, año (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Mes, día, año (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>de cada fila</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Una fecha de evaluación para todas las filas</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Lista de clase con edades</translation>
+    </message>
+    <message>
+        <source>Next Refused Row</source>
+        <translation>Siguiente fila rechazada</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Descargar CSV</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -838,11 +942,6 @@
     <message>
         <source>Rounded Age</source>
         <translation>Edad redondeada</translation>
-    </message>
-    <message>
-        <source>9999 years, 11 months</source>
-        <comment>the widest rounded age; it sizes the field</comment>
-        <translation>9999 años, 11 meses</translation>
     </message>
 </context>
 <context>

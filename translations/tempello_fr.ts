@@ -552,6 +552,110 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
+        <translation>ce n&apos;est pas du texte UTF-8&#xa0;: enregistrez-le en CSV UTF-8</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>elle n&apos;a aucune ligne</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>elle a une ligne d&apos;en-tête mais aucune ligne</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>ce n&apos;est pas du CSV&#xa0;: un guillemet est mal placé (un champ entre guillemets doit finir par un guillemet, et un guillemet à l&apos;intérieur s&apos;écrit deux fois)</translation>
+    </message>
+    <message>
+        <source>%1 row; refused: %2</source>
+        <translation>%1 ligne&#xa0;; refusées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 rows; refused: %2</source>
+        <translation>%1 lignes&#xa0;; refusées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>Pas encore de liste.</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>Impossible de lire cette liste&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>class list with ages.csv</source>
+        <translation>liste de classe avec les âges.csv</translation>
+    </message>
+    <message>
+        <source>%1 with ages.csv</source>
+        <translation>%1 avec les âges.csv</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Liste de classe</translation>
+    </message>
+    <message>
+        <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
+        <translation>Choisissez un fichier CSV, déposez-en un sur cette vue ou collez une liste depuis un tableur. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement. La liste reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>CSV File</source>
+        <translation>Fichier CSV</translation>
+    </message>
+    <message>
+        <source>Pasted List</source>
+        <translation>Liste collée</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Dates</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>Comment les dates sont écrites</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>Année d&apos;abord (2016-02-29)</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>Jour, mois, année (29.02.2016)</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>Mois, jour, année (2/29/2016)</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>de chaque ligne</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>Une date de passation pour toutes les lignes</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>Liste de classe avec les âges</translation>
+    </message>
+    <message>
+        <source>Next Refused Row</source>
+        <translation>Ligne refusée suivante</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>Télécharger le CSV</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -838,11 +942,6 @@
     <message>
         <source>Rounded Age</source>
         <translation>Âge arrondi</translation>
-    </message>
-    <message>
-        <source>9999 years, 11 months</source>
-        <comment>the widest rounded age; it sizes the field</comment>
-        <translation>9999 ans, 11 mois</translation>
     </message>
 </context>
 <context>

@@ -552,6 +552,110 @@
         <source>OK</source>
         <translation>[!! ÖĶ ·]</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>[!! îţ îš ñöţ å ţéẋţ ƒîļé ·······]</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
+        <translation>[!! îţ îš ñöţ ÛŢƑ-8 ţéẋţ: šåṽé îţ åš ÇŠṼ ÛŢƑ-8 ···············]</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>[!! îţ ĥåš ñö ŕöŵš ·····]</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>[!! îţ ĥåš å ĥéåðéŕ ļîñé ƀûţ ñö ŕöŵš ···········]</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>[!! îţ îš ñöţ ÇŠṼ: å ǫûöţé îš öûţ öƒ þļåçé (å ǫûöţéð ƒîéļð ɱûšţ éñð îñ å ǫûöţé, åñð å ǫûöţé îñšîðé öñé îš ŵŕîţţéñ ţŵîçé) ·········································]</translation>
+    </message>
+    <message>
+        <source>%1 row; refused: %2</source>
+        <translation>[!! %1 ŕöŵ; ŕéƒûšéð: %2 ·······]</translation>
+    </message>
+    <message>
+        <source>%1 rows; refused: %2</source>
+        <translation>[!! %1 ŕöŵš; ŕéƒûšéð: %2 ·······]</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>[!! Ŕöŵ ·]</translation>
+    </message>
+    <message>
+        <source>No list yet.</source>
+        <translation>[!! Ñö ļîšţ ýéţ. ····]</translation>
+    </message>
+    <message>
+        <source>This list cannot be read: %1</source>
+        <translation>[!! Ţĥîš ļîšţ çåññöţ ƀé ŕéåð: %1 ··········]</translation>
+    </message>
+    <message>
+        <source>class list with ages.csv</source>
+        <translation>[!! çļåšš ļîšţ ŵîţĥ åĝéš.çšṽ ········]</translation>
+    </message>
+    <message>
+        <source>%1 with ages.csv</source>
+        <translation>[!! %1 ŵîţĥ åĝéš.çšṽ ······]</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>[!! Çļåšš Ļîšţ ····]</translation>
+    </message>
+    <message>
+        <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
+        <translation>[!! Çĥööšé å ÇŠṼ ƒîļé, ðŕöþ öñé öñ ţĥîš ṽîéŵ, öŕ þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. Ţĥé ļîšţ šţåýš öñ ţĥîš çöɱþûţéŕ. ······················································································]</translation>
+    </message>
+    <message>
+        <source>CSV File</source>
+        <translation>[!! ÇŠṼ Ƒîļé ···]</translation>
+    </message>
+    <message>
+        <source>Pasted List</source>
+        <translation>[!! Þåšţéð Ļîšţ ····]</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>[!! Ðåţéš ··]</translation>
+    </message>
+    <message>
+        <source>How the dates are written</source>
+        <translation>[!! Ĥöŵ ţĥé ðåţéš åŕé ŵŕîţţéñ ·········]</translation>
+    </message>
+    <message>
+        <source>Year first (2016-02-29)</source>
+        <translation>[!! Ýéåŕ ƒîŕšţ (2016-02-29) ········]</translation>
+    </message>
+    <message>
+        <source>Day, month, year (29.02.2016)</source>
+        <translation>[!! Ðåý, ɱöñţĥ, ýéåŕ (29.02.2016) ··········]</translation>
+    </message>
+    <message>
+        <source>Month, day, year (2/29/2016)</source>
+        <translation>[!! Ṁöñţĥ, ðåý, ýéåŕ (2/29/2016) ··········]</translation>
+    </message>
+    <message>
+        <source>from each row</source>
+        <translation>[!! ƒŕöɱ éåçĥ ŕöŵ ·····]</translation>
+    </message>
+    <message>
+        <source>One date of testing for every row</source>
+        <translation>[!! Öñé ðåţé öƒ ţéšţîñĝ ƒöŕ éṽéŕý ŕöŵ ············]</translation>
+    </message>
+    <message>
+        <source>Class list with ages</source>
+        <translation>[!! Çļåšš ļîšţ ŵîţĥ åĝéš ·······]</translation>
+    </message>
+    <message>
+        <source>Next Refused Row</source>
+        <translation>[!! Ñéẋţ Ŕéƒûšéð Ŕöŵ ······]</translation>
+    </message>
+    <message>
+        <source>Download CSV</source>
+        <translation>[!! Ðöŵñļöåð ÇŠṼ ····]</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
@@ -838,11 +942,6 @@
     <message>
         <source>Rounded Age</source>
         <translation>[!! Ŕöûñðéð Åĝé ····]</translation>
-    </message>
-    <message>
-        <source>9999 years, 11 months</source>
-        <comment>the widest rounded age; it sizes the field</comment>
-        <translation>[!! 9999 ýéåŕš, 11 ɱöñţĥš ·······]</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@ const path = require("path");
 const { pathToFileURL } = require("url");
 const { startBrowser } = require("./browser");
 const { readCatalog, fill } = require("./catalogs");
+const { classListCases, FOLDER: CLASS_LISTS } = require("./classlists");
 
 const PAGE_DIR = path.resolve(process.argv[2]);
 let browser = null;
@@ -177,7 +178,7 @@ async function checkAccessibilityTree(page) {
     const controls = [...named("textbox"), ...named("button"), ...named("combobox"), ...named("spinbutton"),
         ...named("checkbox")];
     const expectedCount = await page.evaluate(() =>
-        [...document.querySelectorAll("input, button, select")].filter((e) => e.offsetParent !== null).length);
+        [...document.querySelectorAll("input, button, select, textarea")].filter((e) => e.offsetParent !== null).length);
     assert.strictEqual(controls.length, expectedCount, `controls in the tree: ${controls}`);
     assert.ok(controls.every((name) => name.trim() !== ""), `a control without a name: ${controls}`);
     return { controls, images: named("image") };
@@ -287,7 +288,7 @@ async function fileTests() {
     });
 
     await step("file: tab order runs through the rows, the results, then the buttons", async () => {
-        await page.focus("#ToolsCorrectedAge");
+        await page.focus("#ToolsClassList");
         const order = [];
         for (let i = 0; i < 12; i += 1) {
             await page.keyboard.press("Tab");
@@ -808,6 +809,192 @@ async function ageDetailsTests() {
     await page.close();
 }
 
+// The Class List view: each hand-worked list of tempello-batch chosen with
+// the file input, downloaded, and the download read back from the browser's
+// downloads, byte for byte against the expected output; a list pasted from
+// a spreadsheet, its refused row marked and reached by keyboard; a file that
+// cannot be read. Nothing requested, nothing stored.
+const PASTED_LIST = "Name\tDate of birth\tDate of testing\n"
+    + "Ann\t2016-02-29\t2026-12-13\n"
+    + "Ben\t2015-02-29\t2026-01-10\n"
+    + "Gus\t2016/2/29\t2026/2/28\n";
+// Worked by hand, as in basic.out: Ben was born on a day February 2015 did
+// not have.
+const PASTED_RESULT = "Name\tDate of birth\tDate of testing\tYears\tMonths\tDays\tTotal months\tRemaining days\t"
+    + "Exact days\tDecimal years\tCorrected years\tCorrected months\tCorrected days\tNotes\tError\n"
+    + "Ann\t2016-02-29\t2026-12-13\t10\t9\t14\t129\t14\t3940\t10.79\t\t\t\t\t\n"
+    + "Ben\t2015-02-29\t2026-01-10\t\t\t\t\t\t\t\t\t\t\t\tDOB day must range from 1 to 28\n"
+    + "Gus\t2016/2/29\t2026/2/28\t9\t11\t29\t119\t29\t3652\t10.00\t\t\t\t\t\n";
+
+async function openClassList(page) {
+    if (await page.isHidden("#ClassList"))
+        await page.click("#ToolsClassList");
+}
+
+// Presses Download CSV and reads what the browser saved.
+async function downloaded(page) {
+    const [file] = await Promise.all([page.waitForEvent("download", { timeout: 10000 }),
+        page.click("#CL-DownloadBtn")]);
+    const where = await file.path();
+    return { name: file.suggestedFilename(), bytes: fs.readFileSync(where) };
+}
+
+async function classListTests() {
+    const page = await browser.context.newPage();
+    const base = pathToFileURL(PAGE_DIR).href + "/";
+    const seen = watch(browser.context, base);
+    await browser.context.grantPermissions(["clipboard-read", "clipboard-write"]).catch(() => {});
+    await page.goto(base + "index.html");
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    // The year the page's library takes as this year: the browser's clock.
+    const [year] = await browserToday(page);
+
+    await step("class list: the tools open it and Escape closes it again", async () => {
+        await page.click("#ToolsClassList");
+        assert.ok(await page.isVisible("#ClassList"));
+        assert.ok(await page.isHidden("#Calculator"));
+        assert.strictEqual(await page.getAttribute("#ToolsClassList", "aria-expanded"), "true");
+        assert.strictEqual(await focused(page), "CL-File");
+        assert.strictEqual(await page.textContent("#CL-Status"), "No list yet.");
+        assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+        await page.keyboard.press("Escape");
+        assert.ok(await page.isHidden("#ClassList"));
+        assert.ok(await page.isVisible("#Calculator"));
+        assert.strictEqual(await focused(page), "ToolsClassList");
+    });
+
+    // A separator other than the one the header line shows is the command
+    // line's to choose; the view finds it from the header line.
+    for (const list of classListCases().filter((c) => ["", "\t"].includes(c.choices.delimiter)))
+        await step(`class list: ${path.basename(list.input)} (${list.name})`, async () => {
+            await openClassList(page);
+            await page.selectOption("#CL-OrderBox", list.choices.order);
+            await page.fill("#CL-TestDateFld", list.choices.testDate);
+            // Emptied first, so that the status waited for is this list's.
+            await page.fill("#CL-Paste", "");
+            await page.dispatchEvent("#CL-Paste", "input");
+            assert.strictEqual(await page.textContent("#CL-Status"), "No list yet.");
+            await page.setInputFiles("#CL-File", list.input);
+            await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+            const status = await page.textContent("#CL-Status");
+            if (list.status === 2) {
+                assert.strictEqual(status, `This list cannot be read: ${list.problem}`);
+                assert.ok(await page.isHidden("#CL-TableBox"));
+                assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+                assert.strictEqual(await page.locator("#CL-Table tbody tr").count(), 0);
+                return;
+            }
+            const { name, bytes } = await downloaded(page);
+            assert.strictEqual(name, `${path.basename(list.input, ".csv")} with ages.csv`);
+            const expected = list.expected(year);
+            assert.ok(bytes.equals(expected),
+                `the download differs:\n${bytes.toString("latin1")}\nexpected:\n${expected.toString("latin1")}`);
+            const refused = await page.locator("#CL-Table tbody tr.refused").count();
+            const rows = await page.locator("#CL-Table tbody tr").count();
+            assert.strictEqual(status, `${rows} ${rows === 1 ? "row" : "rows"}; refused: ${refused}`);
+            assert.strictEqual(refused > 0, list.status === 1);
+            assert.strictEqual(await page.isDisabled("#CL-NextRefusedBtn"), refused === 0);
+        });
+
+    await step("class list: a pasted list shows its table, its refused row marked and reached by keyboard",
+        async () => {
+            await openClassList(page);
+            await page.selectOption("#CL-OrderBox", "year-first");
+            await page.fill("#CL-TestDateFld", "");
+            await pasteInto(page, "CL-Paste", PASTED_LIST);
+            await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 3);
+            assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1");
+            assert.strictEqual(await page.getAttribute("#CL-Status", "role"), "status");
+            // The table as a screen reader reads it: column headers, then
+            // each row named by its number.
+            const table = await page.evaluate(() => {
+                const t = document.getElementById("CL-Table");
+                const line = (row) => [...row.cells].map((c) => c.textContent).join("\t");
+                return {
+                    headers: [...t.tHead.rows[0].cells].map((c) => `${c.tagName}/${c.scope}`),
+                    rowHeaders: [...t.tBodies[0].rows].map((r) => `${r.cells[0].tagName}/${r.cells[0].scope}`),
+                    text: [t.tHead.rows[0], ...t.tBodies[0].rows].map((r) => line(r).replace(/^[^\t]*\t/, ""))
+                        .join("\n") + "\n",
+                    refused: [...t.tBodies[0].rows].map((r) => r.classList.contains("refused")),
+                };
+            });
+            assert.strictEqual(table.text, PASTED_RESULT);
+            assert.ok(table.headers.every((h) => h === "TH/col"), table.headers.join());
+            assert.deepStrictEqual(table.rowHeaders, ["TH/row", "TH/row", "TH/row"]);
+            assert.deepStrictEqual(table.refused, [false, true, false]);
+            // Marked by more than its tint: its refusal, in bold.
+            assert.strictEqual(await page.evaluate(() =>
+                getComputedStyle(document.querySelector("tr.refused td.error")).fontWeight), "700");
+            // Next Refused Row by keyboard: the row takes the focus, and
+            // again from the top after the last.
+            for (let round = 0; round < 2; round += 1) {
+                await page.focus("#CL-NextRefusedBtn");
+                await page.keyboard.press("Enter");
+                assert.deepStrictEqual(await page.evaluate(() => {
+                    const f = document.activeElement;
+                    return [f.tagName, f.cells[0].textContent, f.cells[1].textContent];
+                }), ["TR", "2", "Ben"]);
+            }
+            const { name, bytes } = await downloaded(page);
+            assert.strictEqual(name, "class list with ages.csv");
+            assert.strictEqual(bytes.toString("utf8"), PASTED_RESULT);
+        });
+
+    await step("class list: changing the date order or the date of testing works the list again", async () => {
+        await openClassList(page);
+        await page.fill("#CL-Paste", "DOB;Name\n29.02.2016;Ann\n");
+        await page.dispatchEvent("#CL-Paste", "input");
+        await page.fill("#CL-TestDateFld", "02.03.2026");
+        await page.press("#CL-TestDateFld", "Enter");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 1");
+        await page.selectOption("#CL-OrderBox", "day-month-year");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0");
+        // As dayfirst.out has it.
+        assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(3)"), "10");
+        await page.fill("#CL-TestDateFld", "");
+        await page.selectOption("#CL-OrderBox", "year-first");
+    });
+
+    await step("class list: a file that is not UTF-8 says so once, with no table and no download", async () => {
+        await openClassList(page);
+        await page.fill("#CL-Paste", "");
+        await page.dispatchEvent("#CL-Paste", "input");
+        await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "latin1.csv"));
+        await until(page, () => document.getElementById("CL-Status").textContent.startsWith("This list"));
+        assert.strictEqual(await page.textContent("#CL-Status"),
+            "This list cannot be read: it is not UTF-8 text: save it as CSV UTF-8");
+        assert.ok(await page.isHidden("#CL-TableBox"));
+        assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+        assert.ok(await page.isDisabled("#CL-NextRefusedBtn"));
+        assert.ok(!(await page.isVisible("#Message")));
+    });
+
+    await step("class list: at 800 and 360 px the view fits and the table scrolls in its own box", async () => {
+        await openClassList(page);
+        await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "basic.csv"));
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length > 0);
+        for (const width of [800, 360]) {
+            await page.setViewportSize({ width, height: 700 });
+            await noSidewaysScroll(page);
+            const [box, table] = await page.evaluate(() => [document.getElementById("CL-TableBox").clientWidth,
+                document.getElementById("CL-Table").scrollWidth]);
+            assert.ok(table > box, `the table (${table} px) is not wider than its box (${box} px) at ${width} px`);
+            const view = await page.evaluate(() => document.getElementById("ClassList").getBoundingClientRect().right);
+            assert.ok(view <= width, `the view reaches ${view} px at ${width} px`);
+        }
+        await page.setViewportSize({ width: 800, height: 700 });
+        await checkAccessibilityTree(page);
+    });
+
+    await step("class list: no request beyond the page's own files, nothing stored, no console error", async () => {
+        assert.deepStrictEqual(seen.foreign, []);
+        assert.deepStrictEqual(seen.errors, []);
+        assert.deepStrictEqual(await page.evaluate(() => [document.cookie, localStorage.length,
+            sessionStorage.length]), ["", 0, 0]);
+    });
+    await page.close();
+}
+
 // axe-core's checks in every view and state of the page, at a desktop width
 // and at a phone's. (Forced colours are left to the contrast step above: axe
 // reads the authored colours there.)
@@ -1256,6 +1443,7 @@ async function plainHttpTests() {
     browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1", "--lang=en-US"] });
     await fileTests();
     await ageDetailsTests();
+    await classListTests();
     await axeTests();
     await olderBrowserTests();
     await languageTests();

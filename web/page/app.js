@@ -344,6 +344,8 @@
         write(CA_BIRTH, [by, bm, bd]);
         if (!details.hidden)
             closeDetails();
+        if (!classList.hidden)
+            closeClassList();
         calculator.hidden = true;
         corrected.hidden = false;
         fitLongTexts();
@@ -493,6 +495,8 @@
     function openDetails() {
         if (!corrected.hidden)
             closeCorrectedAge();
+        if (!classList.hidden)
+            closeClassList();
         showDetails();
         calculator.hidden = true;
         details.hidden = false;
@@ -524,6 +528,239 @@
         }
     });
     opener.setAttribute("aria-expanded", "false");
+
+    // The Class List view: many children at once, from a CSV file or a list
+    // pasted from a spreadsheet, worked by the library as the desktop's
+    // window and tempello-batch work it, shown as a table and given back as
+    // the same CSV with the ages. The list is read here, in the page, and
+    // goes nowhere: the download is made in the page too.
+    const classList = $("ClassList");
+    const classListOpener = $("ToolsClassList");
+    const listFile = $("CL-File");
+    const listPaste = $("CL-Paste");
+    const listOrder = $("CL-OrderBox");
+    const listTestDate = $("CL-TestDateFld");
+    const listStatus = $("CL-Status");
+    const tableBox = $("CL-TableBox");
+    const nextRefused = $("CL-NextRefusedBtn");
+    const download = $("CL-DownloadBtn");
+    // What the list came from (its bytes, and the file's name or null for a
+    // paste), and the result CSV for the download.
+    let listInput = null;
+    let listResult = null;
+
+    // The reading layer says in English why a list cannot be read; the page
+    // says it in the reader's language where it knows the sentence (the
+    // missing columns come from the library in that language already).
+    const LIST_PROBLEMS = [
+        QT_TRANSLATE_NOOP("Page", "it is not a text file"),
+        QT_TRANSLATE_NOOP("Page", "it is not UTF-8 text: save it as CSV UTF-8"),
+        QT_TRANSLATE_NOOP("Page", "it has no rows"),
+        QT_TRANSLATE_NOOP("Page", "it has a header line but no rows"),
+        QT_TRANSLATE_NOOP("Page", "it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)"),
+    ];
+    const listProblem = (problem) => (LIST_PROBLEMS.includes(problem) ? qsTranslate("Page", problem) : problem);
+
+    // "1 row", "3 rows": the form the language gives the count.
+    const plural = new Intl.PluralRules(language === "pseudo" ? "en" : language);
+    function rowCount(rows, refused) {
+        const pattern = plural.select(rows) === "one"
+            ? qsTranslate("Page", "%1 row; refused: %2") : qsTranslate("Page", "%1 rows; refused: %2");
+        return pattern.replace("%1", () => String(rows)).replace("%2", () => String(refused));
+    }
+
+    function clearTable() {
+        const table = $("CL-Table");
+        table.tHead.replaceChildren();
+        table.tBodies[0].replaceChildren();
+        tableBox.hidden = true;
+        listResult = null;
+        nextRefused.disabled = true;
+        download.disabled = true;
+    }
+
+    // A cell of the table: the list's own, a result, or the refusal.
+    function cell(tag, text, scope) {
+        const element = document.createElement(tag);
+        element.textContent = text;
+        if (scope)
+            element.scope = scope;
+        return element;
+    }
+
+    function showTable(cells, width, firstResult) {
+        const table = $("CL-Table");
+        const head = document.createElement("tr");
+        head.append(cell("th", qsTranslate("Page", "Row"), "col"));
+        cells.slice(0, width).forEach((text, column) => {
+            const th = cell("th", text, "col");
+            if (column >= firstResult)
+                th.className = column === width - 1 ? "error" : "result";
+            head.append(th);
+        });
+        table.tHead.replaceChildren(head);
+        const rows = [];
+        for (let at = width; at < cells.length; at += width) {
+            const fields = cells.slice(at, at + width);
+            const row = document.createElement("tr");
+            // The row's number, as a spreadsheet counts the list's rows
+            // under its header, names the row for a screen reader.
+            row.append(cell("th", String(rows.length + 1), "row"));
+            fields.forEach((text, column) => {
+                const td = cell("td", text);
+                if (column >= firstResult)
+                    td.className = column === width - 1 ? "error" : "result";
+                row.append(td);
+            });
+            if (fields[width - 1] !== "") {
+                row.className = "refused";
+                row.tabIndex = -1;
+            }
+            rows.push(row);
+        }
+        table.tBodies[0].replaceChildren(...rows);
+        tableBox.hidden = false;
+        return rows;
+    }
+
+    // Works the list with the view's choices, as often as they change.
+    function computeList() {
+        clearTable();
+        if (!core)
+            return;
+        if (listInput === null) {
+            listStatus.textContent = qsTranslate("Page", "No list yet.");
+            listStatus.classList.remove("problem");
+            return;
+        }
+        const at = core.ccall("tempello_class_list_input", "number", ["number"], [listInput.bytes.length]);
+        core.HEAPU8.set(listInput.bytes, at);
+        const answer = call("tempello_class_list", listTestDate.value.trim(), listOrder.value, "");
+        if (answer[1] === "2") {
+            listStatus.textContent = fillIn(qsTranslate("Page", "This list cannot be read: %1"),
+                listProblem(answer[2]));
+            listStatus.classList.add("problem");
+            return;
+        }
+        const size = Number(answer[3]);
+        const output = core.ccall("tempello_class_list_output", "number", [], []);
+        listResult = core.HEAPU8.slice(output, output + size);
+        const rows = showTable(answer.slice(6), Number(answer[4]), Number(answer[5]));
+        const refused = rows.filter((row) => row.classList.contains("refused")).length;
+        listStatus.textContent = rowCount(rows.length, refused);
+        listStatus.classList.toggle("problem", refused > 0);
+        nextRefused.disabled = refused === 0;
+        download.disabled = false;
+    }
+
+    function readListFile(file) {
+        listPaste.value = "";
+        file.arrayBuffer().then((buffer) => {
+            listInput = { bytes: new Uint8Array(buffer), name: file.name };
+            computeList();
+        }, () => {
+            listInput = null;
+            clearTable();
+            listStatus.textContent = fillIn(qsTranslate("Page", "This list cannot be read: %1"), file.name);
+            listStatus.classList.add("problem");
+        });
+    }
+
+    listFile.addEventListener("change", () => {
+        if (listFile.files.length > 0)
+            readListFile(listFile.files[0]);
+    });
+    listPaste.addEventListener("input", () => {
+        listFile.value = "";
+        // An empty paste is no list yet; an empty file is a list without rows.
+        listInput = listPaste.value.trim() === "" ? null
+            : { bytes: new TextEncoder().encode(listPaste.value), name: null };
+        computeList();
+    });
+    listOrder.addEventListener("change", computeList);
+    listTestDate.addEventListener("change", computeList);
+    listTestDate.addEventListener("keydown", (event) => {
+        if (event.key === "Enter") {
+            event.preventDefault();
+            computeList();
+        }
+    });
+    // A file dropped anywhere on the view; the browser would open it instead.
+    classList.addEventListener("dragover", (event) => {
+        if (event.dataTransfer && [...event.dataTransfer.types].includes("Files"))
+            event.preventDefault();
+    });
+    classList.addEventListener("drop", (event) => {
+        const files = event.dataTransfer ? event.dataTransfer.files : [];
+        if (files.length === 0)
+            return;
+        event.preventDefault();
+        listFile.value = "";
+        readListFile(files[0]);
+    });
+
+    // The next refused row below the one with the focus, from the top again
+    // after the last; the row takes the focus, and is scrolled to.
+    nextRefused.addEventListener("click", () => {
+        const refused = [...tableBox.querySelectorAll("tr.refused")];
+        if (refused.length === 0)
+            return;
+        const current = document.activeElement && document.activeElement.closest
+            ? document.activeElement.closest("tr.refused") : null;
+        const index = refused.indexOf(current);
+        const row = refused[(index + 1) % refused.length];
+        row.focus();
+        row.scrollIntoView({ block: "nearest", inline: "nearest" });
+    });
+
+    // The result CSV, as its bytes, under the list's own name "with ages";
+    // made here as a Blob and handed to the browser's downloads.
+    function downloadName() {
+        if (!listInput || listInput.name === null)
+            return qsTranslate("Page", "class list with ages.csv");
+        return fillIn(qsTranslate("Page", "%1 with ages.csv"), listInput.name.replace(/\.[^.]*$/, ""));
+    }
+    download.addEventListener("click", () => {
+        if (listResult === null)
+            return;
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([listResult], { type: "text/csv" }));
+        link.download = downloadName();
+        document.body.append(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    });
+
+    function openClassList() {
+        if (!corrected.hidden)
+            closeCorrectedAge();
+        if (!details.hidden)
+            closeDetails();
+        calculator.hidden = true;
+        classList.hidden = false;
+        classListOpener.setAttribute("aria-expanded", "true");
+        computeList();
+        listFile.focus();
+    }
+
+    function closeClassList() {
+        classList.hidden = true;
+        calculator.hidden = false;
+        classListOpener.setAttribute("aria-expanded", "false");
+        classListOpener.focus();
+    }
+
+    classListOpener.addEventListener("click", () => (classList.hidden ? openClassList() : closeClassList()));
+    classListOpener.setAttribute("aria-expanded", "false");
+    $("CL-CloseBtn").addEventListener("click", closeClassList);
+    classList.addEventListener("submit", (event) => event.preventDefault());
+    classList.addEventListener("keydown", (event) => {
+        if (event.key === "Escape" && !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
+            event.preventDefault();
+            closeClassList();
+        }
+    });
 
     document.querySelectorAll("input.entry").forEach(keepToDigits);
     [BIRTH, TEST].forEach(joinDateRow);
