@@ -25,7 +25,9 @@ int run(QObject *testObject, int argc, char **argv, const QString &languageCode)
 {
     startup::declareHighDpiSupport();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    const auto app = startup::newAppInstance(argc, argv, languageCode);
+    // A test registered to run again in another language names it here.
+    const QString language = qEnvironmentVariable("TEMPELLO_TEST_LANGUAGE", languageCode);
+    const auto app = startup::newAppInstance(argc, argv, language);
     age::setTodayForTesting([] {
         const QDate date = today();
         return age::DateEntry{date.year(), date.month(), date.day()};

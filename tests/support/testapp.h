@@ -9,9 +9,10 @@
 
 namespace testapp {
 
-// In English unless told: the tests read the program's own texts, whatever
-// the language of the machine they run on. "pseudo" runs them in the
-// pseudo-language, where every translated text starts with "[!!".
+// In English unless told (or unless TEMPELLO_TEST_LANGUAGE names a language,
+// for a test registered to run again in it): the tests read the program's
+// own texts, whatever the language of the machine they run on. "pseudo" runs
+// them in the pseudo-language, where every translated text starts with "[!!".
 int run(QObject *testObject, int argc, char **argv, const QString &languageCode = QStringLiteral("en"));
 
 // Opens the calculator as the program does, by the hand-over from the

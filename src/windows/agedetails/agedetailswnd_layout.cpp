@@ -22,6 +22,9 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include <algorithm>
+#include <variant>
+
 namespace gui {
 
 using namespace look;
@@ -29,9 +32,26 @@ using namespace look;
 namespace {
 
 // The grid holds at most five rows (the column heads, the date of testing,
-// after borrowing, the date of birth, the age) of 36 characters.
+// after borrowing, the date of birth, the age) of 36 characters in English,
+// more in a language with longer captions.
 constexpr int kGridLines = 5;
 constexpr int kGridColumns = 36;
+
+// The characters of the grid's widest line in the language in use, at the
+// least kGridColumns: a grid with both borrows and four-digit years, whose
+// row captions are as long as that language's are.
+int gridColumns()
+{
+    const age::WorkedOutcome sample = age::workAge(9999, age::DateEntry{2016, 12, 29}, age::DateEntry{2026, 1, 5});
+    int widest = kGridColumns;
+    const auto *worked = std::get_if<age::Subtraction>(&sample);
+    if (!worked)
+        return widest;
+    const QString grid = QString::fromStdString(age::ageGrid(*worked, forms::words()));
+    for (const QString &line : grid.split(QLatin1Char('\n')))
+        widest = std::max(widest, static_cast<int>(line.size()) + 1);
+    return widest;
+}
 
 // The grid's type: the system's monospaced font in the size of the fields.
 QFont gridFont()
@@ -72,7 +92,7 @@ void AgeDetailsWnd::createControls()
     TextBox *grid =
         makeReadOnlyText(page(), "GridView", gridFont(),
                          tr("Worked subtraction: date of testing, date of birth and age, in years, months and days"));
-    grid->setReservedColumns(kGridColumns);
+    grid->setReservedColumns(gridColumns());
     grid->setReservedLines(kGridLines);
     // Every row of the grid has the same length, so centring keeps the
     // columns in line.
@@ -121,8 +141,10 @@ void AgeDetailsWnd::createControls()
 
     form.newRow();
     form.caption("RoundedCaption", tr("Rounded Age"));
-    form.result(Col::Years, "RoundedFld", tr("9999 years, 11 months", "the widest rounded age; it sizes the field"),
-                QString(), 3);
+    // Sized by the widest rounded age as the language in use words it.
+    const QString widestRounded = QString::fromStdString(
+        age::describeRoundedAge(age::RoundedAge{9999, 11}, forms::words()));
+    form.result(Col::Years, "RoundedFld", widestRounded, QString(), 3);
     // A row that keeps its height while the rounded age is hidden.
     pageGrid()->setRowMinimumHeight(pageGrid()->rowCount() - 1, RoundedFld()->height());
 
