@@ -1022,7 +1022,12 @@ async function axeTests() {
             found.correctedAge = await violations();
             await page.click("#ToolsAgeDetails");
             found.ageDetails = await violations();
-            await page.click("#AD-CloseBtn");
+            await page.click("#ToolsClassList");
+            await page.fill("#CL-Paste", PASTED_LIST);
+            await page.dispatchEvent("#CL-Paste", "input");
+            await page.click("#CL-NextRefusedBtn");
+            found.classList = await violations();
+            await page.click("#CL-CloseBtn");
             await setFields(page, { DOBmFld: "13" });
             await page.click("#CalcBtn");
             await page.locator("#Message").waitFor({ state: "visible", timeout: 5000 });
@@ -1324,6 +1329,11 @@ async function languageTests() {
         await page.click("#CA-RoundBox");
         await page.click("#CA-CopyBtn");
         await until(page, () => document.getElementById("CA-CopyStatus").textContent !== "");
+        // A class list with a refused row: its own columns are the reader's
+        // (names, dates), the result columns and the refusal the page's.
+        await page.click("#ToolsClassList");
+        await pasteInto(page, "CL-Paste", PASTED_LIST);
+        await until(page, () => document.querySelectorAll("#CL-Table tr.refused").length === 1);
         const texts = await page.evaluate(() => {
             const kept = ["Label1", "MessageTitle", "Language"];
             const found = [];
@@ -1331,6 +1341,9 @@ async function languageTests() {
             for (let node = walker.nextNode(); node; node = walker.nextNode()) {
                 const parent = node.parentElement;
                 if (parent.closest("script, style, noscript") || kept.some((id) => parent.closest(`#${id}`)))
+                    continue;
+                const cell = parent.closest("#CL-Table td, #CL-Table thead th");
+                if (cell && !cell.matches(".result, .error") && cell.cellIndex > 0)
                     continue;
                 // The copyright, after the help text's sentences.
                 if (parent.id === "Purpose")
@@ -1359,6 +1372,9 @@ async function languageTests() {
             assert.match(await page.textContent(`#${id}`), /\[!!/, id);
         for (const id of ["AD-RoundedFld", "CA-AgeWeeksFld", "CA-CorrWeeksFld"])
             assert.match(await page.inputValue(`#${id}`), /\[!!/, id);
+        for (const selector of ["#CL-Status", "#CL-Table thead th.result", "#CL-Table thead th.error",
+            "#CL-Table tr.refused td.error", "#CL-Table thead th:first-child"])
+            assert.match(await page.textContent(selector), /\[!!/, selector);
         assert.match(await page.textContent("#CA-RoundText"), /\[!!/);
     });
 
@@ -1383,6 +1399,10 @@ async function languageTests() {
                 await page.click("#CA-RoundBox");
                 await page.click("#CA-CalcBtn");
                 cut.push(...await cutTexts(page, "CorrectedAge", width));
+                await page.click("#ToolsClassList");
+                await page.fill("#CL-Paste", PASTED_LIST);
+                await page.dispatchEvent("#CL-Paste", "input");
+                cut.push(...await cutTexts(page, "ClassList", width));
             }
             await page.setViewportSize({ width: 800, height: 700 });
             assert.deepStrictEqual(cut, []);
