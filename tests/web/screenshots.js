@@ -39,7 +39,7 @@ async function ageDetails(page) {
 }
 
 // A class list pasted from a spreadsheet, one row refused (a day that
-// February 2015 did not have), the focus on that row.
+// February 2015 did not have), the focus on that row and its refusal.
 async function classList(page) {
     await page.click("#ToolsClassList");
     await page.fill("#CL-Paste", "Name\tDate of birth\tDate of testing\tGestational age\n"
@@ -48,6 +48,7 @@ async function classList(page) {
         + "Eve Brown\t2024-01-15\t2025-01-10\t32+0\n"
         + "Gus Lee\t2016/2/29\t2026/2/28\t\n");
     await page.dispatchEvent("#CL-Paste", "input");
+    await page.evaluate(() => { document.getElementById("CL-Paste").scrollTop = 0; });
     await page.click("#CL-NextRefusedBtn");
 }
 
@@ -63,7 +64,7 @@ async function classList(page) {
         ["web-age-details-1x.png", { width: 560, height: 720 }, 1, ageDetails],
         ["web-phone.png", { width: 360, height: 620 }, 2, fillAndCalculate],
         ["web-phone-corrected-age.png", { width: 360, height: 620 }, 2, correctedAge],
-        ["web-class-list-1x.png", { width: 800, height: 720 }, 1, classList, false, true],
+        ["web-class-list.png", { width: 800, height: 540 }, 1, classList, false, true],
         ["web-phone-class-list.png", { width: 360, height: 720 }, 2, classList, false, true],
         ["web-high-contrast.png", { width: 560, height: 540 }, 1, fillAndCalculate, true],
     ];

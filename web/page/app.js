@@ -709,8 +709,9 @@
             ? document.activeElement.closest("tr.refused") : null;
         const index = refused.indexOf(current);
         const row = refused[(index + 1) % refused.length];
-        row.focus();
-        row.scrollIntoView({ block: "nearest", inline: "nearest" });
+        // Its refusal, in the last column, scrolled into view as well.
+        row.focus({ preventScroll: true });
+        row.cells[row.cells.length - 1].scrollIntoView({ block: "nearest", inline: "nearest" });
     });
 
     // The result CSV, as its bytes, under the list's own name "with ages";
