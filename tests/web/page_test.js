@@ -940,6 +940,27 @@ async function classListTests() {
             assert.strictEqual(bytes.toString("utf8"), PASTED_RESULT);
         });
 
+    await step("class list: a file dropped on the view is read as a chosen one is", async () => {
+        const list = classListCases().find((c) => path.basename(c.input) === "rule.csv");
+        await openClassList(page);
+        await page.fill("#CL-Paste", "");
+        await page.dispatchEvent("#CL-Paste", "input");
+        await page.evaluate((content) => {
+            const transfer = new DataTransfer();
+            transfer.items.add(new File([content], "rule.csv", { type: "text/csv" }));
+            const view = document.getElementById("ClassList");
+            const over = new DragEvent("dragover", { dataTransfer: transfer, bubbles: true, cancelable: true });
+            view.dispatchEvent(over);
+            if (!over.defaultPrevented)
+                throw new Error("the view does not take a dropped file");
+            view.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        }, fs.readFileSync(list.input, "utf8"));
+        await until(page, () => document.getElementById("CL-Status").textContent.includes(";"));
+        const { name, bytes } = await downloaded(page);
+        assert.strictEqual(name, "rule with ages.csv");
+        assert.ok(bytes.equals(list.expected(year)), bytes.toString("latin1"));
+    });
+
     await step("class list: changing the date order or the date of testing works the list again", async () => {
         await openClassList(page);
         await page.fill("#CL-Paste", "DOB;Name\n29.02.2016;Ann\n");

@@ -600,6 +600,7 @@
         });
         table.tHead.replaceChildren(head);
         const rows = [];
+        const body = document.createDocumentFragment();
         for (let at = width; at < cells.length; at += width) {
             const fields = cells.slice(at, at + width);
             const row = document.createElement("tr");
@@ -617,8 +618,9 @@
                 row.tabIndex = -1;
             }
             rows.push(row);
+            body.append(row);
         }
-        table.tBodies[0].replaceChildren(...rows);
+        table.tBodies[0].replaceChildren(body);
         tableBox.hidden = false;
         return rows;
     }
