@@ -961,6 +961,16 @@ async function classListTests() {
         assert.ok(bytes.equals(list.expected(year)), bytes.toString("latin1"));
     });
 
+    await step("class list: a list typed in is worked once the typing pauses", async () => {
+        await openClassList(page);
+        await page.fill("#CL-Paste", "");
+        await page.dispatchEvent("#CL-Paste", "input");
+        await page.focus("#CL-Paste");
+        await page.keyboard.type("DOB,Test date\n2016-02-29,2026-12-13");
+        await until(page, () => document.getElementById("CL-Status").textContent === "1 row; refused: 0");
+        assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(3)"), "10");
+    });
+
     await step("class list: changing the date order or the date of testing works the list again", async () => {
         await openClassList(page);
         await page.fill("#CL-Paste", "DOB;Name\n29.02.2016;Ann\n");

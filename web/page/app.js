@@ -656,6 +656,7 @@
     }
 
     function readListFile(file) {
+        clearTimeout(typing);
         listPaste.value = "";
         file.arrayBuffer().then((buffer) => {
             listInput = { bytes: new Uint8Array(buffer), name: file.name };
@@ -672,12 +673,22 @@
         if (listFile.files.length > 0)
             readListFile(listFile.files[0]);
     });
-    listPaste.addEventListener("input", () => {
+    function takePaste() {
         listFile.value = "";
         // An empty paste is no list yet; an empty file is a list without rows.
         listInput = listPaste.value.trim() === "" ? null
             : { bytes: new TextEncoder().encode(listPaste.value), name: null };
         computeList();
+    }
+    // A paste or a drop is worked at once; typing, once it pauses, so that
+    // a long list is not worked again at every key.
+    let typing = 0;
+    listPaste.addEventListener("input", (event) => {
+        clearTimeout(typing);
+        if (event.inputType && !event.inputType.startsWith("insertFrom"))
+            typing = setTimeout(takePaste, 300);
+        else
+            takePaste();
     });
     listOrder.addEventListener("change", computeList);
     listTestDate.addEventListener("change", computeList);
