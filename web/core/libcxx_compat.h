@@ -10,8 +10,8 @@
 #if !defined(__cpp_lib_smart_ptr_for_overwrite)
 namespace std {
 
-template<class T>
-requires is_unbounded_array_v<T> unique_ptr<T> make_unique_for_overwrite(size_t size)
+template<class T, enable_if_t<is_unbounded_array_v<T>, int> = 0>
+unique_ptr<T> make_unique_for_overwrite(size_t size)
 {
     return unique_ptr<T>(new remove_extent_t<T>[size]);
 }
