@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (Ctrl+V), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren englischen Namen erkannt: „date of birth“, „date of testing“ und bei zu früh geborenen Kindern „gestational age“ oder „due date“.</translation>
+        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (Ctrl+V), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin.</translation>
     </message>
     <message>
         <source>Year first (2016-02-29)</source>

@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Pegue una lista desde una hoja de cálculo (Ctrl+V), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres en inglés: &quot;date of birth&quot;, &quot;date of testing&quot; y, si el niño nació antes de término, &quot;gestational age&quot; o &quot;due date&quot;.</translation>
+        <translation>Pegue una lista desde una hoja de cálculo (Ctrl+V), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
     </message>
     <message>
         <source>Year first (2016-02-29)</source>

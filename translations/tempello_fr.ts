@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Collez une liste depuis un tableur (Ctrl+V), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom anglais&#xa0;: «&#xa0;date of birth&#xa0;», «&#xa0;date of testing&#xa0;» et, pour un enfant né avant terme, «&#xa0;gestational age&#xa0;» ou «&#xa0;due date&#xa0;».</translation>
+        <translation>Collez une liste depuis un tableur (Ctrl+V), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement.</translation>
     </message>
     <message>
         <source>Year first (2016-02-29)</source>

@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -47,6 +51,11 @@ QString counted(const char *source, int n)
 {
     return QString::fromStdString(forms::words().count("gui::ClassListWnd", source, n));
 }
+
+// A column is as wide as its widest text among the first rows, up to this
+// many characters.
+constexpr int kMeasuredRows = 200;
+constexpr int kWidestColumnCharacters = 60;
 
 } // namespace
 
@@ -160,6 +169,7 @@ void ClassListWnd::compute()
             if (text.substr(0, batch::kByteOrderMark.size()) == batch::kByteOrderMark)
                 text.remove_prefix(batch::kByteOrderMark.size());
             m_table->showResults(m_output, batch::detectDelimiter(text));
+            fitColumns();
             const int rows = m_table->rowCount();
             const int refused = m_table->refusedCount();
             if (refused == 0)
@@ -172,6 +182,28 @@ void ClassListWnd::compute()
     SaveBtn()->setEnabled(!m_output.empty());
     CopyBtn()->setEnabled(m_table->rowCount() > 0);
     NextRefusedBtn()->setEnabled(m_table->refusedCount() > 0);
+}
+
+void ClassListWnd::fitColumns()
+{
+    QTableView *table = Table();
+    const QFontMetrics cells(table->font());
+    // Headers may be drawn in bold: measure them so.
+    QFont headerFont = table->horizontalHeader()->font();
+    headerFont.setBold(true);
+    const QFontMetrics headers(headerFont);
+    const int padding = look::toolLength(18);
+    const int widest = cells.averageCharWidth() * kWidestColumnCharacters;
+    // The first rows stand for the rest: measuring every cell of a long list
+    // would cost more than it tells.
+    const int rows = std::min(m_table->rowCount(), kMeasuredRows);
+    for (int column = 0; column < m_table->columnCount(); ++column) {
+        int width = headers.horizontalAdvance(m_table->headerData(column, Qt::Horizontal).toString()) + padding;
+        for (int row = 0; row < rows; ++row)
+            width = std::max(width,
+                             cells.horizontalAdvance(m_table->data(m_table->index(row, column)).toString()) + padding);
+        table->setColumnWidth(column, std::min(width, widest));
+    }
 }
 
 void ClassListWnd::pasteList()
@@ -221,7 +253,9 @@ void ClassListWnd::NextRefusedBtn_Click()
     const int row = m_table->nextRefused(current);
     if (row < 0)
         return;
-    const QModelIndex cell = m_table->index(row, m_table->columnCount() - 1);
+    // The row's first cell: the columns that say who the child is stay in
+    // view; the status line says why the row was refused.
+    const QModelIndex cell = m_table->index(row, 0);
     Table()->setCurrentIndex(cell);
     Table()->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     Table()->scrollTo(cell);

@@ -58,6 +58,7 @@ protected:
 private:
     void createControls();
     void compute();
+    void fitColumns();
     void pasteList();
     void OpenBtn_Click();
     void SaveBtn_Click();
