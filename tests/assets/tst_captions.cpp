@@ -54,7 +54,8 @@ void readText(const QString &svg, QString *words, double *fontSize)
     const QRegularExpressionMatch match = text.match(svg);
     QVERIFY2(match.hasMatch(), qPrintable(svg));
     *words = match.captured(2);
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("font-size=\"([0-9.]+)\"")).match(match.captured(1));
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("font-size=\"([0-9.]+)\""))
+                                             .match(match.captured(1));
     QVERIFY(size.hasMatch());
     *fontSize = size.captured(1).toDouble();
 }
@@ -97,19 +98,43 @@ void tst_Captions::captionIsTranslatedAndFits_data()
     QTest::addColumn<QString>("expectedWords");
     QTest::addColumn<bool>("englishSize"); // drawn at the SVG's own font size
 
-    QTest::newRow("short row caption") << "Age" << "Age" << "Edad" << "Edad" << true;
-    QTest::newRow("row caption too long") << "DOT" << "Date of Testing"
-                                          << "Fecha de la evaluación del desarrollo" << "Fecha de la evaluación del desarrollo"
-                                          << false;
-    QTest::newRow("pseudo row caption") << "DOB" << "Date of Birth" << "[!! Ðåţé öƒ Ɓîŕţĥ ·····]"
+    QTest::newRow("short row caption") << "Age"
+                                       << "Age"
+                                       << "Edad"
+                                       << "Edad" << true;
+    QTest::newRow("row caption too long") << "DOT"
+                                          << "Date of Testing"
+                                          << "Fecha de la evaluación del desarrollo"
+                                          << "Fecha de la evaluación del desarrollo" << false;
+    QTest::newRow("pseudo row caption") << "DOB"
+                                        << "Date of Birth"
+                                        << "[!! Ðåţé öƒ Ɓîŕţĥ ·····]"
                                         << "[!! Ðåţé öƒ Ɓîŕţĥ ·····]" << false;
-    QTest::newRow("short heading") << "Month" << "Month" << "Mes" << "Mes" << true;
+    QTest::newRow("short heading") << "Month"
+                                   << "Month"
+                                   << "Mes"
+                                   << "Mes" << true;
     // Wider than the room left of its column's centre: moved, not shrunk.
-    QTest::newRow("heading off-centre") << "day" << "Day" << "Jours" << "Jours" << true;
-    QTest::newRow("heading too long") << "Year" << "Year" << "Kalenderjahr" << "Kalenderjahr" << false;
-    QTest::newRow("accents above and below") << "Month" << "Month" << "[!! ṀÖÑŢĤ ··]" << "[!! ṀÖÑŢĤ ··]" << false;
-    QTest::newRow("markup characters") << "Year" << "Year" << "A&<b>" << "A&amp;&lt;b&gt;" << true;
-    QTest::newRow("not translated yet") << "DOB" << "Date of Birth" << "" << "Date of Birth" << true;
+    QTest::newRow("heading off-centre") << "day"
+                                        << "Day"
+                                        << "Jours"
+                                        << "Jours" << true;
+    QTest::newRow("heading too long") << "Year"
+                                      << "Year"
+                                      << "Kalenderjahr"
+                                      << "Kalenderjahr" << false;
+    QTest::newRow("accents above and below") << "Month"
+                                             << "Month"
+                                             << "[!! ṀÖÑŢĤ ··]"
+                                             << "[!! ṀÖÑŢĤ ··]" << false;
+    QTest::newRow("markup characters") << "Year"
+                                       << "Year"
+                                       << "A&<b>"
+                                       << "A&amp;&lt;b&gt;" << true;
+    QTest::newRow("not translated yet") << "DOB"
+                                        << "Date of Birth"
+                                        << ""
+                                        << "Date of Birth" << true;
 }
 
 void tst_Captions::captionIsTranslatedAndFits()
@@ -130,8 +155,9 @@ void tst_Captions::captionIsTranslatedAndFits()
     QFile catalog(dir.filePath(QStringLiteral("tempello_xx.ts")));
     QVERIFY(catalog.open(QIODevice::WriteOnly));
     const QString translationElement = translation.isEmpty()
-        ? QStringLiteral("<translation type=\"unfinished\"></translation>")
-        : QStringLiteral("<translation>%1</translation>").arg(xmlEscaped(translation));
+                                           ? QStringLiteral("<translation type=\"unfinished\"></translation>")
+                                           : QStringLiteral("<translation>%1</translation>")
+                                                 .arg(xmlEscaped(translation));
     catalog.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
                                  "<TS version=\"2.1\" language=\"xx\">\n<context>\n<name>Pictures</name>\n"
                                  "<message><source>%1</source>%2</message>\n</context>\n</TS>\n")

@@ -21,8 +21,7 @@ namespace {
 
 using Getter = QPixmap (*)();
 
-const QStringList languages{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"),
-                            QStringLiteral("pseudo")};
+const QStringList languages{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("pseudo")};
 
 struct Picture
 {
@@ -34,10 +33,14 @@ struct Picture
 // The pictures with a drawing for each language (the icon has no words and
 // none); the titles are only the product name, drawn again all the same.
 const Picture languagePictures[] = {
-    {"Tempello", &x_Tempello::Tempello, false}, {"DOT", &x_DOT::DOT, true},
-    {"DOB", &x_DOB::DOB, true},                 {"Age", &x_Age::Age, true},
-    {"Year", &x_Year::Year, true},              {"Month", &x_Month::Month, true},
-    {"day", &x_day::day, true},                 {"Tempello2", &x_Tempello2::Tempello2, false},
+    {"Tempello", &x_Tempello::Tempello, false},
+    {"DOT", &x_DOT::DOT, true},
+    {"DOB", &x_DOB::DOB, true},
+    {"Age", &x_Age::Age, true},
+    {"Year", &x_Year::Year, true},
+    {"Month", &x_Month::Month, true},
+    {"day", &x_day::day, true},
+    {"Tempello2", &x_Tempello2::Tempello2, false},
 };
 
 bool highResolution()
@@ -184,7 +187,8 @@ void tst_PictureLanguages::languageFilesHaveEnglishCanvas()
         // A caption that reaches the edge was cut: a longer translation must
         // have been set smaller to stay inside.
         const QRect ink = inkBounds(image);
-        QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1 && ink.bottom() < image.height() - 1,
+        QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1
+                     && ink.bottom() < image.height() - 1,
                  qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 reaches the edge")
                                 .arg(own.filePath(name + suffix))
                                 .arg(ink.x())
@@ -194,7 +198,8 @@ void tst_PictureLanguages::languageFilesHaveEnglishCanvas()
         // The pseudo-language translates everything: a caption of it drawn
         // like the English one was not drawn from the catalog.
         if (code == QStringLiteral("pseudo") && hasWords)
-            QVERIFY2(argb(image) != argb(englishImage), qPrintable(name + suffix + QStringLiteral(" is the English one")));
+            QVERIFY2(argb(image) != argb(englishImage),
+                     qPrintable(name + suffix + QStringLiteral(" is the English one")));
     }
 }
 
@@ -251,14 +256,21 @@ void tst_PictureLanguages::missingLanguageFileFallsBackToEnglish_data()
     QTest::addColumn<QString>("expectedAtTwo");
 
     const QStringList both{QStringLiteral("DOT.png"), QStringLiteral("DOT@2x.png")};
-    QTest::newRow("both files") << "de" << both << false << "de" << "de@2x";
-    QTest::newRow("no @2x twin") << "de" << QStringList{QStringLiteral("DOT.png")} << false << "de" << "de";
-    QTest::newRow("no files") << "de" << QStringList{} << false << "en" << "en@2x";
+    QTest::newRow("both files") << "de" << both << false << "de"
+                                << "de@2x";
+    QTest::newRow("no @2x twin") << "de" << QStringList{QStringLiteral("DOT.png")} << false << "de"
+                                 << "de";
+    QTest::newRow("no files") << "de" << QStringList{} << false << "en"
+                              << "en@2x";
     QTest::newRow("other pictures only") << "de" << QStringList{QStringLiteral("DOB.png"), QStringLiteral("DOB@2x.png")}
-                                         << false << "en" << "en@2x";
-    QTest::newRow("files that do not load") << "de" << both << true << "en" << "en@2x";
-    QTest::newRow("language without a folder") << "fr" << both << false << "en" << "en@2x";
-    QTest::newRow("English") << "en" << both << false << "en" << "en@2x";
+                                         << false << "en"
+                                         << "en@2x";
+    QTest::newRow("files that do not load") << "de" << both << true << "en"
+                                            << "en@2x";
+    QTest::newRow("language without a folder") << "fr" << both << false << "en"
+                                               << "en@2x";
+    QTest::newRow("English") << "en" << both << false << "en"
+                             << "en@2x";
 }
 
 void tst_PictureLanguages::missingLanguageFileFallsBackToEnglish()
@@ -289,8 +301,7 @@ void tst_PictureLanguages::missingLanguageFileFallsBackToEnglish()
             file.write("not a picture");
         } else {
             const bool twin = fileName.contains(QStringLiteral("@2x"));
-            writePicture(path, twin ? size * 2 : size,
-                         colours[twin ? QStringLiteral("de@2x") : QStringLiteral("de")]);
+            writePicture(path, twin ? size * 2 : size, colours[twin ? QStringLiteral("de@2x") : QStringLiteral("de")]);
         }
     }
 
@@ -301,8 +312,8 @@ void tst_PictureLanguages::missingLanguageFileFallsBackToEnglish()
 
     const QString expected = highResolution() ? expectedAtTwo : expectedAtOne;
     const QColor got = picture.toImage().pixelColor(0, 0);
-    QVERIFY2(got == colours[expected], qPrintable(QStringLiteral("expected the %1 file, got colour %2")
-                                                      .arg(expected, got.name())));
+    QVERIFY2(got == colours[expected],
+             qPrintable(QStringLiteral("expected the %1 file, got colour %2").arg(expected, got.name())));
     // Shown at the picture's size, whichever file it came from.
     QCOMPARE(picture.deviceIndependentSize().toSize(), size);
 }
