@@ -448,9 +448,10 @@ void tst_ControlWnd::menuTree_data()
                           << QStringList{"Undo", "-", "Cut", "Copy", "Paste", "", "", "About Tempello", ""}
                           << QStringList{"Ctrl+Z", "", "Ctrl+X", "Ctrl+C", "Ctrl+V", "", "", "", ""}
                           << "PPPPPPPAA";
-    QTest::newRow("Tools") << "ToolsMenu" << QStringList{"ToolsCorrectedAge", "ToolsAgeDetails"}
-                           << QStringList{QString::fromUtf8("Corrected Age\u2026"), QString::fromUtf8("Age Details\u2026")}
-                           << QStringList{"Ctrl+G", "Ctrl+Shift+D"} << "PP";
+    QTest::newRow("Tools") << "ToolsMenu" << QStringList{"ToolsCorrectedAge", "ToolsAgeDetails", "ToolsClassList"}
+                           << QStringList{QString::fromUtf8("Corrected Age\u2026"), QString::fromUtf8("Age Details\u2026"),
+                                          QString::fromUtf8("Class List\u2026")}
+                           << QStringList{"Ctrl+G", "Ctrl+Shift+D", "Ctrl+Shift+L"} << "PPP";
     QTest::newRow("empty menus hold nothing") << "UntitledMenu3" << QStringList() << QStringList()
                                               << QStringList() << "";
     // clang-format on
@@ -501,7 +502,7 @@ void tst_ControlWnd::menuDrawsNoBlankEntries()
     }
     QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 2); // Print, Quit
     QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 6); // Undo - Cut Copy Paste About
-    QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 2); // Corrected Age, Age Details
+    QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 3); // Corrected Age, Age Details, Class List
 }
 
 void tst_ControlWnd::quitEndsTheEventLoop()
