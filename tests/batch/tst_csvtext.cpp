@@ -195,7 +195,8 @@ void tst_CsvText::readsAsLibcsvInAnyPieces_data()
     QTest::newRow("an unclosed quote after plain lines") << QByteArray("a,b\nc,d\n\"e,f\ng,h\n") << ',';
     QTest::newRow("a quote inside a plain field") << QByteArray("a,b\nc\"d,e\nf\n") << ',';
     QTest::newRow("text after a closing quote") << QByteArray("a\n\"b\"c,d\ne\n") << ',';
-    QTest::newRow("NUL and high bytes") << QByteArray("a\0b,\xff\n\xc3\xa9,x\n", 13) << ',';
+    static constexpr char kNulAndHighBytes[] = "a\0b,\xff\n\xc3\xa9,x\n";
+    QTest::newRow("NUL and high bytes") << QByteArray(kNulAndHighBytes, sizeof kNulAndHighBytes - 1) << ',';
     QTest::newRow("a long plain line") << QByteArray(70000, 'x') + "," + QByteArray(70000, 'y') + "\nz\n" << ',';
     QTest::newRow("a long quoted field") << "a\n\"" + QByteArray(70000, 'x') + "\n" + QByteArray(70000, ',')
                                                 + "\",b\nc,\"d\"\ne\n"
