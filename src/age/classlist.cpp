@@ -69,32 +69,91 @@ std::optional<std::size_t> findColumn(const std::vector<std::string> &headers,
     return std::nullopt;
 }
 
-// The header names of each column, in every language Tempello speaks (the
-// words of the test manuals, as in translations/glossary.md), with and
-// without their accents: a list may come from a colleague abroad.
-constexpr std::array<std::string_view, 12> kBirthNames = {
-    "date of birth", "birth date",        "birthdate", "birth",        "dob",    "fecha de nacimiento",
-    "nacimiento",    "date de naissance", "naissance", "geburtsdatum", "geburt", "ddn",
+// The header names of each column, in every language Tempello speaks and as
+// each country's lists and record forms write them (translations/glossary.md
+// lists them and where each comes from), with and without their accents: a
+// list may come from a colleague abroad.
+constexpr std::array<std::string_view, 24> kBirthNames = {
+    "date of birth",
+    "birth date",
+    "birthdate",
+    "birth",
+    "dob",
+    "d.o.b.",
+    "d.o.b",
+    "born",
+    "birthday",
+    "fecha de nacimiento",
+    "fecha nacimiento",
+    "nacimiento",
+    "date de naissance",
+    "naissance",
+    "né(e) le",
+    "ne(e) le",
+    "né le",
+    "née le",
+    "geburtsdatum",
+    "geburt",
+    "geburtstag",
+    "geb. datum",
+    "geb.datum",
+    "ddn",
 };
-constexpr std::array<std::string_view, 14> kTestNames = {
-    "date of testing",     "date of test",       "test date",          "testing date",      "fecha de evaluación",
-    "fecha de evaluacion", "fecha de la prueba", "date de passation",  "date du test",      "date de l'examen",
-    "testdatum",           "datum der testung",  "untersuchungsdatum", "date d'évaluation",
+constexpr std::array<std::string_view, 22> kTestNames = {
+    "date of testing",     "date of test",
+    "test date",           "testing date",
+    "date tested",         "assessment date",
+    "date of assessment",  "fecha de evaluación",
+    "fecha de evaluacion", "fecha de la prueba",
+    "fecha de aplicación", "fecha de aplicacion",
+    "date de passation",   "date du test",
+    "date de l'examen",    "date d'évaluation",
+    "date d'evaluation",   "date du bilan",
+    "testdatum",           "datum der testung",
+    "untersuchungsdatum",  "testtag",
 };
-constexpr std::array<std::string_view, 9> kGestationNames = {
-    "gestational age",  "gestation",       "edad gestacional",      "gestación", "gestacion", "âge gestationnel",
-    "age gestationnel", "gestationsalter", "schwangerschaftswoche",
+constexpr std::array<std::string_view, 21> kGestationNames = {
+    "gestational age",
+    "gestation",
+    "ga",
+    "edad gestacional",
+    "gestación",
+    "gestacion",
+    "semanas de gestación",
+    "semanas de gestacion",
+    "sg",
+    "eg",
+    "âge gestationnel",
+    "age gestationnel",
+    "ag",
+    "sa",
+    "terme",
+    "gestationsalter",
+    "schwangerschaftswoche",
+    "ssw",
+    "weeks of gestation",
+    "gestational age (weeks)",
+    "gestational weeks",
 };
-constexpr std::array<std::string_view, 9> kDueDateNames = {
+constexpr std::array<std::string_view, 18> kDueDateNames = {
     "due date",
+    "edd",
+    "estimated due date",
     "fecha probable de parto",
     "fecha prevista de parto",
+    "fpp",
     "date prévue d'accouchement",
     "date prevue d'accouchement",
+    "dpa",
     "terme prévu",
     "terme prevu",
     "errechneter geburtstermin",
     "geburtstermin",
+    "errechneter termin",
+    "entbindungstermin",
+    "voraussichtlicher entbindungstermin",
+    "et",
+    "termin",
 };
 
 bool isDigit(char c)
@@ -142,31 +201,174 @@ std::optional<DateEntry> plainYearFirstDate(std::string_view text)
     return date;
 }
 
-// A date's text read into the three numbers the rule checks; an empty text
-// gives three zeros, which the rule refuses as it refuses empty fields.
-std::variant<DateEntry, std::string> readDate(std::string_view text, std::optional<DateOrder> order, const char *what,
-                                              const Words &words)
+std::int64_t valueOfDigits(std::string_view digits)
+{
+    return digitsValue(digits);
+}
+
+bool inRange(std::string_view digits, std::int64_t low, std::int64_t high)
+{
+    if (digits.size() > 2)
+        return false;
+    const std::int64_t value = valueOfDigits(digits);
+    return value >= low && value <= high;
+}
+
+// A date's text as it was read: the date, and the two digits of its year
+// when it had two ("16"), for the century to be chosen.
+struct ListDate
+{
+    DateEntry date;
+    std::string_view twoDigitYear;
+};
+
+// The three parts of a text in an order, a two-digit year left for later.
+std::optional<ListDate> listDateIn(const std::array<std::string_view, 3> &parts, DateOrder order)
+{
+    ListDate read;
+    std::string_view year = parts[2];
+    std::string_view month = order == DateOrder::DayMonthYear ? parts[1] : parts[0];
+    std::string_view day = order == DateOrder::DayMonthYear ? parts[0] : parts[1];
+    if (order == DateOrder::YearMonthDay) {
+        year = parts[0];
+        month = parts[1];
+        day = parts[2];
+        if (year.size() != 4)
+            return std::nullopt;
+    } else if (year.size() != 4 && year.size() != 2) {
+        return std::nullopt;
+    }
+    if (month.size() > 2 || day.size() > 2)
+        return std::nullopt;
+    read.date = DateEntry{valueOfDigits(year), valueOfDigits(month), valueOfDigits(day)};
+    if (year.size() == 2)
+        read.twoDigitYear = year;
+    return read;
+}
+
+// Which of the list's own dates are read where: for a century, and for the
+// words of a refusal or a note.
+enum class DateRole { Birth, Test, DueDate };
+
+const char *roleName(DateRole role)
+{
+    switch (role) {
+    case DateRole::Birth: return TEMPELLO_TEXT("ClassList", "Date of birth");
+    case DateRole::Test: return TEMPELLO_TEXT("ClassList", "Date of testing");
+    case DateRole::DueDate: return TEMPELLO_TEXT("ClassList", "Due date");
+    }
+    return "";
+}
+
+bool after(const DateEntry &a, const DateEntry &b)
+{
+    if (a.year != b.year)
+        return a.year > b.year;
+    if (a.month != b.month)
+        return a.month > b.month;
+    return a.day > b.day;
+}
+
+// The year of a two-digit year: for a birth, the century that puts it on or
+// before the date of testing and less than 100 years before; otherwise the
+// century within 50 years of the reference year.
+std::int64_t fullYear(std::int64_t twoDigits, const DateEntry &date, DateRole role, const DateEntry &reference)
+{
+    std::int64_t year = reference.year - reference.year % 100 + twoDigits;
+    if (role == DateRole::Birth) {
+        if (after(DateEntry{year, date.month, date.day}, reference))
+            year -= 100;
+        return year;
+    }
+    if (year > reference.year + 50)
+        year -= 100;
+    else if (year <= reference.year - 50)
+        year += 100;
+    return year;
+}
+
+void addNote(std::string &notes, std::string_view note)
+{
+    if (note.empty())
+        return;
+    if (!notes.empty())
+        notes += ' ';
+    notes += note;
+}
+
+// Reads a date of the list into the three numbers the rule checks (an empty
+// text is refused as missing), or says why it cannot. What it tells of the
+// list's order goes to evidence; a two-digit year's reading to notes.
+std::variant<DateEntry, std::string> readDate(std::string_view text, const ClassListReading &reading, DateRole role,
+                                              const DateEntry &reference, const Words &words,
+                                              ClassListOrderEvidence *evidence, std::string &notes)
 {
     if (const std::optional<DateEntry> date = plainYearFirstDate(text))
         return *date;
+    const std::string field = words.text("ClassList", roleName(role));
     if (trimmedAscii(text).empty())
-        return DateEntry{};
-    if (order) {
-        if (const std::optional<DateEntry> date = splitWholeDate(text, *order))
-            return *date;
+        return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 is empty")), {field});
+    const std::optional<std::array<std::string_view, 3>> parts = splitDateParts(text);
+    const auto example = [&]() -> std::string {
+        const std::optional<DateOrder> order = reading.order;
+        if (order == DateOrder::DayMonthYear)
+            return "29.02.2016";
+        if (order == DateOrder::MonthDayYear)
+            return "02/29/2016";
+        return "2016-02-29";
+    };
+    if (!parts)
+        return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" is not a date such as %3")),
+                    {field, text, example()});
+    if (const std::optional<ListDate> yearFirst = listDateIn(*parts, DateOrder::YearMonthDay))
+        return yearFirst->date;
+
+    const std::array<std::string_view, 3> &p = *parts;
+    const bool dayFirst = inRange(p[0], 1, 31) && inRange(p[1], 1, 12) && (p[2].size() == 2 || p[2].size() == 4);
+    const bool monthFirst = inRange(p[0], 1, 12) && inRange(p[1], 1, 31) && (p[2].size() == 2 || p[2].size() == 4);
+    if (evidence) {
+        if (dayFirst && !monthFirst && evidence->dayFirstOnly.empty()) {
+            evidence->dayFirstOnly = text;
+            evidence->dayFirstColumn = roleName(role);
+        }
+        if (monthFirst && !dayFirst && evidence->monthFirstOnly.empty()) {
+            evidence->monthFirstOnly = text;
+            evidence->monthFirstColumn = roleName(role);
+        }
+        if (dayFirst && monthFirst && reading.order && *reading.order != DateOrder::YearMonthDay)
+            evidence->readEitherWay = true;
     }
-    if (const std::optional<DateEntry> date = splitWholeDate(text, DateOrder::YearMonthDay))
-        return *date;
-    const std::string field = what ? words.text("ClassList", what) : std::string();
-    // 03/04/2016 is 3 April or 4 March: only the user knows which.
-    if (!order || *order == DateOrder::YearMonthDay) {
-        if (splitWholeDate(text, DateOrder::DayMonthYear) || splitWholeDate(text, DateOrder::MonthDayYear))
+
+    std::optional<DateOrder> order;
+    const std::optional<DateOrder> chosen = reading.order == DateOrder::YearMonthDay ? std::nullopt : reading.order;
+    if (dayFirst && monthFirst) {
+        // 03/04/2016 is 3 April or 4 March: only the user knows which.
+        if (!chosen)
             return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" could be day-month-year or "
                                                                            "month-day-year: choose the date order")),
                         {field, text});
+        order = chosen;
+    } else if (dayFirst || monthFirst) {
+        order = dayFirst ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+        if (chosen && *chosen != *order)
+            return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" reads only as %3, not in the "
+                                                                           "order chosen")),
+                        {field, text, dateOrderName(*order, words)});
+    } else {
+        return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" is not a date such as %3")),
+                    {field, text, example()});
     }
-    return fill(words.text("ClassList", TEMPELLO_TEXT("ClassList", "%1 \"%2\" is not a date such as 2016-02-29")),
-                {field, text});
+
+    ListDate read = *listDateIn(p, *order);
+    if (!read.twoDigitYear.empty()) {
+        const std::int64_t twoDigits = read.date.year;
+        read.date.year = fullYear(twoDigits, read.date, role, reference);
+        const char *pattern = role == DateRole::Birth  ? TEMPELLO_TEXT("ClassList", "Birth year %1 read as %2.")
+                              : role == DateRole::Test ? TEMPELLO_TEXT("ClassList", "Test year %1 read as %2.")
+                                                       : TEMPELLO_TEXT("ClassList", "Due-date year %1 read as %2.");
+        addNote(notes, fill(words.text("ClassList", pattern), {read.twoDigitYear, std::to_string(read.date.year)}));
+    }
+    return read.date;
 }
 
 std::string failureOf(const WorkedOutcome &worked, const Words &words)
@@ -180,14 +382,74 @@ bool isDigits(std::string_view text)
            && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "34+2" gives the weeks and the days as texts, "34" the weeks and "0".
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+// The units record forms write after weeks ("SA", "SSW", "SG", "w") and
+// after days ("j", "T", "d").
+constexpr std::array<std::string_view, 14> kWeekUnits = {
+    "sa", "ssw", "sg", "s", "sem", "semanas", "semaines", "w", "wk", "wks", "week", "weeks", "wo", "wochen",
+};
+constexpr std::array<std::string_view, 11> kDayUnits = {
+    "j", "jours", "d", "day", "days", "t", "tage", "días", "dias", "día", "dia",
+};
+
+template<std::size_t N>
+bool isUnit(std::string_view word, const std::array<std::string_view, N> &units)
+{
+    std::string lower(word);
+    for (char &c : lower)
+        c = lowerAscii(c);
+    return std::find(units.begin(), units.end(), lower) != units.end();
+}
+
+// "34+2" gives the weeks and the days as texts, "34" the weeks and "0"; the
+// units around them are read too: "30 SA + 2 j", "30+2 SSW", "32 SG".
 std::optional<std::array<std::string, 2>> splitGestation(std::string_view text)
 {
-    text = trimmedAscii(text);
-    const std::size_t plus = text.find('+');
-    const std::string_view weeks = trimmedAscii(text.substr(0, plus));
-    const std::string_view days = plus == std::string_view::npos ? "0" : trimmedAscii(text.substr(plus + 1));
-    if (!isDigits(weeks) || !isDigits(days))
+    // The text as numbers, plus signs and words.
+    std::vector<std::string_view> tokens;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (isBlank(c)) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1;
+        if (isDigit(c)) {
+            while (end < text.size() && isDigit(text[end]))
+                ++end;
+        } else if (c != '+') {
+            while (end < text.size() && !isBlank(text[end]) && !isDigit(text[end]) && text[end] != '+')
+                ++end;
+        }
+        tokens.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    const auto number = [](std::string_view token) { return isDigits(token); };
+    std::size_t next = 0;
+    const auto take = [&](auto &&test) {
+        if (next < tokens.size() && test(tokens[next]))
+            return tokens[next++];
+        return std::string_view();
+    };
+    const std::string_view weeks = take(number);
+    if (weeks.empty())
+        return std::nullopt;
+    const bool weeksUnit = !take([](std::string_view t) { return isUnit(t, kWeekUnits); }).empty();
+    std::string_view days = "0";
+    if (!take([](std::string_view t) { return t == "+"; }).empty()) {
+        days = take(number);
+        if (days.empty())
+            return std::nullopt;
+        // "30+2 SSW": the weeks' unit after the whole.
+        if (take([](std::string_view t) { return isUnit(t, kDayUnits); }).empty() && !weeksUnit)
+            take([](std::string_view t) { return isUnit(t, kWeekUnits); });
+    }
+    if (next != tokens.size())
         return std::nullopt;
     return std::array<std::string, 2>{std::string(weeks), std::string(days)};
 }
@@ -197,140 +459,165 @@ DateTexts textsOf(const DateEntry &date)
     return {std::to_string(date.year), std::to_string(date.month), std::to_string(date.day)};
 }
 
-constexpr std::size_t kResultColumns = 11;
-
-// A refused row: every result column empty, the message in the error.
+// A refused row: no figures, the message in the error; the notes stay.
 void refuse(ClassListResult &result, std::string_view message)
 {
-    result.columns.resize(kResultColumns);
-    for (std::string &column : result.columns)
-        column.clear();
+    result.outcome = ClassListResult::Outcome::Refused;
+    result.corrected = false;
     result.error.assign(message);
-}
-
-// A whole number into a column, its room kept (a column's string always has
-// room for one, so nothing is asked for).
-void setNumber(std::string &column, std::int64_t value)
-{
-    char digits[24];
-    const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-    const auto length = std::size_t(written.ptr - digits);
-    column.resize(length);
-    std::memcpy(column.data(), digits, length);
-}
-
-// Hundredths as describeHundredths writes them ("10.79", "0.05", "-1.50"),
-// into a column without the temporaries: the decimal years of every row.
-void setHundredths(std::string &column, std::int64_t hundredths, char separator)
-{
-    const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
-    const std::int64_t fraction = magnitude % 100;
-    char text[32];
-    char *end = text;
-    if (hundredths < 0)
-        *end++ = '-';
-    end = std::to_chars(end, std::end(text), magnitude / 100).ptr;
-    *end++ = separator;
-    *end++ = char('0' + fraction / 10);
-    *end++ = char('0' + fraction % 10);
-    const auto length = std::size_t(end - text);
-    column.resize(length);
-    std::memcpy(column.data(), text, length);
 }
 
 } // namespace
 
-std::variant<ClassListColumns, std::string> findClassListColumns(const std::vector<std::string> &headers,
-                                                                 bool testDateForAll, const Words &words)
+bool looksLikeGestationalAge(std::string_view text)
 {
+    const auto gestation = splitGestation(text);
+    if (!gestation)
+        return false;
+    const std::int64_t weeks = digitsValue((*gestation)[0]);
+    const bool marked = text.find('+') != std::string_view::npos
+                        || std::any_of(text.begin(), text.end(), [](char c) { return !isDigit(c) && !isBlank(c); });
+    return marked && weeks >= 20 && weeks <= 44;
+}
+
+unsigned classListDateFits(std::string_view text)
+{
+    if (plainYearFirstDate(text))
+        return kFitsYearFirst;
+    const std::optional<std::array<std::string_view, 3>> parts = splitDateParts(text);
+    if (!parts)
+        return 0;
+    if (listDateIn(*parts, DateOrder::YearMonthDay))
+        return kFitsYearFirst;
+    const std::array<std::string_view, 3> &p = *parts;
+    const bool year = p[2].size() == 2 || p[2].size() == 4;
+    unsigned fits = 0;
+    if (year && inRange(p[0], 1, 31) && inRange(p[1], 1, 12))
+        fits |= kFitsDayFirst;
+    if (year && inRange(p[0], 1, 12) && inRange(p[1], 1, 31))
+        fits |= kFitsMonthFirst;
+    return fits;
+}
+
+std::string dateOrderName(DateOrder order, const Words &words)
+{
+    switch (order) {
+    case DateOrder::DayMonthYear: return words.text("ClassList", TEMPELLO_TEXT("ClassList", "day-month-year"));
+    case DateOrder::MonthDayYear: return words.text("ClassList", TEMPELLO_TEXT("ClassList", "month-day-year"));
+    case DateOrder::YearMonthDay: return words.text("ClassList", TEMPELLO_TEXT("ClassList", "year-month-day"));
+    }
+    return {};
+}
+
+std::variant<ClassListColumns, std::string> findClassListColumns(const std::vector<std::string> &headers,
+                                                                 bool testDateForAll, const Words &words,
+                                                                 const ClassListColumnChoices &choices)
+{
+    const auto chosen = [&](const std::optional<std::size_t> &choice,
+                            std::optional<std::size_t> found) -> std::optional<std::size_t> {
+        if (!choice)
+            return found;
+        if (*choice == ClassListColumnChoices::kNoColumn || *choice >= headers.size())
+            return std::nullopt;
+        return *choice;
+    };
     ClassListColumns columns;
-    const std::optional<std::size_t> birth = findColumn(headers, kBirthNames);
+    const std::optional<std::size_t> birth = chosen(choices.birth, findColumn(headers, kBirthNames));
     if (!birth)
         return words.text("ClassList", TEMPELLO_TEXT("ClassList", "No column of dates of birth: name one "
-                                                                  "\"date of birth\", \"birth\" or \"DOB\""));
+                                                                  "\"date of birth\", \"birth\" or \"DOB\", or say "
+                                                                  "which column it is"));
     columns.birth = *birth;
     if (!testDateForAll) {
-        columns.test = findColumn(headers, kTestNames);
+        columns.test = chosen(choices.test, findColumn(headers, kTestNames));
         if (!columns.test)
             return words.text("ClassList", TEMPELLO_TEXT("ClassList", "No column of dates of testing: name one "
-                                                                      "\"date of testing\" or \"test date\", or "
-                                                                      "give one date of testing for the whole list"));
+                                                                      "\"date of testing\" or \"test date\", say "
+                                                                      "which column it is, or give one date of "
+                                                                      "testing for the whole list"));
     }
-    columns.gestationalAge = findColumn(headers, kGestationNames);
-    columns.dueDate = findColumn(headers, kDueDateNames);
+    columns.gestationalAge = chosen(choices.gestationalAge, findColumn(headers, kGestationNames));
+    columns.dueDate = chosen(choices.dueDate, findColumn(headers, kDueDateNames));
     return columns;
 }
 
-std::vector<std::string> classListResultHeaders(const Words &words)
+bool soundsLikeGestation(std::string_view header)
 {
-    static constexpr std::array<const char *, kResultColumns> kHeaders = {
-        TEMPELLO_TEXT("ClassList", "Years"),
-        TEMPELLO_TEXT("ClassList", "Months"),
-        TEMPELLO_TEXT("ClassList", "Days"),
-        TEMPELLO_TEXT("ClassList", "Total months"),
-        TEMPELLO_TEXT("ClassList", "Remaining days"),
-        TEMPELLO_TEXT("ClassList", "Exact days"),
-        TEMPELLO_TEXT("ClassList", "Decimal years"),
-        TEMPELLO_TEXT("ClassList", "Corrected years"),
-        TEMPELLO_TEXT("ClassList", "Corrected months"),
-        TEMPELLO_TEXT("ClassList", "Corrected days"),
-        TEMPELLO_TEXT("ClassList", "Notes"),
+    static constexpr std::array<std::string_view, 19> kHints = {
+        "gest",   "ssw",   "schwanger", "termin", "terme", "due",     "edd",      "parto",  "accouch", "aménor",
+        "amenor", "prema", "prém",      "früh",   "weeks", "semanas", "semaines", "wochen", "preterm",
     };
-    std::vector<std::string> headers;
-    for (const char *header : kHeaders)
-        headers.push_back(words.text("ClassList", header));
-    return headers;
+    const std::string key = headerKey(header);
+    return std::any_of(kHints.begin(), kHints.end(),
+                       [&](std::string_view hint) { return key.find(hint) != std::string::npos; });
 }
 
-std::string classListErrorHeader(const Words &words)
+std::variant<DateEntry, std::string> readClassListTestDate(std::string_view text, const ClassListReading &reading,
+                                                           const Words &words)
 {
-    return words.text("ClassList", TEMPELLO_TEXT("ClassList", "Error"));
+    std::string notes;
+    const auto read = readDate(text, reading, DateRole::Test, DateEntry{reading.currentYear, 12, 31}, words, nullptr,
+                               notes);
+    if (const auto *message = std::get_if<std::string>(&read))
+        return *message;
+    const DateEntry test = std::get<DateEntry>(read);
+    // The test date's own checks: a birth of the same day passes the rest.
+    const WorkedOutcome worked = workAge(reading.currentYear, DateEntry{test.year, 1, 1}, test);
+    if (const auto *failure = std::get_if<Failure>(&worked)) {
+        if (failure->field == Field::DOTy || failure->field == Field::DOTm || failure->field == Field::DOTd)
+            return word(failure->message, words);
+    }
+    return test;
 }
 
-bool readsAsClassListDate(std::string_view text, std::optional<DateOrder> order)
-{
-    return !trimmedAscii(text).empty()
-           && std::holds_alternative<DateEntry>(readDate(text, order, nullptr, englishWords()));
-}
-
-ClassListResult computeClassListRow(std::int64_t currentYear, const ClassListRow &row, std::optional<DateOrder> order,
-                                    const Words &words)
+ClassListResult computeClassListRow(const ClassListReading &reading, const ClassListRow &row, const Words &words)
 {
     ClassListResult result;
-    computeClassListRow(currentYear, ClassListRowView{row.birth, row.test, row.gestationalAge, row.dueDate}, order,
-                        result, words);
+    computeClassListRow(reading, ClassListRowView{row.birth, row.test, row.gestationalAge, row.dueDate}, result, words);
     return result;
 }
 
-void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, std::optional<DateOrder> order,
-                         ClassListResult &result, const Words &words)
+void computeClassListRow(const ClassListReading &reading, const ClassListRowView &row, ClassListResult &result,
+                         const Words &words, ClassListOrderEvidence *evidence)
 {
-    // The fields in the calculator's order: a refusal names the first that
-    // fails, as the calculator's does.
+    result.notes.clear();
+    result.error.clear();
+    result.corrected = false;
+    result.outcome = ClassListResult::Outcome::Computed;
+
     // Plain dates first, without building a refusal that is not needed.
+    // The date of testing is read before the birth, whose two-digit year
+    // takes its century from it; the refusals name the fields in the
+    // calculator's order, birth first.
+    const DateEntry thisYear{reading.currentYear, 12, 31};
+    std::optional<DateEntry> plainTest = plainYearFirstDate(row.test);
+    std::optional<DateEntry> plainBirth = plainYearFirstDate(row.birth);
+    std::variant<DateEntry, std::string> testRead = DateEntry{};
+    std::string testNotes;
+    if (plainTest)
+        testRead = *plainTest;
+    else
+        testRead = readDate(row.test, reading, DateRole::Test, thisYear, words, evidence, testNotes);
     DateEntry birth;
-    if (const std::optional<DateEntry> plain = plainYearFirstDate(row.birth)) {
-        birth = *plain;
+    if (plainBirth) {
+        birth = *plainBirth;
     } else {
-        const auto birthRead = readDate(row.birth, order, TEMPELLO_TEXT("ClassList", "Date of birth"), words);
+        const DateEntry *test = std::get_if<DateEntry>(&testRead);
+        const auto birthRead = readDate(row.birth, reading, DateRole::Birth, test ? *test : thisYear, words, evidence,
+                                        result.notes);
         if (const auto *message = std::get_if<std::string>(&birthRead))
             return refuse(result, *message);
         birth = std::get<DateEntry>(birthRead);
     }
-    DateEntry test;
-    if (const std::optional<DateEntry> plain = plainYearFirstDate(row.test)) {
-        test = *plain;
-    } else {
-        const auto testRead = readDate(row.test, order, TEMPELLO_TEXT("ClassList", "Date of testing"), words);
-        if (const auto *message = std::get_if<std::string>(&testRead)) {
-            if (!isAcceptedBirthDate(currentYear, birth))
-                return refuse(result, failureOf(workAge(currentYear, birth, DateEntry{}), words));
-            return refuse(result, *message);
-        }
-        test = std::get<DateEntry>(testRead);
+    addNote(result.notes, testNotes);
+    if (const auto *message = std::get_if<std::string>(&testRead)) {
+        if (!isAcceptedBirthDate(reading.currentYear, birth))
+            return refuse(result, failureOf(workAge(reading.currentYear, birth, DateEntry{}), words));
+        return refuse(result, *message);
     }
+    const DateEntry test = std::get<DateEntry>(testRead);
 
-    const WorkedOutcome worked = workAge(currentYear, birth, test);
+    const WorkedOutcome worked = workAge(reading.currentYear, birth, test);
     if (std::holds_alternative<Failure>(worked))
         return refuse(result, failureOf(worked, words));
     const AgeDetails details = ageDetails(std::get<Subtraction>(worked));
@@ -341,18 +628,13 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
         return refuse(result, words.text("ClassList", TEMPELLO_TEXT("ClassList", "Give the gestational age or the "
                                                                                  "due date, not both")));
 
-    result.columns.resize(kResultColumns);
-    result.error.clear();
-    std::vector<std::string> &columns = result.columns;
-    setNumber(columns[0], details.worked.age.years);
-    setNumber(columns[1], details.worked.age.months);
-    setNumber(columns[2], details.worked.age.days);
-    setNumber(columns[3], details.totalMonths);
-    setNumber(columns[4], details.remainingDays);
-    setNumber(columns[5], details.exactDays);
-    setHundredths(columns[6], details.decimalYearsHundredths, words.decimalSeparator());
-    for (std::size_t i = 7; i < kResultColumns; ++i)
-        columns[i].clear();
+    result.years = details.worked.age.years;
+    result.months = details.worked.age.months;
+    result.days = details.worked.age.days;
+    result.totalMonths = details.totalMonths;
+    result.remainingDays = details.remainingDays;
+    result.exactDays = details.exactDays;
+    result.decimalYearsHundredths = details.decimalYearsHundredths;
     if (!hasGestation && !hasDueDate)
         return;
 
@@ -370,25 +652,27 @@ void computeClassListRow(std::int64_t currentYear, const ClassListRowView &row, 
         entries.weeks = (*gestation)[0];
         entries.days = (*gestation)[1];
     } else {
-        const auto dueRead = readDate(row.dueDate, order, TEMPELLO_TEXT("ClassList", "Due date"), words);
+        std::string dueNotes;
+        const auto dueRead = readDate(row.dueDate, reading, DateRole::DueDate, birth, words, evidence, dueNotes);
         if (const auto *message = std::get_if<std::string>(&dueRead))
             return refuse(result, *message);
+        addNote(result.notes, dueNotes);
         entries.source = GestationSource::DueDate;
         entries.dueDate = textsOf(std::get<DateEntry>(dueRead));
     }
 
-    const CorrectionCommandOutcome corrected = calculateCorrection(currentYear, entries, words);
+    const CorrectionCommandOutcome corrected = calculateCorrection(reading.currentYear, entries, words);
     if (const auto *refused = std::get_if<CorrectionRefusal>(&corrected))
         return refuse(result, word(refused->message, words));
     const CorrectionResult &correction = std::get<CorrectionResult>(corrected);
     if (const std::optional<Age> &age = correction.correction.corrected) {
-        setNumber(columns[7], age->years);
-        setNumber(columns[8], age->months);
-        setNumber(columns[9], age->days);
+        result.corrected = true;
+        result.correctedYears = age->years;
+        result.correctedMonths = age->months;
+        result.correctedDays = age->days;
     }
-    std::string &notes = columns[10];
     for (const Message &note : correction.notes)
-        notes += (notes.empty() ? "" : " ") + word(note, words);
+        addNote(result.notes, word(note, words));
 }
 
 } // namespace age

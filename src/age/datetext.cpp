@@ -84,7 +84,7 @@ std::int64_t valueOf(std::string_view digits)
 
 } // namespace
 
-std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeOrder)
+std::optional<std::array<std::string_view, 3>> splitDateParts(std::string_view text)
 {
     text = trimmed(text);
 
@@ -114,6 +114,20 @@ std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeO
         text.remove_prefix(1);
     if (!text.empty())
         return std::nullopt;
+    return parts;
+}
+
+std::int64_t digitsValue(std::string_view digits)
+{
+    return valueOf(digits);
+}
+
+std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeOrder)
+{
+    const std::optional<std::array<std::string_view, 3>> split = splitDateParts(text);
+    if (!split)
+        return std::nullopt;
+    const std::array<std::string_view, 3> &parts = *split;
 
     // A four-digit first part is a year, whatever the locale's order.
     const DateOrder order = parts[0].size() == 4 ? DateOrder::YearMonthDay : localeOrder;

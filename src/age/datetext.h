@@ -6,6 +6,8 @@
 
 #include "age/agerule.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,5 +29,13 @@ std::optional<DateEntry> readWholeDate(std::string_view text, DateOrder localeOr
 // three numbers as the text gives them ("2015-02-29" gives 2015/2/29), so
 // that the age rule can say what is wrong with them.
 std::optional<DateEntry> splitWholeDate(std::string_view text, DateOrder localeOrder);
+
+// The three groups of digits of a whole date as typed, in the order written
+// ("29.02.16" gives "29", "02", "16"), split as readWholeDate splits them;
+// none when the text is not three such groups.
+std::optional<std::array<std::string_view, 3>> splitDateParts(std::string_view text);
+
+// The value of a group of ASCII digits.
+std::int64_t digitsValue(std::string_view digits);
 
 } // namespace age

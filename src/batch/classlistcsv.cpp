@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -27,11 +28,26 @@ TextProblem textProblemOf(const std::vector<std::string_view> &fields)
     return TextProblem::None;
 }
 
-std::string_view rowTextProblem(TextProblem problem)
+const char *rowTextProblem(TextProblem problem)
 {
-    return problem == TextProblem::NulByte ? "The row is not text: it holds a NUL byte"
-                                           : "The row is not UTF-8 text: save the list as CSV UTF-8";
+    return problem == TextProblem::NulByte ? TEMPELLO_TEXT("ClassList", "The row is not text: it holds a NUL byte")
+                                           : TEMPELLO_TEXT("ClassList", "The row is not UTF-8 text");
 }
+
+bool isBlankText(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Quotes for any field that holds a separator of any kind, a quote or a line
+// break: a spreadsheet that ticks comma, semicolon and tab all at once still
+// reads each cell back as it was.
+constexpr std::array<bool, 256> kQuoteFor = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {',', ';', '\t', '"', '\r', '\n'})
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
 
 // The output as it is made: one block of memory, grown when a row needs it,
 // written into without asking for memory for each field.
@@ -84,14 +100,178 @@ private:
     std::size_t capacity_ = 0;
 };
 
+// The field as CSV, after a separator unless it is the first. Copied and
+// looked through in one pass; a field that turns out to need quotes is
+// written again, quoted.
+void writeField(OutputBuffer &out, std::string_view field, char delimiter, bool first)
+{
+    // At worst every byte a doubled quote, in quotes.
+    out.reserve(2 * field.size() + 3);
+    if (!first)
+        out.put(delimiter);
+    char *const start = out.end();
+    char *to = start;
+    bool quote = false;
+    for (const char c : field) {
+        quote = quote || kQuoteFor[static_cast<unsigned char>(c)];
+        *to++ = c;
+    }
+    if (!quote) {
+        out.advance(field.size());
+        return;
+    }
+    to = start;
+    *to++ = '"';
+    for (const char c : field) {
+        if (c == '"')
+            *to++ = '"';
+        *to++ = c;
+    }
+    *to++ = '"';
+    out.advance(std::size_t(to - start));
+}
+
+void writeResults(OutputBuffer &out, const age::ClassListResult &result, char delimiter, char decimalSeparator)
+{
+    for (std::size_t i = 0; i < age::kResultColumns.size(); ++i) {
+        const age::ResultCell cell = age::resultCell(result, i);
+        if (cell.kind == age::ResultKind::Text) {
+            writeField(out, cell.text, delimiter, false);
+            continue;
+        }
+        char digits[32];
+        const std::size_t length = age::writeNumberCell(cell, decimalSeparator, digits);
+        // "10,79" in a comma file is quoted, as any field is.
+        if (cell.kind == age::ResultKind::Decimal && decimalSeparator == delimiter) {
+            writeField(out, std::string_view(digits, length), delimiter, false);
+            continue;
+        }
+        out.reserve(length + 1);
+        out.put(delimiter);
+        out.put(std::string_view(digits, length));
+    }
+}
+
+void writeRow(OutputBuffer &out, std::span<const std::string_view> cells, std::span<const std::string_view> extraCells,
+              std::string_view plainLine, const age::ClassListResult &result, char delimiter, char decimalSeparator,
+              std::string_view lineEnd)
+{
+    if (!plainLine.empty()) {
+        out.reserve(plainLine.size());
+        out.put(plainLine);
+    } else {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            writeField(out, cells[i], delimiter, i == 0);
+    }
+    writeResults(out, result, delimiter, decimalSeparator);
+    for (const std::string_view extra : extraCells)
+        writeField(out, extra, delimiter, false);
+    out.reserve(lineEnd.size());
+    out.put(lineEnd);
+}
+
+void writeHeader(OutputBuffer &out, std::span<const std::string_view> cells,
+                 const std::array<std::string, age::kResultColumns.size()> &resultHeaders, char delimiter,
+                 std::string_view lineEnd)
+{
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        writeField(out, cells[i], delimiter, i == 0);
+    for (std::size_t i = 0; i < resultHeaders.size(); ++i)
+        writeField(out, resultHeaders[i], delimiter, cells.empty() && i == 0);
+    out.reserve(lineEnd.size());
+    out.put(lineEnd);
+}
+
+// The CSV writer: rows into a buffer, handed on in pieces once released.
+class CsvRowWriter : public ClassListRowSink
+{
+public:
+    CsvRowWriter(ClassListStream::Sink sink, std::size_t bufferSize)
+        : sink_(std::move(sink))
+        , bufferSize_(bufferSize)
+    {
+        out_.reserve(bufferSize + 4096);
+    }
+
+    char delimiter = ',';
+    char decimalSeparator = '.';
+    std::string_view lineEnd = "\n";
+    bool byteOrderMark = false;
+    bool failed = false;
+    bool wrote = false;
+
+    void header(std::span<const std::string_view> cells,
+                const std::array<std::string, age::kResultColumns.size()> &resultHeaders) override
+    {
+        if (byteOrderMark) {
+            out_.reserve(kByteOrderMark.size());
+            out_.put(kByteOrderMark);
+        }
+        writeHeader(out_, cells, resultHeaders, delimiter, lineEnd);
+    }
+
+    void row(std::size_t, std::span<const std::string_view> cells, std::span<const std::string_view> extraCells,
+             std::string_view plainLine, const age::ClassListResult &result) override
+    {
+        writeRow(out_, cells, extraCells, plainLine, result, delimiter, decimalSeparator, lineEnd);
+        if (!held_ && out_.size() >= bufferSize_)
+            flush();
+    }
+
+    void release() override
+    {
+        held_ = false;
+        if (out_.size() >= bufferSize_)
+            flush();
+    }
+
+    void discard() override { out_.clear(); }
+
+    void flush()
+    {
+        if (out_.empty() || held_ || failed)
+            return;
+        wrote = true;
+        if (!sink_(out_.view()))
+            failed = true;
+        out_.clear();
+    }
+
+private:
+    ClassListStream::Sink sink_;
+    std::size_t bufferSize_;
+    OutputBuffer out_{1 << 16};
+    bool held_ = true;
+};
+
+// What a column the list does not use holds, among its first rows.
+struct UnusedColumn
+{
+    std::size_t index = 0;
+    std::string header;
+    std::size_t filled = 0;
+    std::size_t gestations = 0;
+    std::size_t dates = 0;
+};
+constexpr std::size_t kLookedAtRows = 200;
+
+// A date that reads in one order alone, where it was found.
+struct OrderExample
+{
+    std::string text;
+    const char *column = nullptr;
+    std::size_t row = 0;
+    bool found() const { return column != nullptr; }
+};
+
 } // namespace
 
 struct ClassListStream::State
 {
     ClassListOptions options;
-    std::int64_t currentYear = 0;
-    Sink sink;
-    std::size_t bufferSize = 0;
+    age::ClassListReading reading;
+    std::unique_ptr<CsvRowWriter> writer;
+    ClassListRowSink *rows = nullptr;
     bool testDateForAll = false;
 
     // Before the reader starts: the bytes up to the end of the header line,
@@ -103,94 +283,107 @@ struct ClassListStream::State
     bool quoted = false;
     bool byteOrderMark = false;
     char delimiter = ',';
+    char outputDelimiter = ',';
     std::unique_ptr<CsvReader> reader;
 
     // The run has ended early: problem says why.
     bool ended = false;
-    bool outputFailed = false;
     std::string problem;
+    // Nothing is released before the first row is checked, nor while rows
+    // were read in an order no date has confirmed.
+    bool released = false;
+    bool orderConfirmed = false;
+    bool readEitherWay = false;
+    // A date read only in another order than the one chosen: the list is
+    // stopped, and the rest is only looked through for the order that fits.
+    bool stopped = false;
+    bool allFitDayFirst = true;
+    bool allFitMonthFirst = true;
+    OrderExample dayFirstOnly;
+    OrderExample monthFirstOnly;
 
-    // The output not yet handed to the sink. Held back until the first row
-    // has been read and checked, so that a list that cannot be read writes
-    // nothing at all.
-    OutputBuffer out{1 << 16};
-    // Which bytes make a field quoted: the separator, a quote, a line break.
-    std::array<bool, 256> quoteFor{};
-    bool held = true;
-    bool wrote = false;
-
-    std::string_view lineEnd = "\n";
     std::size_t width = 0;
-    std::size_t rows = 0;
-    bool someRefused = false;
+    std::size_t record = 0;
+    std::size_t rowCount = 0;
+    std::size_t refused = 0;
+    std::size_t firstRefusedRow = 0;
+    std::string firstRefusal;
     std::optional<age::ClassListColumns> columns;
+    std::vector<UnusedColumn> unused;
+    std::vector<std::string> unusedNames;
     age::ClassListResult result;
+    std::vector<std::string_view> cells;
+
+    const age::Words &words() const { return options.words ? *options.words : age::englishWords(); }
+    std::string text(const char *source) const { return words().text("ClassList", source); }
 
     void fail(std::string why)
     {
+        if (ended)
+            return;
         ended = true;
         problem = std::move(why);
-        if (held)
-            out.clear();
-    }
-
-    void flush()
-    {
-        if (out.empty() || held || outputFailed)
-            return;
-        wrote = true;
-        if (!sink(out.view())) {
-            outputFailed = true;
-            ended = true;
-            problem = "cannot write the output";
-        }
-        out.clear();
+        if (!released)
+            rows->discard();
     }
 
     // Whether the header line is all in pending (or the input has ended),
     // so that the byte-order mark and the separator can be decided.
-    bool headerLineIn(bool atEnd, std::size_t &lineLength)
+    bool headerLineIn(bool atEnd, std::size_t &lineLength, std::size_t &from)
     {
         if (!atEnd && pending.size() < kByteOrderMark.size() && kByteOrderMark.starts_with(pending))
             return false;
-        const std::size_t from = pending.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+        from = pending.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
         scanned = std::max(scanned, from);
-        // As detectDelimiter looks for it: the first line end outside quotes.
+        // As detectDelimiter looks for it: the first line end outside quotes,
+        // past any empty lines before the header.
+        std::size_t lineStart = from;
         for (; scanned < pending.size(); ++scanned) {
             const char c = pending[scanned];
-            if (c == '"')
+            if (c == '"') {
                 quoted = !quoted;
-            else if (!quoted && (c == '\r' || c == '\n')) {
-                lineLength = scanned - from;
+            } else if (!quoted && (c == '\r' || c == '\n')) {
+                if (scanned == lineStart) {
+                    lineStart = scanned + 1;
+                    continue;
+                }
+                lineLength = scanned - lineStart;
+                from = lineStart;
                 return true;
             }
         }
-        lineLength = pending.size() - from;
+        lineLength = pending.size() - lineStart;
+        from = lineStart;
         return atEnd;
     }
 
     void start(bool atEnd)
     {
         std::size_t lineLength = 0;
-        if (!headerLineIn(atEnd, lineLength))
+        std::size_t lineStart = 0;
+        if (!headerLineIn(atEnd, lineLength, lineStart))
             return;
         started = true;
         // libcsv would keep the mark in the first header.
         byteOrderMark = pending.starts_with(kByteOrderMark);
         std::string_view text(pending);
+        const std::string_view headerLine = text.substr(lineStart, lineLength);
         if (byteOrderMark)
             text.remove_prefix(kByteOrderMark.size());
-        const std::string_view headerLine = text.substr(0, lineLength);
-        if (const std::optional<std::string> why = whyNotText(headerLine)) {
-            fail(*why);
+        if (const TextProblem problem = textProblem(headerLine); problem != TextProblem::None) {
+            fail(this->text(textProblemMessage(problem)));
             return;
         }
         delimiter = options.delimiter.value_or(detectDelimiter(headerLine));
-        for (const char c : {delimiter, '"', '\r', '\n'})
-            quoteFor[static_cast<unsigned char>(c)] = true;
+        outputDelimiter = options.outputDelimiter.value_or(delimiter);
+        if (writer) {
+            writer->delimiter = outputDelimiter;
+            writer->byteOrderMark = byteOrderMark;
+        }
+        const QuoteRule quotes = options.looseQuotes || delimiter == '\t' ? QuoteRule::Loose : QuoteRule::Strict;
         // The rows are read as views of the text: nothing copied.
         reader = std::make_unique<CsvReader>(
-            delimiter, [this](CsvRecord &record) { onRecord(record); }, false);
+            delimiter, [this](CsvRecord &record) { onRecord(record); }, false, quotes);
         const bool read = reader->feed(text);
         pending.clear();
         pending.shrink_to_fit();
@@ -198,151 +391,276 @@ struct ClassListStream::State
             readingFailed();
     }
 
+    std::string readerProblem() const
+    {
+        const std::string &why = reader->problem();
+        return text(why == kQuoteOutOfPlace ? kQuoteOutOfPlace : kTooLarge);
+    }
+
     void readingFailed()
     {
         if (ended)
             return;
-        if (held) {
-            fail(reader->problem());
+        if (!released) {
+            fail(readerProblem());
             return;
         }
         // The rows before stay written; the problem says where reading
-        // stopped ("it is not CSV: ..." becomes "row 12 is not CSV: ...").
-        std::string why = reader->problem();
-        if (why.starts_with("it "))
-            why.replace(0, 2, "row " + std::to_string(rows + 1));
-        flush();
-        if (!ended)
-            fail(why + "; the rows before it are written");
+        // stopped.
+        fail(age::fill(text(TEMPELLO_TEXT("ClassList", "row %1: %2; the rows before it are written")),
+                       {std::to_string(record + 1), readerProblem()}));
     }
 
-    // The field as CSV (as appendCsvField writes it), after a separator
-    // unless it is the first. Copied and looked through in one pass; a field
-    // that turns out to need quotes is written again, quoted.
-    void writeField(std::string_view field, bool first)
+    void release()
     {
-        // At worst every byte a doubled quote, in quotes.
-        out.reserve(2 * field.size() + 3);
-        if (!first)
-            out.put(delimiter);
-        char *const start = out.end();
-        char *to = start;
-        bool quote = false;
-        for (const char c : field) {
-            quote = quote || quoteFor[static_cast<unsigned char>(c)];
-            *to++ = c;
+        if (ended || stopped || released || rowCount == 0)
+            return;
+        released = true;
+        rows->release();
+        if (writer && writer->failed)
+            fail("cannot write the output");
+    }
+
+    std::string example(const OrderExample &found) const
+    {
+        return age::fill(text(TEMPELLO_TEXT("ClassList", "%1 \"%2\" in row %3")),
+                         {text(found.column), found.text, std::to_string(found.row)});
+    }
+
+    std::string mixedExamples() const
+    {
+        return age::fill(text(TEMPELLO_TEXT("ClassList", "%1 reads only as day-month-year, %2 only as "
+                                                         "month-day-year")),
+                         {example(dayFirstOnly), example(monthFirstOnly)});
+    }
+
+    // What the row's dates tell of the order: stops the list when a date
+    // reads only in another order than the one chosen (or, with none
+    // chosen, when the list's dates read in two orders).
+    void weighOrder(const age::ClassListOrderEvidence &evidence)
+    {
+        if (!evidence.dayFirstOnly.empty() && !dayFirstOnly.found())
+            dayFirstOnly = {std::string(evidence.dayFirstOnly), evidence.dayFirstColumn, record};
+        if (!evidence.monthFirstOnly.empty() && !monthFirstOnly.found())
+            monthFirstOnly = {std::string(evidence.monthFirstOnly), evidence.monthFirstColumn, record};
+        const std::optional<age::DateOrder> chosen = reading.order;
+        bool conflict = false;
+        if (chosen == age::DateOrder::DayMonthYear) {
+            conflict = !evidence.monthFirstOnly.empty();
+            orderConfirmed = orderConfirmed || !evidence.dayFirstOnly.empty();
+        } else if (chosen == age::DateOrder::MonthDayYear) {
+            conflict = !evidence.dayFirstOnly.empty();
+            orderConfirmed = orderConfirmed || !evidence.monthFirstOnly.empty();
+        } else {
+            conflict = dayFirstOnly.found() && monthFirstOnly.found();
         }
-        if (!quote) {
-            out.advance(field.size());
+        readEitherWay = readEitherWay || evidence.readEitherWay;
+        if (!conflict)
+            return;
+        if (released) {
+            // Rows were let out on the strength of dates that confirmed the
+            // order: the list mixes orders from here on.
+            fail(age::fill(text(TEMPELLO_TEXT("ClassList", "row %1: the dates of this list are written in more "
+                                                           "than one order (%2); the rows before it are written")),
+                           {std::to_string(record), mixedExamples()}));
             return;
         }
-        to = start;
-        *to++ = '"';
-        for (const char c : field) {
-            if (c == '"')
-                *to++ = '"';
-            *to++ = c;
-        }
-        *to++ = '"';
-        out.advance(std::size_t(to - start));
+        stopped = true;
+        rows->discard();
     }
 
-    void onRecord(CsvRecord &record)
+    // A stopped list's dates, looked through for the order that fits them.
+    void lookThrough(const std::vector<std::string_view> &fields)
+    {
+        const auto look = [&](std::optional<std::size_t> column, const char *name) {
+            if (!column || *column >= fields.size())
+                return;
+            const std::string_view value = fields[*column];
+            if (isBlankText(value))
+                return;
+            const unsigned fits = age::classListDateFits(value);
+            if (fits == age::kFitsYearFirst || fits == 0)
+                return;
+            allFitDayFirst = allFitDayFirst && (fits & age::kFitsDayFirst);
+            allFitMonthFirst = allFitMonthFirst && (fits & age::kFitsMonthFirst);
+            if (fits == age::kFitsDayFirst && !dayFirstOnly.found())
+                dayFirstOnly = {std::string(value), name, record};
+            if (fits == age::kFitsMonthFirst && !monthFirstOnly.found())
+                monthFirstOnly = {std::string(value), name, record};
+        };
+        look(columns->birth, TEMPELLO_TEXT("ClassList", "Date of birth"));
+        if (!testDateForAll)
+            look(columns->test, TEMPELLO_TEXT("ClassList", "Date of testing"));
+        look(columns->dueDate, TEMPELLO_TEXT("ClassList", "Due date"));
+    }
+
+    std::string stoppedProblem() const
+    {
+        const bool dayFirst = dayFirstOnly.found() && allFitDayFirst && reading.order != age::DateOrder::DayMonthYear;
+        const bool monthFirst = monthFirstOnly.found() && allFitMonthFirst
+                                && reading.order != age::DateOrder::MonthDayYear;
+        if (dayFirst != monthFirst) {
+            const age::DateOrder fits = dayFirst ? age::DateOrder::DayMonthYear : age::DateOrder::MonthDayYear;
+            return age::fill(text(TEMPELLO_TEXT("ClassList", "The dates of this list read as %1 (%2), not in the "
+                                                             "order chosen: choose %3. No age was worked out.")),
+                             {age::dateOrderName(fits, words()), example(dayFirst ? dayFirstOnly : monthFirstOnly),
+                              options.orderChoices[static_cast<std::size_t>(fits)]});
+        }
+        return age::fill(text(TEMPELLO_TEXT("ClassList", "The dates of this list are written in more than one "
+                                                         "order: %1. No age was worked out.")),
+                         {mixedExamples()});
+    }
+
+    void lookAtUnused(const std::vector<std::string_view> &fields)
+    {
+        if (rowCount > kLookedAtRows)
+            return;
+        for (UnusedColumn &column : unused) {
+            if (column.index >= fields.size() || isBlankText(fields[column.index]))
+                continue;
+            const std::string_view value = fields[column.index];
+            ++column.filled;
+            if (age::looksLikeGestationalAge(value))
+                ++column.gestations;
+            else if (age::classListDateFits(value) != 0)
+                ++column.dates;
+        }
+    }
+
+    bool plainHasNoOtherSeparator(std::string_view line) const
+    {
+        for (const char c : {',', ';', '\t'}) {
+            if (c != delimiter && std::memchr(line.data(), c, line.size()))
+                return false;
+        }
+        return true;
+    }
+
+    void onRecord(CsvRecord &csv)
     {
         if (ended)
             return;
-        const std::vector<std::string_view> &fields = record.views;
+        ++record;
+        const std::vector<std::string_view> &fields = csv.views;
         if (!columns) {
-            onHeader(record);
+            if (!fields.empty())
+                onHeader(csv);
             return;
         }
-        ++rows;
-        const std::string_view plain = record.plain;
+        const bool blank = std::all_of(fields.begin(), fields.end(),
+                                       [](std::string_view field) { return isBlankText(field); });
+        if (stopped) {
+            if (!blank)
+                lookThrough(fields);
+            return;
+        }
+
+        // The row's own cells up to the header's width, filled out; the
+        // cells past it (empty ones at the end dropped) go after the
+        // results.
+        std::size_t count = fields.size();
+        while (count > width && isBlankText(fields[count - 1]))
+            --count;
+        cells.assign(fields.begin(), fields.begin() + std::ptrdiff_t(std::min(count, width)));
+        cells.resize(width);
+        const std::span<const std::string_view> extra = count > width
+                                                            ? std::span<const std::string_view>(fields.data() + width,
+                                                                                                count - width)
+                                                            : std::span<const std::string_view>();
+
+        if (blank) {
+            result.outcome = age::ClassListResult::Outcome::Blank;
+            result.notes.clear();
+            result.error.clear();
+            rows->row(record, cells, {}, {}, result);
+            return;
+        }
+
+        ++rowCount;
+        const std::string_view plain = csv.plain;
         const TextProblem textual = plain.empty() ? textProblemOf(fields) : textProblem(plain);
         if (textual != TextProblem::None) {
             // The first row decides whether the list is text at all.
-            if (held) {
-                fail(textProblemMessage(textual));
+            if (!released && rowCount == 1) {
+                fail(text(textProblemMessage(textual)));
                 return;
             }
-            result.columns.resize(age::classListResultHeaders(words()).size());
-            for (std::string &column : result.columns)
-                column.clear();
-            result.error.assign(rowTextProblem(textual));
+            result.outcome = age::ClassListResult::Outcome::Refused;
+            result.notes.clear();
+            result.error = text(rowTextProblem(textual));
         } else {
             const age::ClassListRowView row{fieldOr(fields, columns->birth),
                                             testDateForAll ? std::string_view(options.testDate)
                                                            : fieldOr(fields, columns->test),
                                             fieldOr(fields, columns->gestationalAge),
                                             fieldOr(fields, columns->dueDate)};
-            age::computeClassListRow(currentYear, row, options.order, result, words());
-        }
-        someRefused = someRefused || result.refused();
-
-        // A short row is filled out with empty fields to the header's width.
-        // A line without quotes is its fields as they are written back.
-        const std::size_t count = std::max(fields.size(), width);
-        if (!plain.empty()) {
-            out.reserve(plain.size() + count - fields.size());
-            out.put(plain);
-            for (std::size_t i = fields.size(); i < count; ++i)
-                out.put(delimiter);
-        } else {
-            for (std::size_t i = 0; i < count; ++i)
-                writeField(i < fields.size() ? fields[i] : std::string_view(), i == 0);
-        }
-        // The whole numbers (every column but the decimal years and the
-        // notes) never need quotes.
-        for (std::size_t i = 0; i < result.columns.size(); ++i) {
-            const std::string &column = result.columns[i];
-            if (i == 6 || i == 10) {
-                writeField(column, false);
-            } else {
-                out.reserve(column.size() + 1);
-                out.put(delimiter);
-                out.put(column);
+            age::ClassListOrderEvidence evidence;
+            age::computeClassListRow(reading, row, result, words(), &evidence);
+            weighOrder(evidence);
+            if (ended)
+                return;
+            if (stopped) {
+                lookThrough(fields);
+                return;
             }
         }
-        writeField(result.error, false);
-        out.reserve(lineEnd.size());
-        out.put(lineEnd);
-        held = false;
-        if (out.size() >= bufferSize)
-            flush();
-    }
+        lookAtUnused(fields);
+        if (count > width) {
+            const std::string note = words().count("ClassList",
+                                                   TEMPELLO_COUNT("ClassList", "This row has %n cell(s) more than "
+                                                                               "the header; they follow the last "
+                                                                               "column."),
+                                                   std::int64_t(count - width));
+            result.notes += (result.notes.empty() ? "" : " ") + note;
+        } else if (fields.size() < width) {
+            result.notes += (result.notes.empty() ? "" : " ")
+                            + text(TEMPELLO_TEXT("ClassList", "This row has fewer cells than the header; the "
+                                                              "missing ones are taken as empty."));
+        }
+        if (result.refused() && ++refused == 1) {
+            firstRefusedRow = record;
+            firstRefusal = result.error;
+        }
 
-    const age::Words &words() const { return options.words ? *options.words : age::englishWords(); }
+        // A line without quotes or other separators is written back as it
+        // is.
+        std::string_view writtenPlain;
+        if (!plain.empty() && fields.size() == width && outputDelimiter == delimiter && plainHasNoOtherSeparator(plain))
+            writtenPlain = plain;
+        rows->row(record, cells, extra, writtenPlain, result);
+        if (writer && writer->failed) {
+            fail("cannot write the output");
+            return;
+        }
+        if (!orderConfirmed && readEitherWay)
+            return;
+        release();
+    }
 
     void onHeader(const CsvRecord &record)
     {
         const std::vector<std::string_view> &fields = record.views;
-        // The header line was checked before reading, but empty lines may
-        // come before the header.
         if (const TextProblem textual = textProblemOf(fields); textual != TextProblem::None) {
-            fail(textProblemMessage(textual));
+            fail(text(textProblemMessage(textual)));
             return;
         }
-        auto found = age::findClassListColumns(std::vector<std::string>(fields.begin(), fields.end()), testDateForAll,
-                                               words());
+        const std::vector<std::string> headers(fields.begin(), fields.end());
+        auto found = age::findClassListColumns(headers, testDateForAll, words(), options.columns);
         if (auto *message = std::get_if<std::string>(&found)) {
             fail(std::move(*message));
             return;
         }
         columns = std::get<age::ClassListColumns>(found);
-        if (record.lineEnd == '\r')
-            lineEnd = "\r\n";
+        if (writer && record.lineEnd == '\r')
+            writer->lineEnd = "\r\n";
         width = fields.size();
-        if (byteOrderMark) {
-            out.reserve(kByteOrderMark.size());
-            out.put(kByteOrderMark);
+        for (std::size_t i = 0; i < headers.size(); ++i) {
+            if (!columns->uses(i) || (testDateForAll && columns->test == i)) {
+                unused.push_back({i, headers[i]});
+                unusedNames.push_back(headers[i]);
+            }
         }
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            writeField(fields[i], i == 0);
-        for (const std::string &header : age::classListResultHeaders(words()))
-            writeField(header, fields.empty());
-        writeField(age::classListErrorHeader(words()), false);
-        out.reserve(lineEnd.size());
-        out.put(lineEnd);
+        rows->header(fields, age::resultHeaders(words(), fields.data(), fields.size()));
     }
 };
 
@@ -351,11 +669,20 @@ ClassListStream::ClassListStream(const ClassListOptions &options, std::int64_t c
     : state_(std::make_unique<State>())
 {
     state_->options = options;
-    state_->currentYear = currentYear;
-    state_->sink = std::move(sink);
-    state_->bufferSize = bufferSize;
+    state_->writer = std::make_unique<CsvRowWriter>(std::move(sink), bufferSize);
+    state_->writer->decimalSeparator = state_->words().decimalSeparator();
+    state_->rows = state_->writer.get();
+    state_->reading = {currentYear, options.order};
     state_->testDateForAll = !options.testDate.empty();
-    state_->out.reserve(bufferSize + 4096);
+}
+
+ClassListStream::ClassListStream(const ClassListOptions &options, std::int64_t currentYear, ClassListRowSink &rows)
+    : state_(std::make_unique<State>())
+{
+    state_->options = options;
+    state_->rows = &rows;
+    state_->reading = {currentYear, options.order};
+    state_->testDateForAll = !options.testDate.empty();
 }
 
 ClassListStream::~ClassListStream() = default;
@@ -379,16 +706,23 @@ ClassListStatus ClassListStream::finish()
     State &state = *state_;
     if (!state.ended && !state.started)
         state.start(true);
-    if (!state.ended && !state.reader->finish())
+    if (!state.ended && state.reader && !state.reader->finish())
         state.readingFailed();
     if (!state.ended && !state.columns)
-        state.fail("it has no rows");
-    if (!state.ended && state.rows == 0)
-        state.fail("it has a header line but no rows");
-    state.flush();
+        state.fail(state.text(TEMPELLO_TEXT("ClassList", "it has no rows")));
+    if (!state.ended && state.rowCount == 0)
+        state.fail(state.text(TEMPELLO_TEXT("ClassList", "it has a header line but no rows")));
+    if (!state.ended && state.stopped)
+        state.fail(state.stoppedProblem());
+    // Rows that no date could settle the order of: the order chosen stands.
+    state.release();
+    if (state.writer)
+        state.writer->flush();
+    if (!state.ended && state.writer && state.writer->failed)
+        state.fail("cannot write the output");
     if (state.ended)
         return ClassListStatus::Unreadable;
-    return state.someRefused ? ClassListStatus::SomeRefused : ClassListStatus::AllComputed;
+    return state.refused > 0 ? ClassListStatus::SomeRefused : ClassListStatus::AllComputed;
 }
 
 const std::string &ClassListStream::problem() const
@@ -398,12 +732,63 @@ const std::string &ClassListStream::problem() const
 
 bool ClassListStream::outputFailed() const
 {
-    return state_->outputFailed;
+    return state_->writer && state_->writer->failed;
 }
 
 bool ClassListStream::wroteAny() const
 {
-    return state_->wrote;
+    return state_->writer && state_->writer->wrote;
+}
+
+std::size_t ClassListStream::rowCount() const
+{
+    return state_->rowCount;
+}
+
+std::size_t ClassListStream::refusedCount() const
+{
+    return state_->refused;
+}
+
+std::size_t ClassListStream::firstRefusedRow() const
+{
+    return state_->firstRefusedRow;
+}
+
+const std::string &ClassListStream::firstRefusal() const
+{
+    return state_->firstRefusal;
+}
+
+const std::vector<std::string> &ClassListStream::unusedColumns() const
+{
+    return state_->unusedNames;
+}
+
+std::vector<std::string> ClassListStream::warnings() const
+{
+    std::vector<std::string> said;
+    const State &state = *state_;
+    for (const UnusedColumn &column : state.unused) {
+        const bool gestation = age::soundsLikeGestation(column.header)
+                               || (column.gestations > 0 && 2 * column.gestations >= column.filled);
+        const bool dates = column.dates > 0 && 2 * column.dates >= column.filled;
+        if (gestation)
+            said.push_back(age::fill(state.text(TEMPELLO_TEXT("ClassList", "Column \"%1\" is not used, though it "
+                                                                           "looks like a gestational age or a due "
+                                                                           "date: say which column it is.")),
+                                     {column.header}));
+        else if (dates && !(state.testDateForAll && state.columns->test == column.index))
+            said.push_back(age::fill(state.text(TEMPELLO_TEXT("ClassList", "Column \"%1\" is not used, though it "
+                                                                           "holds dates.")),
+                                     {column.header}));
+    }
+    return said;
+}
+
+const std::optional<age::ClassListColumns> &ClassListStream::columns() const
+{
+    return state_->columns;
 }
 
 ClassListRun runClassList(std::string_view input, const ClassListOptions &options, std::int64_t currentYear)
@@ -420,6 +805,24 @@ ClassListRun runClassList(std::string_view input, const ClassListOptions &option
         run.problem = stream.problem();
     }
     return run;
+}
+
+void appendResultRow(std::string &out, std::span<const std::string_view> cells,
+                     std::span<const std::string_view> extraCells, const age::ClassListResult &result, char delimiter,
+                     char decimalSeparator, std::string_view lineEnd)
+{
+    OutputBuffer buffer(256);
+    writeRow(buffer, cells, extraCells, {}, result, delimiter, decimalSeparator, lineEnd);
+    out.append(buffer.view());
+}
+
+void appendResultHeader(std::string &out, std::span<const std::string_view> cells,
+                        const std::array<std::string, age::kResultColumns.size()> &resultHeaders, char delimiter,
+                        std::string_view lineEnd)
+{
+    OutputBuffer buffer(256);
+    writeHeader(buffer, cells, resultHeaders, delimiter, lineEnd);
+    out.append(buffer.view());
 }
 
 } // namespace batch

@@ -73,14 +73,14 @@ TextProblem textProblem(std::string_view bytes)
     return TextProblem::None;
 }
 
-std::string textProblemMessage(TextProblem problem)
+const char *textProblemMessage(TextProblem problem)
 {
     switch (problem) {
-    case TextProblem::None: return {};
+    case TextProblem::None: return nullptr;
     case TextProblem::NulByte: return "it is not a text file";
-    case TextProblem::NotUtf8: return "it is not UTF-8 text: save it as CSV UTF-8";
+    case TextProblem::NotUtf8: return "it is not UTF-8 text";
     }
-    return {};
+    return nullptr;
 }
 
 std::optional<std::string> whyNotText(std::string_view bytes)
@@ -88,7 +88,7 @@ std::optional<std::string> whyNotText(std::string_view bytes)
     const TextProblem problem = textProblem(bytes);
     if (problem == TextProblem::None)
         return std::nullopt;
-    return textProblemMessage(problem);
+    return std::string(textProblemMessage(problem));
 }
 
 char detectDelimiter(std::string_view text)
@@ -125,9 +125,6 @@ int noBlanks(unsigned char)
     return 0;
 }
 
-constexpr const char *kQuoteOutOfPlace = "it is not CSV: a quote is out of place (a quoted field must end in a "
-                                         "quote, and a quote inside one is written twice)";
-
 } // namespace
 
 struct CsvReader::State
@@ -137,6 +134,10 @@ struct CsvReader::State
     bool failed = false;
     char delimiter = ',';
     bool keepStrings = true;
+    QuoteRule quotes = QuoteRule::Strict;
+    // The last record ended in a CR: an LF right after it is the rest of a
+    // CRLF, not an empty line.
+    bool afterCr = false;
     CsvRecord record;
     // The fields of the record being read: record.fields[0, count).
     std::size_t count = 0;
@@ -163,6 +164,7 @@ struct CsvReader::State
 
     void endRecord(int lineEnd, std::string_view plain)
     {
+        afterCr = lineEnd == '\r';
         // A record narrower than the one before gives up the strings it
         // does not fill.
         record.fields.resize(count);
@@ -215,6 +217,87 @@ struct CsvReader::State
         endRecord(static_cast<unsigned char>(lineEnd), line);
     }
 
+    // A quoted field in loose text: from the opening quote at `at`, the end
+    // of its closing quote (which a separator, a line end or the end of the
+    // text follows), or npos when it is no quoted field; `incomplete` when
+    // the text ends before it can tell.
+    std::size_t closingQuote(std::string_view text, std::size_t at, bool &incomplete) const
+    {
+        incomplete = false;
+        for (std::size_t i = at + 1; i < text.size(); ++i) {
+            if (text[i] != '"')
+                continue;
+            if (i + 1 == text.size()) {
+                incomplete = true;
+                return std::string_view::npos;
+            }
+            if (text[i + 1] == '"') {
+                ++i;
+                continue;
+            }
+            const char next = text[i + 1];
+            if (next == delimiter || next == '\r' || next == '\n')
+                return i + 1;
+            return std::string_view::npos;
+        }
+        incomplete = true;
+        return std::string_view::npos;
+    }
+
+    // One loose record from `at`: its fields handed on; returns where the
+    // next record starts, or npos when the text ends before the record is
+    // known to be complete (at the end of the input, atEnd, it is).
+    std::size_t readLoose(std::string_view text, std::size_t at, bool atEnd)
+    {
+        count = 0;
+        std::size_t i = at;
+        for (;;) {
+            std::size_t end = i;
+            if (i < text.size() && text[i] == '"') {
+                bool incomplete = false;
+                const std::size_t close = closingQuote(text, i, incomplete);
+                if (incomplete && !atEnd) {
+                    count = 0;
+                    return std::string_view::npos;
+                }
+                if (close != std::string_view::npos) {
+                    std::string field;
+                    for (std::size_t k = i + 1; k + 1 < close; ++k) {
+                        field += text[k];
+                        if (text[k] == '"')
+                            ++k;
+                    }
+                    setField(field.data(), field.size());
+                    i = close;
+                } else {
+                    while (end < text.size() && text[end] != delimiter && text[end] != '\r' && text[end] != '\n')
+                        ++end;
+                    setField(text.data() + i, end - i);
+                    i = end;
+                }
+            } else {
+                while (end < text.size() && text[end] != delimiter && text[end] != '\r' && text[end] != '\n')
+                    ++end;
+                setField(text.data() + i, end - i);
+                i = end;
+            }
+            if (i < text.size() && text[i] == delimiter) {
+                ++i;
+                continue;
+            }
+            if (i == text.size()) {
+                if (!atEnd) {
+                    count = 0;
+                    return std::string_view::npos;
+                }
+                endRecord(-1, {});
+                return i;
+            }
+            endRecord(static_cast<unsigned char>(text[i]), {});
+            return i + 1;
+        }
+    }
+
     // Reads the whole records at the start of the text; returns how many
     // bytes they took (the rest is a record not yet complete), or npos when
     // libcsv refused one.
@@ -225,11 +308,20 @@ struct CsvReader::State
         std::size_t nextLf = 0;
         bool lfFound = false;
         while (at < text.size()) {
-            // Empty lines, and the LF of a CRLF, which libcsv leaves out too.
-            if (text[at] == '\r' || text[at] == '\n') {
+            // The LF of a CRLF; any other line end here ends an empty line,
+            // a record without fields.
+            if (text[at] == '\n' && afterCr) {
+                afterCr = false;
                 ++at;
                 continue;
             }
+            if (text[at] == '\r' || text[at] == '\n') {
+                count = 0;
+                endRecord(static_cast<unsigned char>(text[at]), {});
+                ++at;
+                continue;
+            }
+            afterCr = false;
             if (!lfFound || nextLf < at) {
                 lfFound = true;
                 const void *lf = std::memchr(text.data() + at, '\n', text.size() - at);
@@ -247,6 +339,13 @@ struct CsvReader::State
                 continue;
             }
             end = std::size_t(static_cast<const char *>(quote) - text.data());
+            if (quotes == QuoteRule::Loose) {
+                const std::size_t read = readLoose(text, at, false);
+                if (read == std::string_view::npos)
+                    break;
+                at = read;
+                continue;
+            }
             // A record with quotes ends at the first line end outside them.
             bool quoted = false;
             for (; end < text.size(); ++end) {
@@ -287,7 +386,7 @@ struct CsvReader::State
                 return false;
             pending.erase(0, used);
         }
-        if (pending.size() > kLongest) {
+        if (pending.size() > kLongest && quotes == QuoteRule::Strict) {
             libcsvAlone = true;
             const bool read = parse(pending);
             pending.clear();
@@ -299,6 +398,24 @@ struct CsvReader::State
 
     bool finish()
     {
+        if (quotes == QuoteRule::Loose) {
+            std::string_view rest = pending;
+            std::size_t at = readRecords(rest);
+            while (at < rest.size()) {
+                if (rest[at] == '\n' && afterCr) {
+                    afterCr = false;
+                    ++at;
+                } else if (rest[at] == '\r' || rest[at] == '\n') {
+                    count = 0;
+                    endRecord(static_cast<unsigned char>(rest[at]), {});
+                    ++at;
+                } else {
+                    at = readLoose(rest, at, true);
+                }
+            }
+            pending.clear();
+            return true;
+        }
         if (!pending.empty() && !parse(pending))
             return false;
         pending.clear();
@@ -310,10 +427,11 @@ struct CsvReader::State
     }
 };
 
-CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings)
+CsvReader::CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings, QuoteRule quotes)
     : state_(std::make_unique<State>())
 {
     state_->keepStrings = keepStrings;
+    state_->quotes = quotes;
     state_->onRecord = std::move(onRecord);
     state_->delimiter = delimiter;
     if (csv_init(&state_->parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
@@ -358,9 +476,10 @@ bool CsvReader::finish()
 }
 
 std::optional<std::string> readCsv(std::string_view text, char delimiter,
-                                   const std::function<void(CsvRecord &)> &onRecord)
+                                   const std::function<void(CsvRecord &)> &onRecord, QuoteRule quotes)
 {
-    CsvReader reader(delimiter, [&](CsvRecord &record) { onRecord(record); });
+    CsvReader reader(
+        delimiter, [&](CsvRecord &record) { onRecord(record); }, true, quotes);
     if (!reader.feed(text) || !reader.finish())
         return reader.problem();
     return std::nullopt;
@@ -373,16 +492,14 @@ std::string csvField(std::string_view field, char delimiter)
     return written;
 }
 
-void appendCsvField(std::string &out, std::string_view field, char delimiter)
+bool needsQuotes(std::string_view field)
 {
-    bool quote = false;
-    for (const char c : field) {
-        if (c == delimiter || c == '"' || c == '\r' || c == '\n') {
-            quote = true;
-            break;
-        }
-    }
-    if (!quote) {
+    return field.find_first_of(",;\t\"\r\n") != std::string_view::npos;
+}
+
+void appendCsvField(std::string &out, std::string_view field, char)
+{
+    if (!needsQuotes(field)) {
         out.append(field);
         return;
     }

@@ -23,13 +23,20 @@ inline constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 enum class TextProblem { None, NulByte, NotUtf8 };
 TextProblem textProblem(std::string_view bytes);
 
-// The problem as a sentence about the whole input: "it is not a text file",
-// "it is not UTF-8 text: save it as CSV UTF-8"; empty for none.
-std::string textProblemMessage(TextProblem problem);
+// The problem as a sentence about the whole input, in English source text
+// for the catalogs (context "ClassList"): "it is not a text file", "it is
+// not UTF-8 text"; null for none.
+const char *textProblemMessage(TextProblem problem);
 
 // Why the bytes are not UTF-8 text (a NUL byte, or a sequence UTF-8 does not
 // allow), or none.
 std::optional<std::string> whyNotText(std::string_view bytes);
+
+// Why a reader stops, as English source texts for the catalogs (context
+// "ClassList").
+inline constexpr const char *kQuoteOutOfPlace = "it is not CSV: a quote is out of place (a quoted field must end in "
+                                                "a quote, and a quote inside one is written twice)";
+inline constexpr const char *kTooLarge = "it is too large to read";
 
 // The separator of the header line, counted outside quotes: a semicolon when
 // it has more semicolons than commas (spreadsheets write them where the comma
@@ -39,6 +46,8 @@ char detectDelimiter(std::string_view text);
 
 struct CsvRecord
 {
+    // An empty line gives a record without fields: a spreadsheet's blank
+    // row, which keeps the rows after it at their numbers.
     std::vector<std::string> fields;
     // What ended the record's line: '\r', '\n', or -1 at the end of the text.
     int lineEnd = -1;
@@ -52,10 +61,18 @@ struct CsvRecord
     std::vector<std::string_view> views;
 };
 
-// Every record in order, empty lines left out, fields as they are (blanks
-// kept). A message when the quotes are out of place.
+// How quotes are read. Strict: as RFC 4180 (and libcsv) reads them, a quote
+// out of place stops the reading. Loose: as spreadsheets' clipboards and
+// tab-separated text write them, unquoted: a quote opens a field only at the
+// field's start and only when a closing quote ends that field; any other
+// quote is an ordinary character ("Liam "Bud" O'Brien").
+enum class QuoteRule { Strict, Loose };
+
+// Every record in order (an empty line a record without fields), fields as
+// they are (blanks kept). A message when the quotes are out of place.
 std::optional<std::string> readCsv(std::string_view text, char delimiter,
-                                   const std::function<void(CsvRecord &)> &onRecord);
+                                   const std::function<void(CsvRecord &)> &onRecord,
+                                   QuoteRule quotes = QuoteRule::Strict);
 
 // The same, read piece by piece as the bytes come: a record is handed on as
 // soon as its line is complete, and only the record being read is kept. The
@@ -70,7 +87,8 @@ std::optional<std::string> readCsv(std::string_view text, char delimiter,
 class CsvReader
 {
 public:
-    CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings = true);
+    CsvReader(char delimiter, std::function<void(CsvRecord &)> onRecord, bool keepStrings = true,
+              QuoteRule quotes = QuoteRule::Strict);
     ~CsvReader();
     CsvReader(const CsvReader &) = delete;
     CsvReader &operator=(const CsvReader &) = delete;
@@ -90,8 +108,12 @@ private:
     std::string problem_;
 };
 
-// A field as CSV: quoted, its quotes doubled, when it holds the separator, a
-// quote or a line break.
+// Whether a field needs quotes to come back as the same cell in any
+// spreadsheet, whatever separators it ticks on import: it holds a comma, a
+// semicolon, a tab, a quote, a CR or an LF.
+bool needsQuotes(std::string_view field);
+
+// A field as CSV: quoted, its quotes doubled, when it needs quotes.
 std::string csvField(std::string_view field, char delimiter);
 
 // The same, added to the end of out.

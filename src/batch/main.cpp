@@ -3,6 +3,7 @@
 #include "age/classlist.h"
 #include "age/today.h"
 #include "batch/classlistcsv.h"
+#include "batch/textencoding.h"
 
 #include <cstdio>
 #ifdef _WIN32
@@ -28,34 +29,49 @@ Notes where a gestational age or a due date is given, and an Error column with
 the reason a row was refused.
 
 Columns are found by their header names, in any case: "date of birth",
-"birth" or "DOB"; "date of testing" or "test date"; "gestational age" (as 34+2
-or 34) or "due date" (one of them, not both).
+"birth" or "DOB"; "date of testing" or "test date"; "gestational age" (as 34+2,
+34, "30 SA + 2 j" or "30+2 SSW") or "due date" (one of them, not both); and
+the names each country's lists use (Geburtsdatum, SSW, ET; Date de passation,
+SA, DPA; Fecha de aplicacion, SG, FPP...).
 
-Dates are year first (2016-02-29, 2016/2/29) unless --date-order says
-otherwise; a date such as 03/04/2016 is refused without it, never guessed.
+A date with a four-digit year first (2016-02-29) is always read. Other dates
+are read in the order --date-order gives; without it, a date that fits one
+order alone (29.02.2016, 2/29/2016) is read in it and one that fits both
+(03/04/2016) is refused, never guessed. A list with dates that read only in
+another order than the one given is not read at all, and the message names
+the order that fits. A two-digit year (29.02.16) is read in the century that
+puts the birth on or before the date of testing, and the row's Notes say so.
 
-The file is UTF-8 text, with or without a byte-order mark, separated by commas
-or semicolons (found from the header line), with quoted fields as spreadsheets
-save them; the output keeps its separator, line ends and byte-order mark.
+The file is UTF-8 text (with or without a byte-order mark), UTF-16 with a
+byte-order mark ("Unicode text"), or else read as Windows-1252, separated by
+commas, semicolons or tabs (found from the header line), with quoted fields
+as spreadsheets save them. The output keeps the separator and line ends; it
+is UTF-8, with a byte-order mark when the input had one or was not UTF-8. Any
+field holding a comma, a semicolon, a tab, a quote or a line break is quoted,
+so that a spreadsheet reads every cell back as it was. Blank rows pass
+through. A row wider than the header keeps its extra cells after the Error
+column, and its Notes say so.
 
 Options:
   --test-date DATE        one date of testing for every row (a column of
-                          dates of testing is then not used)
+                          dates of testing is then not used), read in the
+                          order --date-order gives
   --date-order ORDER      dmy (29.02.2016), mdy (2/29/2016) or ymd
   --delimiter CHAR        the separator: "," or ";" or "tab"
   --help                  show this help and exit
 
-Each row is written as soon as it is read, so a list of any length takes
-little memory. Nothing is written before the header and the first row are
-read: a list whose header line or first row is not UTF-8 text or not CSV is
-not read at all. Further on, a row that is not UTF-8 text is refused like any
-other, and a quote out of place stops the reading there: the rows before it
-are written and the status is 2, the row's number on standard error.
+Nothing is written before the header and the first row are read: a list
+whose header line or first row is not text or not CSV is not read at all.
+Further on, a quote out of place stops the reading there: the rows before it
+are written and the status is 2, the row's number on standard error. Rows are
+numbered as a spreadsheet numbers them, the header being row 1.
 
 Exit status: 0 when every row was computed, 1 when some rows were refused
-(their messages in the Error column), 2 when the input could not be read or
-the options are wrong (a message on standard error, and nothing on standard
-output but the rows before a quote out of place).
+(their messages in the Error column, and a summary on standard error), 2 when
+the input could not be read or the options are wrong (a message on standard
+error, and nothing on standard output but the rows before a quote out of
+place). A column that looks like a gestational age or dates but is not used
+is named on standard error.
 
 Example:
   tempello-batch --date-order dmy --test-date 2026-03-02 class.csv > ages.csv
@@ -142,9 +158,12 @@ int main(int argc, char **argv)
             pathGiven = true;
         }
     }
-    if (!options.testDate.empty() && !age::readsAsClassListDate(options.testDate, options.order))
-        return refuse("--test-date \"" + options.testDate
-                      + "\" is not a date such as 2026-03-02 (a day-first or month-first date needs --date-order)");
+    const std::int64_t currentYear = age::today().year;
+    if (!options.testDate.empty()) {
+        const auto testDate = age::readClassListTestDate(options.testDate, {currentYear, options.order});
+        if (const auto *message = std::get_if<std::string>(&testDate))
+            return refuse("--test-date: " + *message);
+    }
 
     const std::string name = pathGiven && path != "-" ? path : std::string("standard input");
     std::FILE *input = stdin;
@@ -154,17 +173,14 @@ int main(int argc, char **argv)
             return refuse("cannot open " + path);
     }
 
-    // Read and written a megabyte at a time; the list is never held whole.
-    batch::ClassListStream stream(
-        options, age::today().year,
-        [](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size(); },
-        std::size_t(1) << 20);
+    // The list is read whole, since its encoding is a property of all of
+    // it; the output goes a megabyte at a time.
+    std::string bytes;
     std::vector<char> buffer(std::size_t(1) << 20);
     bool readFailed = false;
     for (;;) {
         const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), input);
-        if (got > 0 && !stream.feed(std::string_view(buffer.data(), got)))
-            break;
+        bytes.append(buffer.data(), got);
         if (got < buffer.size()) {
             readFailed = std::ferror(input) != 0;
             break;
@@ -174,6 +190,15 @@ int main(int argc, char **argv)
         std::fclose(input);
     if (readFailed)
         return refuse("cannot read " + name);
+    const batch::DecodedText decoded = batch::decodeText(std::move(bytes));
+    if (const char *notice = batch::encodingNotice(decoded.encoding))
+        std::cerr << "tempello-batch: " << notice << "\n";
+
+    batch::ClassListStream stream(
+        options, currentYear,
+        [](std::string_view bytes) { return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size(); },
+        std::size_t(1) << 20);
+    stream.feed(decoded.text);
     const batch::ClassListStatus status = stream.finish();
     if (stream.outputFailed())
         return refuse("cannot write the output");
@@ -181,5 +206,10 @@ int main(int argc, char **argv)
         return refuse(name + ": " + stream.problem());
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         return refuse("cannot write the output");
+    for (const std::string &warning : stream.warnings())
+        std::cerr << "tempello-batch: " << warning << "\n";
+    if (status == batch::ClassListStatus::SomeRefused)
+        std::cerr << "tempello-batch: " << stream.refusedCount() << " of " << stream.rowCount() << " rows refused; row "
+                  << stream.firstRefusedRow() << ": " << stream.firstRefusal() << "\n";
     return static_cast<int>(status);
 }
