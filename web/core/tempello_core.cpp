@@ -11,10 +11,13 @@
 #include "age/today.h"
 #include "batch/classlistcsv.h"
 #include "batch/csvtext.h"
+#include "batch/textencoding.h"
 
+#include <array>
 #include <cstring>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -113,7 +116,7 @@ std::vector<std::string> notesIn(const std::vector<age::Message> &notes)
     return lines;
 }
 
-// The Class List's input, as the page wrote it, and its result CSV.
+// The Class List's input, as the page wrote it, and its download.
 std::string &classListInput()
 {
     static std::string bytes;
@@ -126,16 +129,145 @@ std::string &classListOutput()
     return bytes;
 }
 
-// A field of the table as a part of the answer, which no field can split.
-void appendPart(std::string &text, std::string_view part)
+// A text as a JSON string. The page hands the core UTF-8; bytes that are not
+// are left for the page's decoder to replace.
+void appendJson(std::string &out, std::string_view text)
 {
-    text += kSeparator;
-    const std::size_t start = text.size();
-    text += part;
-    for (auto at = text.begin() + static_cast<std::ptrdiff_t>(start); at != text.end(); ++at) {
-        if (*at == kSeparator || *at == '\0')
-            *at = ' ';
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += c;
+        }
     }
+    out += '"';
+}
+
+template<class Texts>
+void appendJsonList(std::string &out, const Texts &texts)
+{
+    out += '[';
+    bool first = true;
+    for (const auto &text : texts) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendJson(out, text);
+    }
+    out += ']';
+}
+
+// What the list's rows came to, kept as the stream hands them on, for the
+// table and the download. Rows not yet released are taken back on discard.
+class PageRows : public batch::ClassListRowSink
+{
+public:
+    struct Row
+    {
+        std::size_t number = 0;
+        std::vector<std::string> cells;
+        std::vector<std::string> extra;
+        age::ClassListResult result;
+    };
+
+    std::vector<std::string> headerCells;
+    std::array<std::string, age::kResultColumns.size()> resultHeaders;
+    std::vector<Row> rows;
+
+    void header(std::span<const std::string_view> cells,
+                const std::array<std::string, age::kResultColumns.size()> &headers) override
+    {
+        headerCells.assign(cells.begin(), cells.end());
+        resultHeaders = headers;
+    }
+
+    void row(std::size_t rowNumber, std::span<const std::string_view> cells,
+             std::span<const std::string_view> extraCells, std::string_view,
+             const age::ClassListResult &result) override
+    {
+        rows.push_back({rowNumber, {cells.begin(), cells.end()}, {extraCells.begin(), extraCells.end()}, result});
+    }
+
+    void release() override { released_ = rows.size(); }
+    void discard() override { rows.resize(released_); }
+
+private:
+    std::size_t released_ = 0;
+};
+
+// The list's header line as the stream finds it (past a byte-order mark and
+// any empty lines, up to the first line end outside quotes): the separator
+// and line end the download keeps, and the header cells, which the user
+// chooses columns among even when the list cannot be worked.
+struct HeaderLine
+{
+    char delimiter = ',';
+    std::string_view lineEnd = "\n";
+    std::vector<std::string> cells;
+};
+
+HeaderLine readHeaderLine(std::string_view text, std::optional<char> delimiter, bool looseQuotes)
+{
+    HeaderLine header;
+    if (text.starts_with(batch::kByteOrderMark))
+        text.remove_prefix(batch::kByteOrderMark.size());
+    while (!text.empty() && (text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    bool quoted = false;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if (text[end] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[end] == '\r' || text[end] == '\n'))
+            break;
+    }
+    const std::string_view line = text.substr(0, end);
+    if (end < text.size() && text[end] == '\r')
+        header.lineEnd = "\r\n";
+    header.delimiter = delimiter.value_or(batch::detectDelimiter(line));
+    const batch::QuoteRule quotes = looseQuotes || header.delimiter == '\t' ? batch::QuoteRule::Loose
+                                                                            : batch::QuoteRule::Strict;
+    if (batch::textProblem(line) == batch::TextProblem::None)
+        batch::readCsv(
+            line, header.delimiter,
+            [&header](batch::CsvRecord &record) {
+                if (header.cells.empty())
+                    header.cells.assign(record.views.begin(), record.views.end());
+            },
+            quotes);
+    return header;
+}
+
+std::optional<std::size_t> columnChoice(int index)
+{
+    if (index == -2)
+        return age::ClassListColumnChoices::kNoColumn;
+    if (index < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(index);
+}
+
+const char *kindName(age::ResultKind kind)
+{
+    switch (kind) {
+    case age::ResultKind::WholeNumber: return "whole";
+    case age::ResultKind::Decimal: return "decimal";
+    case age::ResultKind::Text: return "text";
+    }
+    return "text";
+}
+
+const char *outcomeName(const age::ClassListResult &result)
+{
+    return result.blank() ? "blank" : result.refused() ? "refused" : "computed";
 }
 
 } // namespace
@@ -272,7 +404,9 @@ char *tempello_class_list_input(int size)
     return bytes.data();
 }
 
-const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter)
+const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter, int paste,
+                                int birthColumn, int testColumn, int gestationColumn, int dueDateColumn,
+                                const char *dayFirstChoice, const char *monthFirstChoice, const char *yearFirstChoice)
 {
     batch::ClassListOptions options;
     options.words = &words();
@@ -284,47 +418,84 @@ const char *tempello_class_list(const char *testDate, const char *order, const c
         options.order = age::DateOrder::MonthDayYear;
     if (std::strlen(delimiter) == 1)
         options.delimiter = delimiter[0];
+    options.looseQuotes = paste != 0;
+    options.columns = {columnChoice(birthColumn), columnChoice(testColumn), columnChoice(gestationColumn),
+                       columnChoice(dueDateColumn)};
+    options.orderChoices = {dayFirstChoice, monthFirstChoice, yearFirstChoice};
 
-    std::string &output = classListOutput();
-    batch::ClassListRun run = batch::runClassList(classListInput(), options, age::today().year);
-    output = std::move(run.output);
+    const std::string &input = classListInput();
+    const HeaderLine headerLine = readHeaderLine(input, options.delimiter, options.looseQuotes);
+    PageRows kept;
+    batch::ClassListStream stream(options, age::today().year, kept);
+    stream.feed(input);
+    const batch::ClassListStatus status = stream.finish();
     // The list's bytes are not wanted again.
     std::string().swap(classListInput());
-    if (run.status == batch::ClassListStatus::Unreadable) {
-        output.clear();
-        return reply({"classlist", number(static_cast<int>(run.status)), run.problem, "0", "0", "0"});
-    }
 
-    // The table, read back from the result CSV as the desktop window reads
-    // it: the results are the last fields of every record, and a short row
-    // is filled out in front of them.
-    std::string_view text = output;
-    if (text.substr(0, batch::kByteOrderMark.size()) == batch::kByteOrderMark)
-        text.remove_prefix(batch::kByteOrderMark.size());
-    const char separator = options.delimiter.value_or(batch::detectDelimiter(text));
-    const std::size_t results = age::classListResultHeaders(words()).size() + 1;
-    std::vector<std::vector<std::string>> records;
-    batch::readCsv(text, separator, [&records](batch::CsvRecord &record) { records.push_back(record.fields); });
-    const std::size_t width = records.empty() ? 0 : records.front().size();
-    const std::size_t own = width > results ? width - results : 0;
-
-    reply({"classlist", number(static_cast<int>(run.status)), "", number(static_cast<std::int64_t>(output.size())),
-           number(static_cast<std::int64_t>(width)), number(static_cast<std::int64_t>(own))});
-    std::string &table = answer();
-    for (const std::vector<std::string> &record : records) {
-        const std::size_t size = record.size();
-        const std::size_t kept = size > results ? size - results : 0;
-        for (std::size_t i = 0; i < own; ++i)
-            appendPart(table, i < kept ? std::string_view(record[i]) : std::string_view());
-        for (std::size_t i = 0; i < results; ++i) {
-            const std::size_t at = kept + i;
-            appendPart(table, at < size ? std::string_view(record[at]) : std::string_view());
+    // The download: a file keeps its own separator; a paste (tab-separated)
+    // gets the one a spreadsheet of the reader's language splits on.
+    const char decimalSeparator = words().decimalSeparator();
+    const char separator = paste ? (decimalSeparator == ',' ? ';' : ',') : headerLine.delimiter;
+    std::string &output = classListOutput();
+    output.clear();
+    if (!kept.rows.empty()) {
+        std::vector<std::string_view> cells(kept.headerCells.begin(), kept.headerCells.end());
+        output = batch::kByteOrderMark;
+        batch::appendResultHeader(output, cells, kept.resultHeaders, separator, headerLine.lineEnd);
+        std::vector<std::string_view> extra;
+        for (const PageRows::Row &row : kept.rows) {
+            cells.assign(row.cells.begin(), row.cells.end());
+            extra.assign(row.extra.begin(), row.extra.end());
+            batch::appendResultRow(output, cells, extra, row.result, separator, decimalSeparator, headerLine.lineEnd);
         }
     }
-    return table.c_str();
+
+    std::string &json = answer();
+    json = "{\"status\":" + number(static_cast<int>(status)) + ",\"problem\":";
+    appendJson(json, stream.problem());
+    json += ",\"columns\":";
+    appendJsonList(json, kept.headerCells.empty() ? headerLine.cells : kept.headerCells);
+    json += ",\"resultHeaders\":";
+    appendJsonList(json, kept.resultHeaders);
+    json += ",\"resultKinds\":[";
+    for (std::size_t i = 0; i < age::kResultColumns.size(); ++i)
+        json += std::string(i ? "," : "") + '"' + kindName(age::kResultColumns[i].kind) + '"';
+    json += "],\"rows\":[";
+    for (const PageRows::Row &row : kept.rows) {
+        if (&row != &kept.rows.front())
+            json += ',';
+        json += "{\"row\":" + number(static_cast<std::int64_t>(row.number)) + ",\"outcome\":\""
+                + outcomeName(row.result) + "\",\"cells\":";
+        appendJsonList(json, row.cells);
+        json += ",\"results\":[";
+        for (std::size_t i = 0; i < age::kResultColumns.size(); ++i) {
+            if (i)
+                json += ',';
+            appendJson(json, age::resultText(row.result, i, words()));
+        }
+        json += "],\"extra\":";
+        appendJsonList(json, row.extra);
+        json += '}';
+    }
+    json += "],\"rowCount\":" + number(static_cast<std::int64_t>(stream.rowCount()))
+            + ",\"refusedCount\":" + number(static_cast<std::int64_t>(stream.refusedCount())) + ",\"unused\":";
+    appendJsonList(json, stream.unusedColumns());
+    json += ",\"warnings\":";
+    appendJsonList(json, stream.warnings());
+    json += ",\"downloadSize\":" + number(static_cast<std::int64_t>(output.size())) + "}";
+    return json.c_str();
 }
 
 const char *tempello_class_list_output(void)
 {
     return classListOutput().data();
+}
+
+const char *tempello_encoding_notice(const char *encoding)
+{
+    const std::string_view name = encoding;
+    const char *notice = name == "utf-16"         ? batch::encodingNotice(batch::TextEncoding::Utf16)
+                         : name == "windows-1252" ? batch::encodingNotice(batch::TextEncoding::Windows1252)
+                                                  : nullptr;
+    return reply({"notice", notice ? words().text("ClassList", notice) : std::string()});
 }

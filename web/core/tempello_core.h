@@ -74,22 +74,58 @@ const char *tempello_corrected_start(const char *doby, const char *dobm, const c
 const char *tempello_read_whole_date(const char *text, const char *order);
 
 // The Class List, as the desktop window and tempello-batch work it. The list's
-// bytes go first into the room tempello_class_list_input gives (as many
-// bytes as asked for, good until the next call of it); then
-// tempello_class_list reads them with one date of testing for every row
-// (empty: each row's own), the order its dates are written in
-// ("day-month-year", "month-day-year"; any other name reads year-first dates
-// alone) and the separator (one character, or empty to find it from the
-// header line). Answers "classlist", the status (0 every row computed, 1
-// some refused, 2 the list cannot be read), the problem (empty unless 2),
-// the size in bytes of the result CSV, which tempello_class_list_output
-// points to (the same bytes as tempello-batch writes), the number of columns
-// and where the result columns begin, then the table, header first, row by
-// row, a field a part (0x1F within a field becomes a blank). A refused row is
-// one whose last field, the error, is not empty.
+// bytes, as UTF-8, go first into the room tempello_class_list_input gives (as
+// many bytes as asked for, good until the next call of it); then
+// tempello_class_list reads them with:
+//   testDate   one date of testing for every row (empty: each row's own);
+//   order      the order its dates are written in ("day-month-year",
+//              "month-day-year"; any other name reads each date in the one
+//              order it fits, and refuses one that fits two);
+//   delimiter  the separator (one character, or empty to find it from the
+//              header line);
+//   paste      non-zero for a list pasted from a spreadsheet: its quotes are
+//              read loosely, and its download is separated by ';' where the
+//              language writes decimals with a comma, ',' otherwise (a file's
+//              download keeps the file's separator);
+//   birthColumn, testColumn, gestationColumn, dueDateColumn  the user's say
+//              over which column is which: a column's index (from 0), -1 to
+//              find it by its name, -2 for none;
+//   dayFirstChoice, monthFirstChoice, yearFirstChoice  how the user chooses
+//              each order, for the message that stops a list read in the
+//              wrong one ("choose %3").
+// The answer is JSON, an object with:
+//   status        0 every row computed, 1 some refused, 2 the list cannot be
+//                 read (or could not be read to its end);
+//   problem       why, in the page's language (empty unless 2);
+//   columns       the list's own header cells, read even when the list
+//                 cannot be worked (for choosing the columns);
+//   resultHeaders the result columns' headers, in the page's language;
+//   resultKinds   each result column's kind: "whole", "decimal" or "text";
+//   rows          each row worked, in order, as {row, outcome, cells,
+//                 results, extra}: its spreadsheet row number (the header is
+//                 row 1), "computed", "refused" or "blank", its own cells (as
+//                 wide as the header), the result cells as texts in the
+//                 page's language (numbers with its decimal separator), and
+//                 the cells past the header's width;
+//   rowCount      the rows worked, blank ones aside; refusedCount, those
+//                 refused;
+//   unused        the headers of the list's columns no result comes from;
+//   warnings      sentences about unused columns that look as if they
+//                 should have been used, in the page's language;
+//   downloadSize  the size in bytes of the download, which
+//                 tempello_class_list_output points to (0 with no rows): the
+//                 list with its result columns as CSV, UTF-8 with a
+//                 byte-order mark, decimal years in the language's mark.
 char *tempello_class_list_input(int size);
-const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter);
+const char *tempello_class_list(const char *testDate, const char *order, const char *delimiter, int paste,
+                                int birthColumn, int testColumn, int gestationColumn, int dueDateColumn,
+                                const char *dayFirstChoice, const char *monthFirstChoice, const char *yearFirstChoice);
 const char *tempello_class_list_output(void);
+
+// What the Class List's status says once about a list that was not UTF-8,
+// named "utf-16" or "windows-1252", in the page's language: "notice" and the
+// sentence (empty for any other name).
+const char *tempello_encoding_notice(const char *encoding);
 
 // The library's smaller pieces, for the tests that run the desktop program's
 // tables against this build: "number" and the value of a field's text, or of
