@@ -265,6 +265,16 @@ const char *kindName(age::ResultKind kind)
     return "text";
 }
 
+// Where the refusal is among the result columns.
+std::size_t errorColumn()
+{
+    for (std::size_t i = 0; i < age::kResultColumns.size(); ++i) {
+        if (age::kResultColumns[i].field == age::ResultField::Error)
+            return i;
+    }
+    return age::kResultColumns.size() - 1;
+}
+
 const char *outcomeName(const age::ClassListResult &result)
 {
     return result.blank() ? "blank" : result.refused() ? "refused" : "computed";
@@ -460,7 +470,7 @@ const char *tempello_class_list(const char *testDate, const char *order, const c
     json += ",\"resultKinds\":[";
     for (std::size_t i = 0; i < age::kResultColumns.size(); ++i)
         json += std::string(i ? "," : "") + '"' + kindName(age::kResultColumns[i].kind) + '"';
-    json += "],\"rows\":[";
+    json += "],\"errorColumn\":" + number(static_cast<std::int64_t>(errorColumn())) + ",\"rows\":[";
     for (const PageRows::Row &row : kept.rows) {
         if (&row != &kept.rows.front())
             json += ',';

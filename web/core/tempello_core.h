@@ -101,6 +101,7 @@ const char *tempello_read_whole_date(const char *text, const char *order);
 //                 cannot be worked (for choosing the columns);
 //   resultHeaders the result columns' headers, in the page's language;
 //   resultKinds   each result column's kind: "whole", "decimal" or "text";
+//   errorColumn   which result column holds a row's refusal;
 //   rows          each row worked, in order, as {row, outcome, cells,
 //                 results, extra}: its spreadsheet row number (the header is
 //                 row 1), "computed", "refused" or "blank", its own cells (as

@@ -532,8 +532,8 @@
     // The Class List view: many children at once, from a CSV file or a list
     // pasted from a spreadsheet, worked by the library as the desktop's
     // window and tempello-batch work it, shown as a table and given back as
-    // the same CSV with the ages. The list is read here, in the page, and
-    // goes nowhere: the download is made in the page too.
+    // CSV with the ages. The list is read here, in the page, and goes
+    // nowhere: the download is made in the page too.
     const classList = $("ClassList");
     const classListOpener = $("ToolsClassList");
     const listFile = $("CL-File");
@@ -541,25 +541,25 @@
     const listOrder = $("CL-OrderBox");
     const listTestDate = $("CL-TestDateFld");
     const listStatus = $("CL-Status");
+    const listColumns = $("CL-Columns");
     const tableBox = $("CL-TableBox");
     const nextRefused = $("CL-NextRefusedBtn");
     const download = $("CL-DownloadBtn");
-    // What the list came from (its bytes, and the file's name or null for a
-    // paste), and the result CSV for the download.
+    // The user's say over which column is which, in the order the library
+    // takes them.
+    const COLUMN_BOXES = ["CL-BirthColumn", "CL-TestColumn", "CL-GestationColumn", "CL-DueDateColumn"].map($);
+    // What the list came from: its text as UTF-8, the file's name (null for
+    // a paste) and the encoding the file was read in; and the download.
     let listInput = null;
     let listResult = null;
+    // The list's header cells the column choices were made among.
+    let choiceHeaders = [];
 
-    // The reading layer says in English why a list cannot be read; the page
-    // says it in the reader's language where it knows the sentence (the
-    // missing columns come from the library in that language already).
-    const LIST_PROBLEMS = [
-        QT_TRANSLATE_NOOP("Page", "it is not a text file"),
-        QT_TRANSLATE_NOOP("Page", "it is not UTF-8 text: save it as CSV UTF-8"),
-        QT_TRANSLATE_NOOP("Page", "it has no rows"),
-        QT_TRANSLATE_NOOP("Page", "it has a header line but no rows"),
-        QT_TRANSLATE_NOOP("Page", "it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)"),
-    ];
-    const listProblem = (problem) => (LIST_PROBLEMS.includes(problem) ? qsTranslate("Page", problem) : problem);
+    // The dates start in the order the reader's locale writes them; a
+    // year-first locale reads year-first dates, which every order reads.
+    listOrder.value = localeDateOrder();
+    if (listOrder.selectedIndex < 0)
+        listOrder.value = "year-first";
 
     // "1 row", "3 rows": the form the language gives the count.
     const plural = new Intl.PluralRules(language === "pseudo" ? "en" : language);
@@ -567,6 +567,13 @@
         const pattern = plural.select(rows) === "one"
             ? qsTranslate("Page", "%1 row; refused: %2") : qsTranslate("Page", "%1 rows; refused: %2");
         return pattern.replace("%1", () => String(rows)).replace("%2", () => String(refused));
+    }
+
+    // The status: one line each for what was read, the encoding, each
+    // warning, and the columns nothing was worked from.
+    function say(lines, problem) {
+        listStatus.textContent = lines.filter((line) => line !== "").join("\n");
+        listStatus.classList.toggle("problem", problem);
     }
 
     function clearTable() {
@@ -579,50 +586,109 @@
         download.disabled = true;
     }
 
-    // A cell of the table: the list's own, a result, or the refusal.
-    function cell(tag, text, scope) {
+    // A list's bytes as text: UTF-16 by its byte-order mark, else UTF-8,
+    // else Windows-1252, as Excel's plain "CSV" writes it. A spreadsheet's
+    // own file (a zip) is no text at all.
+    function decodeList(bytes) {
+        if (bytes[0] === 0x50 && bytes[1] === 0x4b && bytes[2] === 0x03 && bytes[3] === 0x04)
+            return null;
+        if ((bytes[0] === 0xff && bytes[1] === 0xfe) || (bytes[0] === 0xfe && bytes[1] === 0xff))
+            return { text: new TextDecoder(bytes[0] === 0xff ? "utf-16le" : "utf-16be").decode(bytes),
+                encoding: "utf-16" };
+        try {
+            return { text: new TextDecoder("utf-8", { fatal: true }).decode(bytes), encoding: "utf-8" };
+        } catch (error) {
+            return { text: new TextDecoder("windows-1252").decode(bytes), encoding: "windows-1252" };
+        }
+    }
+
+    // The choices of a column: found by its name, none, or one of the
+    // list's columns by its header.
+    function fillColumnChoices(headers) {
+        const same = (index) => index < headers.length && headers[index] === choiceHeaders[index];
+        COLUMN_BOXES.forEach((box) => {
+            const kept = /^[0-9]+$/.test(box.value) && !same(Number(box.value)) ? "name" : box.value || "name";
+            const options = [new Option(qsTranslate("Page", "Found by its name"), "name"),
+                new Option(qsTranslate("Page", "No such column"), "none")];
+            headers.forEach((header, index) => {
+                options.push(new Option(header.trim() === ""
+                    ? fillIn(qsTranslate("Page", "Column %1"), String(index + 1)) : header, String(index)));
+            });
+            box.replaceChildren(...options);
+            box.value = kept;
+        });
+        choiceHeaders = headers;
+        listColumns.hidden = headers.length === 0;
+    }
+    const columnChoice = (box) => (box.value === "none" ? -2 : /^[0-9]+$/.test(box.value) ? Number(box.value) : -1);
+
+    // How the view names each order, for the message that stops a list read
+    // in the wrong one: the choice's words under its caption.
+    function orderChoiceNames() {
+        const caption = document.querySelector("label[for='CL-OrderBox']").textContent.trim();
+        return ["day-month-year", "month-day-year", "year-first"].map((order) =>
+            qsTranslate("Page", "\"%1\" under %2").replace("%1", () =>
+                listOrder.querySelector(`option[value='${order}']`).textContent.trim()).replace("%2", () => caption));
+    }
+
+    // The list worked by the library; its answer is JSON (see
+    // web/core/tempello_core.h), with the download left in its memory.
+    function workList(input) {
+        const at = core.ccall("tempello_class_list_input", "number", ["number"], [input.bytes.length]);
+        core.HEAPU8.set(input.bytes, at);
+        const args = [listTestDate.value.trim(), listOrder.value, "", input.name === null ? 1 : 0,
+            ...COLUMN_BOXES.map(columnChoice), ...orderChoiceNames()];
+        const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
+        const answer = JSON.parse(core.ccall("tempello_class_list", "string", types, args));
+        const output = core.ccall("tempello_class_list_output", "number", [], []);
+        answer.download = answer.downloadSize > 0 ? core.HEAPU8.slice(output, output + answer.downloadSize) : null;
+        return answer;
+    }
+
+    // A cell of the table.
+    function cell(tag, text, className, scope) {
         const element = document.createElement(tag);
         element.textContent = text;
+        if (className)
+            element.className = className;
         if (scope)
             element.scope = scope;
         return element;
     }
 
-    function showTable(cells, width, firstResult) {
+    // The table: each row's number as a spreadsheet counts it, its own
+    // cells, the results (numbers aligned right), then any cells past the
+    // header's width. Blank rows are left out; their numbers say where.
+    function showTable(answer) {
+        const kinds = answer.resultKinds.map((kind, column) =>
+            (column === answer.errorColumn ? "error" : kind === "text" ? "text" : "number"));
+        const wider = Math.max(0, ...answer.rows.map((row) => row.extra.length));
         const table = $("CL-Table");
         const head = document.createElement("tr");
-        head.append(cell("th", qsTranslate("Page", "Row"), "col"));
-        cells.slice(0, width).forEach((text, column) => {
-            const th = cell("th", text, "col");
-            if (column >= firstResult)
-                th.className = column === width - 1 ? "error" : "result";
-            head.append(th);
-        });
+        head.append(cell("th", qsTranslate("Page", "Row"), "", "col"));
+        answer.columns.forEach((text) => head.append(cell("th", text, "", "col")));
+        answer.resultHeaders.forEach((text, column) => head.append(cell("th", text, `result ${kinds[column]}`, "col")));
+        for (let i = 0; i < wider; i += 1)
+            head.append(cell("th", "", "", "col"));
         table.tHead.replaceChildren(head);
-        const rows = [];
         const body = document.createDocumentFragment();
-        for (let at = width; at < cells.length; at += width) {
-            const fields = cells.slice(at, at + width);
+        for (const found of answer.rows) {
+            if (found.outcome === "blank")
+                continue;
             const row = document.createElement("tr");
-            // The row's number, as a spreadsheet counts the list's rows
-            // under its header, names the row for a screen reader.
-            row.append(cell("th", String(rows.length + 1), "row"));
-            fields.forEach((text, column) => {
-                const td = cell("td", text);
-                if (column >= firstResult)
-                    td.className = column === width - 1 ? "error" : "result";
-                row.append(td);
-            });
-            if (fields[width - 1] !== "") {
+            row.append(cell("th", String(found.row), "", "row"));
+            found.cells.forEach((text) => row.append(cell("td", text)));
+            found.results.forEach((text, column) => row.append(cell("td", text, `result ${kinds[column]}`)));
+            for (let i = 0; i < wider; i += 1)
+                row.append(cell("td", i < found.extra.length ? found.extra[i] : ""));
+            if (found.outcome === "refused") {
                 row.className = "refused";
                 row.tabIndex = -1;
             }
-            rows.push(row);
             body.append(row);
         }
         table.tBodies[0].replaceChildren(body);
         tableBox.hidden = false;
-        return rows;
     }
 
     // Works the list with the view's choices, as often as they change.
@@ -631,41 +697,44 @@
         if (!core)
             return;
         if (listInput === null) {
-            listStatus.textContent = qsTranslate("Page", "No list yet.");
-            listStatus.classList.remove("problem");
+            fillColumnChoices([]);
+            say([qsTranslate("Page", "No list yet.")], false);
             return;
         }
-        const at = core.ccall("tempello_class_list_input", "number", ["number"], [listInput.bytes.length]);
-        core.HEAPU8.set(listInput.bytes, at);
-        const answer = call("tempello_class_list", listTestDate.value.trim(), listOrder.value, "");
-        if (answer[1] === "2") {
-            listStatus.textContent = fillIn(qsTranslate("Page", "This list cannot be read: %1"),
-                listProblem(answer[2]));
-            listStatus.classList.add("problem");
+        if (listInput.bytes === null) {
+            fillColumnChoices([]);
+            say([qsTranslate("Page", "This is a spreadsheet's own file, not CSV: save it from the spreadsheet as \"CSV UTF-8\", or copy its rows and paste them here.")], true);
             return;
         }
-        const size = Number(answer[3]);
-        const output = core.ccall("tempello_class_list_output", "number", [], []);
-        listResult = core.HEAPU8.slice(output, output + size);
-        const rows = showTable(answer.slice(6), Number(answer[4]), Number(answer[5]));
-        const refused = rows.filter((row) => row.classList.contains("refused")).length;
-        listStatus.textContent = rowCount(rows.length, refused);
-        listStatus.classList.toggle("problem", refused > 0);
-        nextRefused.disabled = refused === 0;
-        download.disabled = false;
+        const answer = workList(listInput);
+        fillColumnChoices(answer.columns);
+        const notice = listInput.encoding === "utf-8" ? "" : call("tempello_encoding_notice", listInput.encoding)[1];
+        const read = answer.rows.length > 0;
+        const unused = answer.unused.length > 0 && read
+            ? fillIn(qsTranslate("Page", "Not used: %1"), answer.unused.join(", ")) : "";
+        say([answer.status === 2 ? fillIn(qsTranslate("Page", "This list cannot be read: %1"), answer.problem) : "",
+            read ? rowCount(answer.rowCount, answer.refusedCount) : "", notice, ...answer.warnings, unused],
+        answer.status === 2 || answer.refusedCount > 0);
+        if (!read)
+            return;
+        showTable(answer);
+        listResult = answer.download;
+        nextRefused.disabled = answer.refusedCount === 0;
+        download.disabled = listResult === null;
     }
 
     function readListFile(file) {
         clearTimeout(typing);
         listPaste.value = "";
         file.arrayBuffer().then((buffer) => {
-            listInput = { bytes: new Uint8Array(buffer), name: file.name };
+            const decoded = decodeList(new Uint8Array(buffer));
+            listInput = decoded === null ? { bytes: null, name: file.name, encoding: "" }
+                : { bytes: new TextEncoder().encode(decoded.text), name: file.name, encoding: decoded.encoding };
             computeList();
         }, () => {
             listInput = null;
             clearTable();
-            listStatus.textContent = fillIn(qsTranslate("Page", "This list cannot be read: %1"), file.name);
-            listStatus.classList.add("problem");
+            say([fillIn(qsTranslate("Page", "This list cannot be read: %1"), file.name)], true);
         });
     }
 
@@ -677,7 +746,7 @@
         listFile.value = "";
         // An empty paste is no list yet; an empty file is a list without rows.
         listInput = listPaste.value.trim() === "" ? null
-            : { bytes: new TextEncoder().encode(listPaste.value), name: null };
+            : { bytes: new TextEncoder().encode(listPaste.value), name: null, encoding: "utf-8" };
         computeList();
     }
     // A paste or a drop is worked at once; typing, once it pauses, so that
@@ -690,8 +759,7 @@
         else
             takePaste();
     });
-    listOrder.addEventListener("change", computeList);
-    listTestDate.addEventListener("change", computeList);
+    [listOrder, listTestDate, ...COLUMN_BOXES].forEach((control) => control.addEventListener("change", computeList));
     listTestDate.addEventListener("keydown", (event) => {
         if (event.key === "Enter") {
             event.preventDefault();
@@ -722,9 +790,9 @@
             ? document.activeElement.closest("tr.refused") : null;
         const index = refused.indexOf(current);
         const row = refused[(index + 1) % refused.length];
-        // Its refusal, in the last column, scrolled into view as well.
+        // Its refusal scrolled into view as well.
         row.focus({ preventScroll: true });
-        row.cells[row.cells.length - 1].scrollIntoView({ block: "nearest", inline: "nearest" });
+        row.querySelector("td.error").scrollIntoView({ block: "nearest", inline: "nearest" });
     });
 
     // The result CSV, as its bytes, under the list's own name "with ages";

@@ -97,6 +97,7 @@ const PAGE_TEXTS = new Set([
     QT_TRANSLATE_NOOP("Page", "Month, day, year (2/29/2016)"),
     QT_TRANSLATE_NOOP("Page", "from each row"),
     QT_TRANSLATE_NOOP("Page", "One date of testing for every row"),
+    QT_TRANSLATE_NOOP("Page", "Columns"),
     QT_TRANSLATE_NOOP("Page", "No list yet."),
     QT_TRANSLATE_NOOP("Page", "Class list with ages"),
     QT_TRANSLATE_NOOP("Page", "Next Refused Row"),
