@@ -64,4 +64,25 @@ function classListCases() {
     });
 }
 
-module.exports = { classListCases, FOLDER };
+// A list's bytes as the page hands them to the library: decoded as the
+// browser decodes them (UTF-16 by its byte-order mark, UTF-8, else
+// Windows-1252), then as UTF-8.
+function pageBytes(bytes) {
+    let text;
+    if ((bytes[0] === 0xff && bytes[1] === 0xfe) || (bytes[0] === 0xfe && bytes[1] === 0xff))
+        text = new TextDecoder(bytes[0] === 0xff ? "utf-16le" : "utf-16be").decode(bytes);
+    else
+        try {
+            text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+        } catch (error) {
+            text = new TextDecoder("windows-1252").decode(bytes);
+        }
+    return Buffer.from(text, "utf8");
+}
+
+// The page's download always starts with UTF-8's byte-order mark, which
+// tempello-batch writes only where its input had one.
+const MARK = Buffer.from([0xef, 0xbb, 0xbf]);
+const withMark = (bytes) => (bytes.subarray(0, 3).equals(MARK) ? bytes : Buffer.concat([MARK, bytes]));
+
+module.exports = { classListCases, pageBytes, withMark, FOLDER };

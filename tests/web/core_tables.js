@@ -10,7 +10,7 @@ const fs = require("fs");
 const path = require("path");
 const { readTable, numberText } = require("./tables");
 const { readCatalog, fill } = require("./catalogs");
-const { classListCases } = require("./classlists");
+const { classListCases, pageBytes, withMark } = require("./classlists");
 
 const TODAY = new Date(2025, 5, 15, 12, 0, 0);
 Date.now = () => TODAY.getTime();
@@ -336,49 +336,159 @@ check("languages", { name: "an unknown language is English" }, () => {
 });
 call("tempello_set_language", "en");
 
-// The Class List: the bytes of each hand-worked list in, tempello-batch's
-// expected output out, byte for byte (the library's current year is 2025),
-// and the table the page shows read back from it.
-function classList(bytes, { testDate, order, delimiter }) {
+// The Class List: the bytes of each hand-worked list in, as the page hands
+// them on (decoded, then UTF-8), tempello-batch's expected output out, byte
+// for byte but for the byte-order mark the download always has (the
+// library's current year is 2025), and the table the page shows.
+const ORDER_CHOICES = ["\"Day, month, year\" under Dates", "\"Month, day, year\" under Dates",
+    "\"Year first\" under Dates"];
+function classList(bytes, { testDate = "", order = "year-first", delimiter = "", paste = false,
+    columns = [-1, -1, -1, -1] } = {}) {
     const at = core.ccall("tempello_class_list_input", "number", ["number"], [bytes.length]);
     core.HEAPU8.set(bytes, at);
-    const answer = call("tempello_class_list", testDate, order, delimiter);
-    const size = Number(answer[3]);
+    const args = [testDate, order, delimiter, paste ? 1 : 0, ...columns, ...ORDER_CHOICES];
+    const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
+    const answer = JSON.parse(core.ccall("tempello_class_list", "string", types, args));
     const output = core.ccall("tempello_class_list_output", "number", [], []);
-    return { answer, output: Buffer.from(core.HEAPU8.slice(output, output + size)) };
+    return { answer, output: Buffer.from(core.HEAPU8.slice(output, output + answer.downloadSize)) };
 }
+const pasted = (text, choices) => classList(Buffer.from(text, "utf8"), { paste: true, ...choices });
+const MARK = "\ufeff";
+const RESULT_HEADERS = "Years,Months,Days,Total months,Remaining days,Exact days,Decimal years,Corrected years,"
+    + "Corrected months,Corrected days,Notes,Error";
+
 for (const list of classListCases())
     check("classlist/cases", list, () => {
-        const { answer, output } = classList(fs.readFileSync(list.input), list.choices);
-        assert.deepStrictEqual(answer.slice(0, 3), ["classlist", String(list.status), list.problem]);
-        assert.ok(output.equals(list.expected(2025)),
-            `the output differs:\n${output.toString("latin1")}\nexpected:\n${list.expected(2025).toString("latin1")}`);
+        const { answer, output } = classList(pageBytes(fs.readFileSync(list.input)), list.choices);
+        assert.deepStrictEqual([answer.status, answer.problem], [list.status, list.problem]);
         if (list.status === 2) {
-            assert.deepStrictEqual(answer.slice(3), ["0", "0", "0"]);
+            assert.deepStrictEqual([answer.rows, answer.downloadSize], [[], 0]);
             return;
         }
-        // Header and rows, as wide as the header, the results last.
-        const [width, firstResult] = answer.slice(4, 6).map(Number);
-        const cells = answer.slice(6);
-        assert.strictEqual(cells.length % width, 0);
-        assert.strictEqual(cells[width - 1], "Error");
-        assert.strictEqual(cells[firstResult], "Years");
-        const rows = [];
-        for (let at = width; at < cells.length; at += width)
-            rows.push(cells.slice(at, at + width));
-        assert.strictEqual(rows.some((row) => row[width - 1] !== ""), list.status === 1);
+        const expected = withMark(list.expected(2025));
+        assert.ok(output.equals(expected),
+            `the download differs:\n${output.toString("latin1")}\nexpected:\n${expected.toString("latin1")}`);
+        // Rows as wide as the header, the results in the columns' order,
+        // numbered as a spreadsheet numbers them below its header.
+        assert.deepStrictEqual(answer.resultHeaders.join(","), RESULT_HEADERS);
+        assert.strictEqual(answer.resultHeaders[answer.errorColumn], "Error");
+        for (const row of answer.rows) {
+            assert.strictEqual(row.cells.length, answer.columns.length);
+            assert.strictEqual(row.results.length, answer.resultHeaders.length);
+            assert.ok(row.row >= 2);
+            assert.strictEqual(row.outcome === "refused", row.results[answer.errorColumn] !== "");
+        }
+        const refused = answer.rows.filter((row) => row.outcome === "refused").length;
+        assert.strictEqual(answer.refusedCount, refused);
+        assert.strictEqual(answer.rowCount, answer.rows.filter((row) => row.outcome !== "blank").length);
+        assert.strictEqual(refused > 0, list.status === 1);
     });
-// In Spanish, the result columns' names are the catalog's.
-check("classlist/cases", { name: "es: the result columns' names" }, () => {
+
+// Ann's age as basic.out works it out: 2016-02-29 to 2026-12-13.
+const ANN = "Ann,2016-02-29,2026-12-13";
+const ANN_AGE = ["10", "9", "14", "129", "14", "3940", "10.79", "", "", "", "", ""];
+
+check("classlist", { name: "rows numbered from the header as row 1; blank rows neither counted nor refused" }, () => {
+    const { answer } = classList(Buffer.from(`Name,DOB,Test date\n\n${ANN}\n,,\nBen,2015-02-29,2026-01-10\n`));
+    assert.deepStrictEqual(answer.rows.map((row) => [row.row, row.outcome]),
+        [[2, "blank"], [3, "computed"], [4, "blank"], [5, "refused"]]);
+    assert.deepStrictEqual([answer.status, answer.rowCount, answer.refusedCount], [1, 2, 1]);
+    assert.deepStrictEqual(answer.rows[1].results, ANN_AGE);
+    assert.deepStrictEqual(answer.resultKinds, ["whole", "whole", "whole", "whole", "whole", "whole", "decimal",
+        "whole", "whole", "whole", "text", "text"]);
+    assert.deepStrictEqual(answer.unused, ["Name"]);
+});
+
+check("classlist", { name: "a row wider than the header keeps its extra cells after the results" }, () => {
+    const { answer, output } = classList(Buffer.from(`Name,DOB,Test date\n${ANN},3a,Room 2\n`));
+    assert.deepStrictEqual(answer.rows[0].cells, ["Ann", "2016-02-29", "2026-12-13"]);
+    assert.deepStrictEqual(answer.rows[0].extra, ["3a", "Room 2"]);
+    assert.deepStrictEqual(answer.rows[0].results.slice(0, 7), ANN_AGE.slice(0, 7));
+    assert.strictEqual(output.toString("utf8").split("\n")[1],
+        `${ANN},10,9,14,129,14,3940,10.79,,,,"This row has 2 cells more than the header; they follow the last `
+        + "column.\",,3a,Room 2");
+});
+
+check("classlist", { name: "a paste is read with loose quotes: Liam \"Bud\" O'Brien" }, () => {
+    const text = "Name\tDOB\tTest date\nLiam \"Bud\" O'Brien\t2016-02-29\t2026-12-13\n";
+    const { answer, output } = pasted(text);
+    assert.strictEqual(answer.status, 0, answer.problem);
+    assert.deepStrictEqual(answer.rows[0].cells, ["Liam \"Bud\" O'Brien", "2016-02-29", "2026-12-13"]);
+    assert.deepStrictEqual(answer.rows[0].results, ANN_AGE);
+    // In English the download is separated by commas, the name quoted.
+    assert.strictEqual(output.toString("utf8"), `${MARK}Name,DOB,Test date,${RESULT_HEADERS}\n`
+        + "\"Liam \"\"Bud\"\" O'Brien\",2016-02-29,2026-12-13,10,9,14,129,14,3940,10.79,,,,,\n");
+    // The same list as a comma file is strict CSV, and its quote is out of
+    // place there.
+    assert.strictEqual(classList(Buffer.from(text.replaceAll("\t", ","))).answer.status, 2);
+});
+
+check("classlist", { name: "a German list pasted while month-day-year is chosen works out no age" }, () => {
+    const { answer, output } = pasted("Name\tGeburtsdatum\tTestdatum\nAnn\t29.02.2016\t13.12.2026\n",
+        { order: "month-day-year" });
+    assert.deepStrictEqual([answer.status, answer.rows, answer.downloadSize, output.length], [2, [], 0, 0]);
+    assert.ok(answer.problem.includes(ORDER_CHOICES[0]), answer.problem);
+    assert.ok(answer.problem.includes("No age was worked out."), answer.problem);
+    // Read day first, it is Ann's age.
+    assert.deepStrictEqual(pasted("Name\tGeburtsdatum\tTestdatum\nAnn\t29.02.2016\t13.12.2026\n",
+        { order: "day-month-year" }).answer.rows[0].results, ANN_AGE);
+});
+
+check("classlist", { name: "the user's columns: by index, and none" }, () => {
+    const unnamed = Buffer.from("Child,A,B\nAnn,2016-02-29,2026-12-13\n");
+    const missing = classList(unnamed);
+    assert.deepStrictEqual([missing.answer.status, missing.answer.columns], [2, ["Child", "A", "B"]]);
+    assert.match(missing.answer.problem, /^No column of dates of birth/);
+    const chosen = classList(unnamed, { columns: [1, 2, -1, -1] }).answer;
+    assert.deepStrictEqual([chosen.status, chosen.rows[0].results], [0, ANN_AGE]);
+    assert.deepStrictEqual(chosen.unused, ["Child"]);
+    // Eve's ages as basic.out works them out, corrected by her gestational
+    // age, and not once the column is said to be none.
+    const eve = Buffer.from("DOB,Test date,Gestational age\n2024-01-15,2025-01-10,32+0\n");
+    assert.deepStrictEqual(classList(eve).answer.rows[0].results.slice(0, 10),
+        ["0", "11", "25", "11", "25", "361", "0.99", "0", "9", "29"]);
+    assert.deepStrictEqual(classList(eve, { columns: [-1, -1, -2, -1] }).answer.rows[0].results.slice(0, 10),
+        ["0", "11", "25", "11", "25", "361", "0.99", "", "", ""]);
+});
+
+// In Spanish: the result columns' names are the catalog's, and a comma
+// list's decimal years "10,79" are quoted; a paste is given semicolons.
+check("classlist", { name: "es: the result columns' names, decimal commas in the download" }, () => {
     const es = readCatalog("es");
     call("tempello_set_language", "es");
-    const [list] = classListCases();
-    const { answer } = classList(fs.readFileSync(list.input), list.choices);
-    call("tempello_set_language", "en");
-    const [width, firstResult] = answer.slice(4, 6).map(Number);
-    assert.strictEqual(answer[6 + firstResult], es.say("ClassList", "Years"));
-    assert.strictEqual(answer[6 + width - 1], es.say("ClassList", "Error"));
+    try {
+        const headers = RESULT_HEADERS.split(",").map((name) => es.say("ClassList", name));
+        const file = classList(Buffer.from(`Name,DOB,Test date\n${ANN}\n`));
+        assert.deepStrictEqual(file.answer.resultHeaders, headers);
+        assert.strictEqual(file.answer.rows[0].results[6], "10,79");
+        const csv = (separator, decimal) => `${MARK}${["Name", "DOB", "Test date", ...headers]
+            .map((cell) => (cell.includes(separator) ? `"${cell}"` : cell)).join(separator)}\n`
+            + `${ANN.replaceAll(",", separator)}${separator}${["10", "9", "14", "129", "14", "3940", decimal, "", "",
+                "", "", ""].join(separator)}\n`;
+        assert.strictEqual(file.output.toString("utf8"), csv(",", "\"10,79\""));
+        const paste = pasted(`Name\tDOB\tTest date\n${ANN.replaceAll(",", "\t")}\n`);
+        assert.strictEqual(paste.output.toString("utf8"), csv(";", "10,79"));
+    } finally {
+        call("tempello_set_language", "en");
+    }
 });
+
+// The encodings' notices are the catalogs' own.
+for (const code of ["en", "de"])
+    check("classlist", { name: `${code}: the encoding notices` }, () => {
+        const catalog = code === "en" ? null : readCatalog(code);
+        const say = (source) => (catalog ? catalog.say("ClassList", source) : source);
+        call("tempello_set_language", code);
+        try {
+            assert.deepStrictEqual(call("tempello_encoding_notice", "utf-16"),
+                ["notice", say("The list is UTF-16 text (\"Unicode text\"); it is read as such.")]);
+            assert.deepStrictEqual(call("tempello_encoding_notice", "windows-1252"), ["notice",
+                say("The list is not UTF-8 text; it is read as Windows-1252, as Excel's \"CSV\" writes it.")]);
+            assert.deepStrictEqual(call("tempello_encoding_notice", "utf-8"), ["notice", ""]);
+        } finally {
+            call("tempello_set_language", "en");
+        }
+    });
 
 console.log(`${checked - failures} of ${checked} rows passed`);
 process.exit(failures === 0 ? 0 : 1);
