@@ -13,13 +13,23 @@ namespace {
 
 constexpr std::int64_t kCurrentYear = 2026;
 
-// The result columns joined by "|", then " / " and the refusal.
+// The result columns but the refusal joined by "|", then " / " and the
+// refusal.
 QString describe(const age::ClassListResult &result)
 {
     QStringList columns;
-    for (const std::string &column : result.columns)
-        columns << QString::fromStdString(column);
+    for (std::size_t column = 0; column + 1 < age::kResultColumns.size(); ++column)
+        columns << QString::fromStdString(age::resultText(result, column));
     return columns.join(QLatin1Char('|')) + QStringLiteral(" / ") + QString::fromStdString(result.error);
+}
+
+// A date read, or the refusal.
+QString describe(const std::variant<age::DateEntry, std::string> &read)
+{
+    if (const auto *message = std::get_if<std::string>(&read))
+        return QString::fromStdString(*message);
+    const auto &date = std::get<age::DateEntry>(read);
+    return QStringLiteral("%1-%2-%3").arg(date.year).arg(date.month).arg(date.day);
 }
 
 // "-" for a column not found.
@@ -53,6 +63,10 @@ private slots:
     void computesRows();
     void readsTheDateForAll_data();
     void readsTheDateForAll();
+    void datesFitOrders_data();
+    void datesFitOrders();
+    void gestationalAgesAsFormsWriteThem_data();
+    void gestationalAgesAsFormsWriteThem();
 };
 
 void tst_ClassList::findsColumns_data()
@@ -75,17 +89,43 @@ void tst_ClassList::findsColumns_data()
         << QStringLiteral("1 2 3 -");
     QTest::newRow("German") << QStringList{"Testdatum", "Geburtsdatum", "Errechneter Geburtstermin"} << false
                             << QStringLiteral("1 0 - 2");
+    QTest::newRow("German due date, short") << QStringList{"Geburtsdatum", "Testdatum", "Geburtstermin"} << false
+                                            << QStringLiteral("0 1 - 2");
+    QTest::newRow("German record forms") << QStringList{"Name", "Geb.-Datum", "Testdatum", "SSW", "ET"} << false
+                                         << QStringLiteral("1 2 3 4");
+    QTest::newRow("German, other words")
+        << QStringList{"Geburtstag", "Untersuchungsdatum", "errechneter Termin"} << false << QStringLiteral("0 1 - 2");
+    QTest::newRow("German Entbindungstermin")
+        << QStringList{"Geburtsdatum", "Testdatum", "Entbindungstermin"} << false << QStringLiteral("0 1 - 2");
+    QTest::newRow("French record forms") << QStringList{"Nom", "Né(e) le", "Date du bilan", "SA", "DPA"} << false
+                                         << QStringLiteral("1 2 3 4");
+    QTest::newRow("French AG and terme")
+        << QStringList{"Date de naissance", "Date de passation", "AG"} << false << QStringLiteral("0 1 2 -");
+    QTest::newRow("French terme") << QStringList{"Date de naissance", "Date de passation", "Terme"} << false
+                                  << QStringLiteral("0 1 2 -");
+    QTest::newRow("Spanish record forms")
+        << QStringList{"Fecha de nacimiento", "Fecha de aplicación", "SG", "FPP"} << false << QStringLiteral("0 1 2 3");
+    QTest::newRow("Spanish EG") << QStringList{"Fecha de nacimiento", "Fecha de aplicacion", "EG"} << false
+                                << QStringLiteral("0 1 2 -");
+    QTest::newRow("Spanish semanas de gestación")
+        << QStringList{"Fecha de nacimiento", "Fecha de evaluación", "Semanas de gestación"} << false
+        << QStringLiteral("0 1 2 -");
+    QTest::newRow("English abbreviations") << QStringList{"D.O.B.", "Test date", "GA", "EDD"} << false
+                                           << QStringLiteral("0 1 2 3");
+    QTest::newRow("English Born and Birthdate")
+        << QStringList{"Born", "Birthdate", "Date of testing"} << false << QStringLiteral("0 2 - -");
     QTest::newRow("Spanish without accents")
         << QStringList{"fecha_de_nacimiento", "fecha de evaluacion"} << false << QStringLiteral("0 1 - -");
     QTest::newRow("a test column unused with one date for all")
         << QStringList{"DOB", "Test date"} << true << QStringLiteral("0 - - -");
     QTest::newRow("no test column")
         << QStringList{"Name", "DOB"} << false
-        << QStringLiteral("No column of dates of testing: name one \"date of testing\" or \"test date\", or give one "
-                          "date of testing for the whole list");
+        << QStringLiteral("No column of dates of testing: name one \"date of testing\" or \"test date\", say which "
+                          "column it is, or give one date of testing for the whole list");
     QTest::newRow("no birth column")
         << QStringList{"Name", "Born on", "Test date"} << false
-        << QStringLiteral("No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"");
+        << QStringLiteral("No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\", or say "
+                          "which column it is");
 }
 
 void tst_ClassList::findsColumns()
@@ -160,11 +200,55 @@ void tst_ClassList::computesRows_data()
                              << "2026-01-10"
                              << ""
                              << "" << none << kRefused + "Date of birth \"abc\" is not a date such as 2016-02-29";
-    QTest::newRow("empty date of birth as empty fields")
+    QTest::newRow("empty date of birth") << ""
+                                         << "2026-01-10"
+                                         << ""
+                                         << "" << none << kRefused + "Date of birth is empty";
+    QTest::newRow("empty date of testing") << "2016-01-10"
+                                           << " "
+                                           << ""
+                                           << "" << none << kRefused + "Date of testing is empty";
+    // A two-digit year: 2016 and 2026, as in the first row.
+    QTest::newRow("two-digit years")
+        << "29.02.16"
+        << "13.12.26"
         << ""
+        << "" << dmy << "10|9|14|129|14|3940|10.79||||Birth year 16 read as 2016. Test year 26 read as 2026. / ";
+    // 30 would be 2030, after the date of testing: 1930. 10 >= 5: 5 days;
+    // 1 < 6 borrows 12 months: 7 months, 95 years; 34918 days, 95.600 years.
+    QTest::newRow("two-digit birth year of the last century")
+        << "6/5/30"
         << "2026-01-10"
         << ""
-        << "" << none << kRefused + "DOB year must range from 1900 to 2026";
+        << "" << mdy << "95|7|5|1147|5|34918|95.60||||Birth year 30 read as 1930. / ";
+    QTest::newRow("a date that fits one order, none chosen") << "29.02.2016"
+                                                             << "2026-12-13"
+                                                             << ""
+                                                             << "" << none << "10|9|14|129|14|3940|10.79|||| / ";
+    QTest::newRow("month first, none chosen") << "2/29/2016"
+                                              << "12/13/2026"
+                                              << ""
+                                              << "" << none << "10|9|14|129|14|3940|10.79|||| / ";
+    QTest::newRow("a date that fits the other order only")
+        << "29.02.2016"
+        << "2026-12-13"
+        << ""
+        << "" << mdy << kRefused + "Date of birth \"29.02.2016\" reads only as day-month-year, not in the order chosen";
+    QTest::newRow("an impossible day in its only order")
+        << "31.02.2016"
+        << "2026-12-13"
+        << ""
+        << "" << none << kRefused + "DOB day must range from 1 to 29";
+    QTest::newRow("not a date, with an example in the order chosen")
+        << "2016/13/40"
+        << "2026-12-13"
+        << ""
+        << "" << dmy << kRefused + "DOB month must range from 1 to 12";
+    QTest::newRow("month 13 in no order") << "13/13/2016"
+                                          << "2026-12-13"
+                                          << ""
+                                          << "" << dmy
+                                          << kRefused + "Date of birth \"13/13/2016\" is not a date such as 29.02.2016";
     QTest::newRow("birth year checked before an unreadable test date")
         << "1899-05-05"
         << "soon"
@@ -225,8 +309,17 @@ void tst_ClassList::computesRows_data()
     QTest::newRow("gestation in letters")
         << "2024-01-15"
         << "2025-01-10"
-        << "32 weeks"
-        << "" << none << kRefused + "Gestational age \"32 weeks\" is not weeks and days such as 34+2";
+        << "thirty-two"
+        << "" << none << kRefused + "Gestational age \"thirty-two\" is not weeks and days such as 34+2";
+    // 38+0 is 14 days early: due 24 May; tested 5 days after birth.
+    QTest::newRow("two notes, one space between")
+        << "2024-05-10"
+        << "2024-05-15"
+        << "38+0"
+        << "" << none
+        << "0|0|5|0|5|5|0.01||||Not yet due: the date of testing is before the due date, so there is no corrected "
+           "age. Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks "
+           "early. The corrected age is shown all the same. / ";
     QTest::newRow("both gestation and due date")
         << "2024-01-15"
         << "2025-01-10"
@@ -249,29 +342,91 @@ void tst_ClassList::computesRows()
 
     const age::ClassListRow row{birth.toStdString(), test.toStdString(), gestation.toStdString(),
                                 dueDate.toStdString()};
-    QCOMPARE(describe(age::computeClassListRow(kCurrentYear, row, order)), result);
+    QCOMPARE(describe(age::computeClassListRow({kCurrentYear, order}, row)), result);
 }
 
 void tst_ClassList::readsTheDateForAll_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<std::optional<age::DateOrder>>("order");
-    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("read");
 
-    QTest::newRow("year first") << "2026-03-02" << std::optional<age::DateOrder>() << true;
-    QTest::newRow("day first with its order") << "02.03.2026" << std::optional(age::DateOrder::DayMonthYear) << true;
-    QTest::newRow("day first without an order") << "02.03.2026" << std::optional<age::DateOrder>() << false;
-    QTest::newRow("empty") << " " << std::optional<age::DateOrder>() << false;
-    QTest::newRow("letters") << "today" << std::optional<age::DateOrder>() << false;
+    const std::optional<age::DateOrder> none;
+    const auto dmy = std::optional(age::DateOrder::DayMonthYear);
+    QTest::newRow("year first") << "2026-03-02" << none << "2026-3-2";
+    QTest::newRow("day first with its order") << "02.03.2026" << dmy << "2026-3-2";
+    QTest::newRow("two-digit year") << "2.3.26" << dmy << "2026-3-2";
+    QTest::newRow("either order without one")
+        << "02.03.2026" << none
+        << "Date of testing \"02.03.2026\" could be day-month-year or month-day-year: choose the date order";
+    QTest::newRow("a day that does not exist") << "31.02.2026" << dmy << "Test day must range from 1 to 28";
+    QTest::newRow("a month that does not exist") << "2026-13-01" << none << "Test month must range from 1 to 12";
+    QTest::newRow("empty") << " " << none << "Date of testing is empty";
+    QTest::newRow("letters") << "today" << none << "Date of testing \"today\" is not a date such as 2016-02-29";
 }
 
 void tst_ClassList::readsTheDateForAll()
 {
     QFETCH(QString, text);
     QFETCH(std::optional<age::DateOrder>, order);
-    QFETCH(bool, reads);
+    QFETCH(QString, read);
 
-    QCOMPARE(age::readsAsClassListDate(text.toStdString(), order), reads);
+    QCOMPARE(describe(age::readClassListTestDate(text.toStdString(), {kCurrentYear, order})), read);
+}
+
+void tst_ClassList::datesFitOrders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<unsigned>("fits");
+
+    QTest::newRow("year first") << "2016-02-29" << unsigned(age::kFitsYearFirst);
+    QTest::newRow("year first with dots") << "2016.2.29" << unsigned(age::kFitsYearFirst);
+    QTest::newRow("day first alone") << "29.02.2016" << unsigned(age::kFitsDayFirst);
+    QTest::newRow("month first alone") << "02/29/16" << unsigned(age::kFitsMonthFirst);
+    QTest::newRow("either") << "03/04/2016" << unsigned(age::kFitsDayFirst | age::kFitsMonthFirst);
+    QTest::newRow("an impossible day still fits its shape") << "31.02.2016" << unsigned(age::kFitsDayFirst);
+    QTest::newRow("three-digit year") << "03/04/201" << 0u;
+    QTest::newRow("words") << "soon" << 0u;
+}
+
+void tst_ClassList::datesFitOrders()
+{
+    QFETCH(QString, text);
+    QFETCH(unsigned, fits);
+
+    QCOMPARE(age::classListDateFits(text.toStdString()), fits);
+}
+
+void tst_ClassList::gestationalAgesAsFormsWriteThem_data()
+{
+    QTest::addColumn<QString>("gestation");
+    QTest::addColumn<bool>("looksLikeOne");
+
+    // 30+2 is 68 days early: due 2024-01-15 + 68 = 23 March 2024; from it to
+    // 10 January 2025: 10 < 23 borrows (40 - 23 = 17 days, month 0), 0 < 3
+    // borrows: 9 months 17 days.
+    QTest::newRow("French") << "30 SA + 2 j" << true;
+    QTest::newRow("German") << "30+2 SSW" << true;
+    QTest::newRow("plain") << "30+2" << true;
+    QTest::newRow("spaced") << " 30 + 2 " << true;
+    QTest::newRow("German days") << "30 SSW + 2 T" << true;
+}
+
+void tst_ClassList::gestationalAgesAsFormsWriteThem()
+{
+    QFETCH(QString, gestation);
+    QFETCH(bool, looksLikeOne);
+
+    const age::ClassListRow row{"2024-01-15", "2025-01-10", gestation.toStdString(), ""};
+    QCOMPARE(describe(age::computeClassListRow({kCurrentYear, std::nullopt}, row)),
+             QStringLiteral("0|11|25|11|25|361|0.99|0|9|17| / "));
+    QCOMPARE(age::looksLikeGestationalAge(gestation.toStdString()), looksLikeOne);
+    // Whole weeks with a unit: 32 SG as 32+0.
+    const age::ClassListRow weeks{"2024-01-15", "2025-01-10", "32 SG", ""};
+    QCOMPARE(describe(age::computeClassListRow({kCurrentYear, std::nullopt}, weeks)),
+             QStringLiteral("0|11|25|11|25|361|0.99|0|9|29| / "));
+    QVERIFY(!age::looksLikeGestationalAge("32"));
+    QVERIFY(!age::looksLikeGestationalAge("12+0"));
 }
 
 QTEST_APPLESS_MAIN(tst_ClassList)
