@@ -18,7 +18,7 @@ const path = require("path");
 const { pathToFileURL } = require("url");
 const { startBrowser } = require("./browser");
 const { readCatalog, fill } = require("./catalogs");
-const { classListCases, FOLDER: CLASS_LISTS } = require("./classlists");
+const { classListCases, withMark, FOLDER: CLASS_LISTS } = require("./classlists");
 
 const PAGE_DIR = path.resolve(process.argv[2]);
 let browser = null;
@@ -812,8 +812,9 @@ async function ageDetailsTests() {
 // The Class List view: each hand-worked list of tempello-batch chosen with
 // the file input, downloaded, and the download read back from the browser's
 // downloads, byte for byte against the expected output; a list pasted from
-// a spreadsheet, its refused row marked and reached by keyboard; a file that
-// cannot be read. Nothing requested, nothing stored.
+// a spreadsheet, its refused row marked and reached by keyboard; lists in
+// other encodings, orders and layouts; a file that cannot be read. Nothing
+// requested, nothing stored.
 const PASTED_LIST = "Name\tDate of birth\tDate of testing\n"
     + "Ann\t2016-02-29\t2026-12-13\n"
     + "Ben\t2015-02-29\t2026-01-10\n"
@@ -825,10 +826,20 @@ const PASTED_RESULT = "Name\tDate of birth\tDate of testing\tYears\tMonths\tDays
     + "Ann\t2016-02-29\t2026-12-13\t10\t9\t14\t129\t14\t3940\t10.79\t\t\t\t\t\n"
     + "Ben\t2015-02-29\t2026-01-10\t\t\t\t\t\t\t\t\t\t\t\tDOB day must range from 1 to 28\n"
     + "Gus\t2016/2/29\t2026/2/28\t9\t11\t29\t119\t29\t3652\t10.00\t\t\t\t\t\n";
+// The same as the download gives it in English: comma-separated, UTF-8 with
+// a byte-order mark.
+const PASTED_DOWNLOAD = "\ufeff" + PASTED_RESULT.replace(/\t/g, ",");
 
 async function openClassList(page) {
     if (await page.isHidden("#ClassList"))
         await page.click("#ToolsClassList");
+}
+
+// Empties the view, so that the status waited for next is the next list's.
+async function emptyList(page) {
+    await page.fill("#CL-Paste", "");
+    await page.dispatchEvent("#CL-Paste", "input");
+    assert.strictEqual(await page.textContent("#CL-Status"), "No list yet.");
 }
 
 // Presses Download CSV and reads what the browser saved.
@@ -838,6 +849,13 @@ async function downloaded(page) {
     const where = await file.path();
     return { name: file.suggestedFilename(), bytes: fs.readFileSync(where) };
 }
+
+// The table as it reads: each row's cells, tab-separated, the row numbers
+// apart.
+const tableText = (page) => page.evaluate(() => {
+    const t = document.getElementById("CL-Table");
+    return [t.tHead.rows[0], ...t.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent).join("\t"));
+});
 
 async function classListTests() {
     const page = await browser.context.newPage();
@@ -857,6 +875,9 @@ async function classListTests() {
         assert.strictEqual(await focused(page), "CL-File");
         assert.strictEqual(await page.textContent("#CL-Status"), "No list yet.");
         assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+        assert.ok(await page.isHidden("#CL-Columns"));
+        // This browser's locale is American English: month, day, year.
+        assert.strictEqual(await page.inputValue("#CL-OrderBox"), "month-day-year");
         await page.keyboard.press("Escape");
         assert.ok(await page.isHidden("#ClassList"));
         assert.ok(await page.isVisible("#Calculator"));
@@ -870,15 +891,12 @@ async function classListTests() {
             await openClassList(page);
             await page.selectOption("#CL-OrderBox", list.choices.order);
             await page.fill("#CL-TestDateFld", list.choices.testDate);
-            // Emptied first, so that the status waited for is this list's.
-            await page.fill("#CL-Paste", "");
-            await page.dispatchEvent("#CL-Paste", "input");
-            assert.strictEqual(await page.textContent("#CL-Status"), "No list yet.");
+            await emptyList(page);
             await page.setInputFiles("#CL-File", list.input);
             await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
-            const status = await page.textContent("#CL-Status");
+            const status = (await page.textContent("#CL-Status")).split("\n");
             if (list.status === 2) {
-                assert.strictEqual(status, `This list cannot be read: ${list.problem}`);
+                assert.strictEqual(status[0], `This list cannot be read: ${list.problem}`);
                 assert.ok(await page.isHidden("#CL-TableBox"));
                 assert.ok(await page.isDisabled("#CL-DownloadBtn"));
                 assert.strictEqual(await page.locator("#CL-Table tbody tr").count(), 0);
@@ -886,12 +904,12 @@ async function classListTests() {
             }
             const { name, bytes } = await downloaded(page);
             assert.strictEqual(name, `${path.basename(list.input, ".csv")} with ages.csv`);
-            const expected = list.expected(year);
+            const expected = withMark(list.expected(year));
             assert.ok(bytes.equals(expected),
                 `the download differs:\n${bytes.toString("latin1")}\nexpected:\n${expected.toString("latin1")}`);
             const refused = await page.locator("#CL-Table tbody tr.refused").count();
             const rows = await page.locator("#CL-Table tbody tr").count();
-            assert.strictEqual(status, `${rows} ${rows === 1 ? "row" : "rows"}; refused: ${refused}`);
+            assert.strictEqual(status[0], `${rows} ${rows === 1 ? "row" : "rows"}; refused: ${refused}`);
             assert.strictEqual(refused > 0, list.status === 1);
             assert.strictEqual(await page.isDisabled("#CL-NextRefusedBtn"), refused === 0);
         });
@@ -903,25 +921,28 @@ async function classListTests() {
             await page.fill("#CL-TestDateFld", "");
             await pasteInto(page, "CL-Paste", PASTED_LIST);
             await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 3);
-            assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1");
+            assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1\nNot used: Name");
             assert.strictEqual(await page.getAttribute("#CL-Status", "role"), "status");
             // The table as a screen reader reads it: column headers, then
-            // each row named by its number.
+            // each row named by its number in the spreadsheet.
             const table = await page.evaluate(() => {
                 const t = document.getElementById("CL-Table");
-                const line = (row) => [...row.cells].map((c) => c.textContent).join("\t");
                 return {
                     headers: [...t.tHead.rows[0].cells].map((c) => `${c.tagName}/${c.scope}`),
-                    rowHeaders: [...t.tBodies[0].rows].map((r) => `${r.cells[0].tagName}/${r.cells[0].scope}`),
-                    text: [t.tHead.rows[0], ...t.tBodies[0].rows].map((r) => line(r).replace(/^[^\t]*\t/, ""))
-                        .join("\n") + "\n",
+                    rowHeaders: [...t.tBodies[0].rows].map((r) => `${r.cells[0].tagName}/${r.cells[0].scope}/`
+                        + r.cells[0].textContent),
                     refused: [...t.tBodies[0].rows].map((r) => r.classList.contains("refused")),
+                    // Numbers to the right, words to the left.
+                    aligned: [...t.tBodies[0].rows[0].cells].slice(4, 11)
+                        .map((c) => getComputedStyle(c).textAlign),
                 };
             });
-            assert.strictEqual(table.text, PASTED_RESULT);
+            assert.strictEqual((await tableText(page)).map((line) => line.replace(/^[^\t]*\t/, "")).join("\n")
+                + "\n", PASTED_RESULT);
             assert.ok(table.headers.every((h) => h === "TH/col"), table.headers.join());
-            assert.deepStrictEqual(table.rowHeaders, ["TH/row", "TH/row", "TH/row"]);
+            assert.deepStrictEqual(table.rowHeaders, ["TH/row/2", "TH/row/3", "TH/row/4"]);
             assert.deepStrictEqual(table.refused, [false, true, false]);
+            assert.deepStrictEqual(table.aligned, Array(7).fill("right"));
             // Marked by more than its tint: its refusal, in bold.
             assert.strictEqual(await page.evaluate(() =>
                 getComputedStyle(document.querySelector("tr.refused td.error")).fontWeight), "700");
@@ -933,18 +954,136 @@ async function classListTests() {
                 assert.deepStrictEqual(await page.evaluate(() => {
                     const f = document.activeElement;
                     return [f.tagName, f.cells[0].textContent, f.cells[1].textContent];
-                }), ["TR", "2", "Ben"]);
+                }), ["TR", "3", "Ben"]);
             }
             const { name, bytes } = await downloaded(page);
             assert.strictEqual(name, "class list with ages.csv");
-            assert.strictEqual(bytes.toString("utf8"), PASTED_RESULT);
+            assert.strictEqual(bytes.toString("utf8"), PASTED_DOWNLOAD);
         });
+
+    await step("class list: a paste's quotes are read loosely: Liam \"Bud\" O'Brien", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await pasteInto(page, "CL-Paste", "Name\tDOB\tTest date\nLiam \"Bud\" O'Brien\t2016-02-29\t2026-12-13\n");
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 1);
+        // Ann's age in basic.out.
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(0, 8),
+            ["2", "Liam \"Bud\" O'Brien", "2016-02-29", "2026-12-13", "10", "9", "14", "129"]);
+    });
+
+    await step("class list: a German list pasted while month-day-year is chosen works out no age", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await page.selectOption("#CL-OrderBox", "month-day-year");
+        await pasteInto(page, "CL-Paste", "Name\tGeburtsdatum\tTestdatum\nAnn\t29.02.2016\t13.12.2026\n");
+        await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+        const status = await page.textContent("#CL-Status");
+        assert.match(status, /^This list cannot be read: The dates of this list read as day-month-year .*choose "Day, month, year \(29\.02\.2016\)" under Dates\. No age was worked out\.$/);
+        assert.ok(await page.isHidden("#CL-TableBox"));
+        assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+        // Chosen by keyboard, the day first: Ann's age as in basic.out.
+        await page.focus("#CL-OrderBox");
+        await page.selectOption("#CL-OrderBox", "day-month-year");
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 1);
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(4, 11),
+            ["10", "9", "14", "129", "14", "3940", "10.79"]);
+        await page.selectOption("#CL-OrderBox", "year-first");
+    });
+
+    await step("class list: a row wider than the header keeps its extra cells after the results", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await pasteInto(page, "CL-Paste", "Name\tDOB\tTest date\nAnn\t2016-02-29\t2026-12-13\t3a\tRoom 2\n");
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 1);
+        const [head, row] = (await tableText(page)).map((line) => line.split("\t"));
+        assert.deepStrictEqual(head.slice(-3), ["Error", "", ""]);
+        assert.deepStrictEqual(row.slice(-3), ["", "3a", "Room 2"]);
+        assert.strictEqual(row[head.indexOf("Notes")],
+            "This row has 2 cells more than the header; they follow the last column.");
+    });
+
+    await step("class list: the columns chosen by keyboard, found by name or none, work the list again", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await pasteInto(page, "CL-Paste", "Child\tA\tB\nAnn\t2016-02-29\t2026-12-13\n");
+        await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+        assert.match(await page.textContent("#CL-Status"), /^This list cannot be read: No column of dates of birth/);
+        assert.ok(await page.isVisible("#CL-Columns"));
+        const boxes = ["CL-BirthColumn", "CL-TestColumn", "CL-GestationColumn", "CL-DueDateColumn"];
+        assert.deepStrictEqual(await page.evaluate((ids) => ids.map((id) => {
+            const box = document.getElementById(id);
+            return [box.labels[0].textContent, [...box.options].map((o) => o.textContent).join("|"), box.value];
+        }), boxes), [["Date of Birth", "Found by its name|No such column|Child|A|B", "name"],
+            ["Date of Testing", "Found by its name|No such column|Child|A|B", "name"],
+            ["Gestational Age", "Found by its name|No such column|Child|A|B", "name"],
+            ["Due Date", "Found by its name|No such column|Child|A|B", "name"]]);
+        // Reached with Tab from the date of testing, each in turn.
+        await page.focus("#CL-TestDateFld");
+        for (const id of boxes) {
+            await page.keyboard.press("Tab");
+            assert.strictEqual(await focused(page), id);
+        }
+        await page.focus("#CL-BirthColumn");
+        await page.selectOption("#CL-BirthColumn", "1");
+        assert.match(await page.textContent("#CL-Status"), /^This list cannot be read: No column of dates of testing/);
+        await page.focus("#CL-TestColumn");
+        await page.selectOption("#CL-TestColumn", "2");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nNot used: Child");
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(4, 7), ["10", "9", "14"]);
+        // A gestational age said to be none corrects nothing: Eve in basic.out.
+        await emptyList(page);
+        await pasteInto(page, "CL-Paste", "DOB\tTest date\tGestational age\n2024-01-15\t2025-01-10\t32+0\n");
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 1);
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(4, 14),
+            ["0", "11", "25", "11", "25", "361", "0.99", "0", "9", "29"]);
+        await page.selectOption("#CL-GestationColumn", "none");
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(4, 14),
+            ["0", "11", "25", "11", "25", "361", "0.99", "", "", ""]);
+        await page.selectOption("#CL-GestationColumn", "name");
+    });
+
+    await step("class list: a Windows-1252 file is read as such, said once, its accents right", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "latin1.csv"));
+        await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+        const status = (await page.textContent("#CL-Status")).split("\n");
+        assert.deepStrictEqual(status, ["1 row; refused: 0",
+            "The list is not UTF-8 text; it is read as Windows-1252, as Excel's \"CSV\" writes it.", "Not used: Name"]);
+        // The file's bytes are "L\xe9a".
+        assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(1)"), "Léa");
+        assert.ok(!(await page.isVisible("#Message")));
+    });
+
+    await step("class list: a UTF-16 file is read as such, and said once", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        const text = "Name\tDOB\tTest date\r\nZoë\t2016-02-29\t2026-12-13\r\n";
+        await page.setInputFiles("#CL-File", { name: "unicode.txt", mimeType: "text/plain",
+            buffer: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, "utf16le")]) });
+        await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+        assert.deepStrictEqual((await page.textContent("#CL-Status")).split("\n"), ["1 row; refused: 0",
+            "The list is UTF-16 text (\"Unicode text\"); it is read as such.", "Not used: Name"]);
+        assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(0, 5),
+            ["2", "Zoë", "2016-02-29", "2026-12-13", "10"]);
+    });
+
+    await step("class list: a spreadsheet's own file says how to give the list instead", async () => {
+        await openClassList(page);
+        await emptyList(page);
+        await page.setInputFiles("#CL-File", { name: "class.xlsx", mimeType: "application/octet-stream",
+            buffer: Buffer.from("PK\x03\x04\x14\x00\x06\x00", "latin1") });
+        await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
+        assert.strictEqual(await page.textContent("#CL-Status"), "This is a spreadsheet's own file, not CSV: save it "
+            + "from the spreadsheet as \"CSV UTF-8\", or copy its rows and paste them here.");
+        assert.ok(await page.isHidden("#CL-TableBox"));
+        assert.ok(await page.isDisabled("#CL-DownloadBtn"));
+    });
 
     await step("class list: a file dropped on the view is read as a chosen one is", async () => {
         const list = classListCases().find((c) => path.basename(c.input) === "rule.csv");
         await openClassList(page);
-        await page.fill("#CL-Paste", "");
-        await page.dispatchEvent("#CL-Paste", "input");
+        await emptyList(page);
         await page.evaluate((content) => {
             const transfer = new DataTransfer();
             transfer.items.add(new File([content], "rule.csv", { type: "text/csv" }));
@@ -958,64 +1097,54 @@ async function classListTests() {
         await until(page, () => document.getElementById("CL-Status").textContent.includes(";"));
         const { name, bytes } = await downloaded(page);
         assert.strictEqual(name, "rule with ages.csv");
-        assert.ok(bytes.equals(list.expected(year)), bytes.toString("latin1"));
+        assert.ok(bytes.equals(withMark(list.expected(year))), bytes.toString("latin1"));
     });
 
     await step("class list: a list typed in is worked once the typing pauses", async () => {
         await openClassList(page);
-        await page.fill("#CL-Paste", "");
-        await page.dispatchEvent("#CL-Paste", "input");
+        await emptyList(page);
         await page.focus("#CL-Paste");
         await page.keyboard.type("DOB,Test date\n2016-02-29,2026-12-13");
         await until(page, () => document.getElementById("CL-Status").textContent === "1 row; refused: 0");
         assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(3)"), "10");
     });
 
-    await step("class list: changing the date order or the date of testing works the list again", async () => {
+    await step("class list: changing the date of testing works the list again", async () => {
         await openClassList(page);
+        await page.selectOption("#CL-OrderBox", "day-month-year");
         await page.fill("#CL-Paste", "DOB;Name\n29.02.2016;Ann\n");
         await page.dispatchEvent("#CL-Paste", "input");
+        assert.match(await page.textContent("#CL-Status"), /^This list cannot be read: No column of dates of testing/);
         await page.fill("#CL-TestDateFld", "02.03.2026");
         await page.press("#CL-TestDateFld", "Enter");
-        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 1");
-        await page.selectOption("#CL-OrderBox", "day-month-year");
-        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nNot used: Name");
         // As dayfirst.out has it.
         assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(3)"), "10");
         await page.fill("#CL-TestDateFld", "");
         await page.selectOption("#CL-OrderBox", "year-first");
     });
 
-    await step("class list: a file that is not UTF-8 says so once, with no table and no download", async () => {
-        await openClassList(page);
-        await page.fill("#CL-Paste", "");
-        await page.dispatchEvent("#CL-Paste", "input");
-        await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "latin1.csv"));
-        await until(page, () => document.getElementById("CL-Status").textContent.startsWith("This list"));
-        assert.strictEqual(await page.textContent("#CL-Status"),
-            "This list cannot be read: it is not UTF-8 text: save it as CSV UTF-8");
-        assert.ok(await page.isHidden("#CL-TableBox"));
-        assert.ok(await page.isDisabled("#CL-DownloadBtn"));
-        assert.ok(await page.isDisabled("#CL-NextRefusedBtn"));
-        assert.ok(!(await page.isVisible("#Message")));
-    });
-
-    await step("class list: at 800 and 360 px the view fits and the table scrolls in its own box", async () => {
-        await openClassList(page);
-        await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "basic.csv"));
-        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length > 0);
-        for (const width of [800, 360]) {
-            await page.setViewportSize({ width, height: 700 });
-            await noSidewaysScroll(page);
-            const [box, table] = await page.evaluate(() => [document.getElementById("CL-TableBox").clientWidth,
-                document.getElementById("CL-Table").scrollWidth]);
-            assert.ok(table > box, `the table (${table} px) is not wider than its box (${box} px) at ${width} px`);
-            const view = await page.evaluate(() => document.getElementById("ClassList").getBoundingClientRect().right);
-            assert.ok(view <= width, `the view reaches ${view} px at ${width} px`);
-        }
-        await page.setViewportSize({ width: 800, height: 700 });
-        await checkAccessibilityTree(page);
-    });
+    await step("class list: at 800 and 360 px the view fits, the status wraps and the table scrolls in its own box",
+        async () => {
+            await openClassList(page);
+            await page.setInputFiles("#CL-File", path.join(CLASS_LISTS, "basic.csv"));
+            await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length > 0);
+            for (const width of [800, 360]) {
+                await page.setViewportSize({ width, height: 700 });
+                await noSidewaysScroll(page);
+                const [box, table, status] = await page.evaluate(() => [
+                    document.getElementById("CL-TableBox").clientWidth,
+                    document.getElementById("CL-Table").scrollWidth,
+                    document.getElementById("CL-Status").scrollWidth <= document.getElementById("CL-Status").clientWidth]);
+                assert.ok(table > box, `the table (${table} px) is not wider than its box (${box} px) at ${width} px`);
+                assert.ok(status, `the status is cut at ${width} px`);
+                const view = await page.evaluate(() =>
+                    document.getElementById("ClassList").getBoundingClientRect().right);
+                assert.ok(view <= width, `the view reaches ${view} px at ${width} px`);
+            }
+            await page.setViewportSize({ width: 800, height: 700 });
+            await checkAccessibilityTree(page);
+        });
 
     await step("class list: no request beyond the page's own files, nothing stored, no console error", async () => {
         assert.deepStrictEqual(seen.foreign, []);
@@ -1024,6 +1153,22 @@ async function classListTests() {
             sessionStorage.length]), ["", 0, 0]);
     });
     await page.close();
+
+    // In a British English browser, the dates start day first.
+    await step("class list: the dates start in the order of the browser's locale (en-GB: day first)", async () => {
+        const british = await startBrowser({ launch: { locale: "en-GB" } });
+        try {
+            const other = await british.context.newPage();
+            await other.goto(base + "index.html");
+            await other.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+            await other.click("#ToolsClassList");
+            assert.strictEqual(await other.inputValue("#CL-OrderBox"), "day-month-year");
+            assert.deepStrictEqual(await other.evaluate(() => [...document.getElementById("CL-OrderBox").options]
+                .map((o) => o.value)), ["year-first", "day-month-year", "month-day-year"]);
+        } finally {
+            await british.close();
+        }
+    });
 }
 
 // axe-core's checks in every view and state of the page, at a desktop width
@@ -1373,13 +1518,17 @@ async function languageTests() {
                 const parent = node.parentElement;
                 if (parent.closest("script, style, noscript") || kept.some((id) => parent.closest(`#${id}`)))
                     continue;
+                // The list's own headers, as the column choices offer them.
+                if (parent.matches("#CL-Columns option") && /^[0-9]+$/.test(parent.value))
+                    continue;
                 const cell = parent.closest("#CL-Table td, #CL-Table thead th");
                 if (cell && !cell.matches(".result, .error") && cell.cellIndex > 0)
                     continue;
                 // The copyright, after the help text's sentences.
                 if (parent.id === "Purpose")
                     continue;
-                found.push(node.nodeValue);
+                // The status names the list's unused column by its own header.
+                found.push(parent.id === "CL-Status" ? node.nodeValue.replace(/\bName\b/g, "") : node.nodeValue);
             }
             for (const name of ["aria-label", "placeholder", "title"])
                 document.querySelectorAll(`[${name}]`).forEach((e) => found.push(e.getAttribute(name)));
