@@ -221,15 +221,15 @@ struct CsvReader::State
     // of its closing quote (which a separator, a line end or the end of the
     // text follows), or npos when it is no quoted field; `incomplete` when
     // the text ends before it can tell.
-    std::size_t closingQuote(std::string_view text, std::size_t at, bool &incomplete) const
+    std::size_t closingQuote(std::string_view text, std::size_t at, bool atEnd, bool &incomplete) const
     {
         incomplete = false;
         for (std::size_t i = at + 1; i < text.size(); ++i) {
             if (text[i] != '"')
                 continue;
             if (i + 1 == text.size()) {
-                incomplete = true;
-                return std::string_view::npos;
+                incomplete = !atEnd;
+                return atEnd ? i + 1 : std::string_view::npos;
             }
             if (text[i + 1] == '"') {
                 ++i;
@@ -255,7 +255,7 @@ struct CsvReader::State
             std::size_t end = i;
             if (i < text.size() && text[i] == '"') {
                 bool incomplete = false;
-                const std::size_t close = closingQuote(text, i, incomplete);
+                const std::size_t close = closingQuote(text, i, atEnd, incomplete);
                 if (incomplete && !atEnd) {
                     count = 0;
                     return std::string_view::npos;

@@ -16,10 +16,10 @@ std::string_view view(const QByteArray &bytes)
 
 // Records as "field|field", one per line, each followed by its line end
 // ("CR", "LF" or "end").
-QString describeRecords(const QByteArray &text, char delimiter)
+QString describeRecords(const QByteArray &text, char delimiter, batch::QuoteRule quotes = batch::QuoteRule::Strict)
 {
     QString described;
-    const std::optional<std::string> problem = batch::readCsv(view(text), delimiter, [&](batch::CsvRecord &record) {
+    const auto onRecord = [&](batch::CsvRecord &record) {
         QStringList fields;
         for (const std::string &field : record.fields)
             fields << QString::fromStdString(field);
@@ -27,7 +27,8 @@ QString describeRecords(const QByteArray &text, char delimiter)
                             : record.lineEnd == '\n' ? QStringLiteral("LF")
                                                      : QStringLiteral("end");
         described += fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
-    });
+    };
+    const std::optional<std::string> problem = batch::readCsv(view(text), delimiter, onRecord, quotes);
     return problem ? QStringLiteral("refused") : described;
 }
 
@@ -68,6 +69,10 @@ QString piecewiseRecords(const QByteArray &text, char delimiter, qsizetype piece
 {
     QString described;
     batch::CsvReader reader(delimiter, [&](batch::CsvRecord &record) {
+        // libcsv leaves empty lines out; the reader gives them as records
+        // without fields, which readsRecords checks.
+        if (record.fields.empty())
+            return;
         QStringList fields;
         for (const std::string &field : record.fields)
             fields << QString::fromStdString(field);
@@ -100,6 +105,8 @@ private slots:
     void readsAsLibcsvInAnyPieces();
     void writesFields_data();
     void writesFields();
+    void readsLooseQuotes_data();
+    void readsLooseQuotes();
 };
 
 void tst_CsvText::checksText_data()
@@ -107,7 +114,7 @@ void tst_CsvText::checksText_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
 
-    const QString notUtf8 = QStringLiteral("it is not UTF-8 text: save it as CSV UTF-8");
+    const QString notUtf8 = QStringLiteral("it is not UTF-8 text");
     QTest::newRow("ASCII") << QByteArray("DOB\n2016-02-29\n") << QString();
     QTest::newRow("two, three and four bytes") << QByteArray("\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << QString();
     QTest::newRow("Latin-1 e acute") << QByteArray("L\xe9"
@@ -159,7 +166,11 @@ void tst_CsvText::readsRecords_data()
     QTest::newRow("LF") << QByteArray("a,b\nc,d\n") << ',' << QStringLiteral("a|b LF\nc|d LF\n");
     QTest::newRow("CRLF, no end of line at the end")
         << QByteArray("a;b\r\nc;d") << ';' << QStringLiteral("a|b CR\nc|d end\n");
-    QTest::newRow("empty lines left out") << QByteArray("a\n\n\r\nb\n") << ',' << QStringLiteral("a LF\nb LF\n");
+    // A spreadsheet's blank rows: the LF of a CRLF is no row of its own.
+    QTest::newRow("empty lines are records without fields")
+        << QByteArray("a\n\n\r\nb\r\n\r\n") << ',' << QStringLiteral("a LF\n LF\n CR\nb CR\n CR\n");
+    QTest::newRow("a CRLF split by a quoted record")
+        << QByteArray("\"a\"\r\n\r\nb\n") << ',' << QStringLiteral("a CR\n CR\nb LF\n");
     QTest::newRow("blanks kept") << QByteArray(" a , b\n") << ',' << QStringLiteral(" a | b LF\n");
     QTest::newRow("quoted separator, quotes and line break")
         << QByteArray("\"x;y\";\"say \"\"hi\"\"\";\"1\r\n2\"\n") << ';' << QStringLiteral("x;y|say \"hi\"|1\r\n2 LF\n");
@@ -211,8 +222,6 @@ void tst_CsvText::readsAsLibcsvInAnyPieces()
     const QString expected = libcsvRecords(text, delimiter);
     for (const qsizetype piece :
          {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), qsizetype(4096), qsizetype(1) << 20}) {
-        if (piece == 1 && text.size() > 1000)
-            continue; // a byte at a time over 140 000 bytes proves nothing more
         QCOMPARE(piecewiseRecords(text, delimiter, piece), expected);
     }
 }
@@ -224,7 +233,12 @@ void tst_CsvText::writesFields_data()
     QTest::addColumn<QString>("written");
 
     QTest::newRow("plain") << QStringLiteral("Ann") << ',' << QStringLiteral("Ann");
-    QTest::newRow("the other separator") << QStringLiteral("Smith, Ann") << ';' << QStringLiteral("Smith, Ann");
+    // A spreadsheet that ticks every separator splits at any of them.
+    QTest::newRow("the other separator") << QStringLiteral("Smith, Ann") << ';' << QStringLiteral("\"Smith, Ann\"");
+    QTest::newRow("a semicolon in a comma file")
+        << QStringLiteral("glasses; sits front") << ',' << QStringLiteral("\"glasses; sits front\"");
+    QTest::newRow("a tab") << QStringLiteral("a\tb") << ',' << QStringLiteral("\"a\tb\"");
+    QTest::newRow("a lone CR") << QStringLiteral("An\rn") << ',' << QStringLiteral("\"An\rn\"");
     QTest::newRow("the separator") << QStringLiteral("Smith; Ann") << ';' << QStringLiteral("\"Smith; Ann\"");
     QTest::newRow("quotes") << QStringLiteral("say \"hi\"") << ',' << QStringLiteral("\"say \"\"hi\"\"\"");
     QTest::newRow("line break") << QStringLiteral("a\nb") << ',' << QStringLiteral("\"a\nb\"");
@@ -238,6 +252,53 @@ void tst_CsvText::writesFields()
     QFETCH(QString, written);
 
     QCOMPARE(QString::fromStdString(batch::csvField(field.toStdString(), delimiter)), written);
+}
+
+void tst_CsvText::readsLooseQuotes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("records");
+
+    // As a spreadsheet's clipboard gives cells: tabs, quotes left bare.
+    QTest::newRow("a nickname in quotes")
+        << QByteArray("Liam \"Bud\" O'Brien\t2016-02-29\n") << QStringLiteral("Liam \"Bud\" O'Brien|2016-02-29 LF\n");
+    QTest::newRow("one quote") << QByteArray("5\" tall\tx\ny\tz\n") << QStringLiteral("5\" tall|x LF\ny|z LF\n");
+    QTest::newRow("a quote opening a cell, no closing one")
+        << QByteArray("\"Bud Smith\tx\ny\tz\n") << QStringLiteral("\"Bud Smith|x LF\ny|z LF\n");
+    QTest::newRow("a quote opening a cell, text after the closing one")
+        << QByteArray("\"Bud\" Smith\tx\n") << QStringLiteral("\"Bud\" Smith|x LF\n");
+    // What Tempello's own Save and a spreadsheet's export write.
+    QTest::newRow("a quoted cell with a doubled quote and a line break")
+        << QByteArray("\"Liam \"\"Bud\"\"\nO'Brien\"\tx\r\nnext\tline\r\n")
+        << QStringLiteral("Liam \"Bud\"\nO'Brien|x CR\nnext|line CR\n");
+    QTest::newRow("no line end at the end") << QByteArray("a\t\"b\"") << QStringLiteral("a|b end\n");
+    QTest::newRow("blank rows") << QByteArray("a\n\n\"b\"\n") << QStringLiteral("a LF\n LF\nb LF\n");
+}
+
+void tst_CsvText::readsLooseQuotes()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, records);
+
+    QCOMPARE(describeRecords(text, '\t', batch::QuoteRule::Loose), records);
+    // In pieces too, as a file comes.
+    QString described;
+    batch::CsvReader reader(
+        '\t',
+        [&](batch::CsvRecord &record) {
+            QStringList fields;
+            for (const std::string &field : record.fields)
+                fields << QString::fromStdString(field);
+            const QString end = record.lineEnd == '\r'   ? QStringLiteral("CR")
+                                : record.lineEnd == '\n' ? QStringLiteral("LF")
+                                                         : QStringLiteral("end");
+            described += fields.join(QLatin1Char('|')) + QLatin1Char(' ') + end + QLatin1Char('\n');
+        },
+        true, batch::QuoteRule::Loose);
+    for (qsizetype at = 0; at < text.size(); at += 3)
+        QVERIFY(reader.feed(view(text.mid(at, 3))));
+    QVERIFY(reader.finish());
+    QCOMPARE(described, records);
 }
 
 QTEST_APPLESS_MAIN(tst_CsvText)
