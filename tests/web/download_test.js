@@ -1,7 +1,8 @@
 // The Class List's download in Chromium and Firefox ESR: each hand-worked
 // list of tempello-batch chosen with the file input and worked with its
 // choices, Download CSV pressed, and the file the browser saved in its
-// downloads folder compared byte for byte with the expected output. The
+// downloads folder compared byte for byte with the expected output (which
+// the page's download gives with UTF-8's byte-order mark). The
 // download is a Blob URL the page makes itself, which the page's policy must
 // let through as a navigation, with no request, no policy violation and no
 // console error.
@@ -15,7 +16,7 @@ const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const puppeteer = require("puppeteer-core");
-const { classListCases } = require("./classlists");
+const { classListCases, withMark } = require("./classlists");
 
 const ENGINE = process.argv[2];
 const PAGE_DIR = path.resolve(process.argv[3]);
@@ -97,25 +98,25 @@ async function start() {
     return page;
 }
 
-// The one file the browser has finished saving, taken out of the folder.
-async function savedFile() {
+// The one file the browser has finished saving, taken out of the folder:
+// under its final name and at the expected size, which a half-written file
+// has not reached yet. After 10 s, whatever is under that name is given for
+// the comparison to show, and the folder is emptied for the next list.
+async function savedFile(name, size) {
+    const where = path.join(downloads, name);
     const end = Date.now() + 10000;
     for (;;) {
-        const done = fs.readdirSync(downloads).filter((name) => !/\.(part|crdownload)$/.test(name));
-        if (done.length === 1 && fs.readdirSync(downloads).length === 1) {
-            const where = path.join(downloads, done[0]);
-            // Written whole: its size no longer changes.
-            const size = fs.statSync(where).size;
-            await new Promise((resolve) => setTimeout(resolve, 200));
-            if (fs.statSync(where).size === size) {
-                const bytes = fs.readFileSync(where);
-                fs.rmSync(where);
-                return { name: done[0], bytes };
-            }
+        const there = fs.readdirSync(downloads);
+        const done = there.length === 1 && there[0] === name && fs.statSync(where).size === size;
+        if (done || Date.now() > end) {
+            const bytes = fs.existsSync(where) ? fs.readFileSync(where) : null;
+            for (const file of there)
+                fs.rmSync(path.join(downloads, file), { force: true });
+            if (bytes === null)
+                throw new Error(`no download named "${name}": ${there.join(", ")}`);
+            return bytes;
         }
-        if (Date.now() > end)
-            throw new Error(`no download: ${fs.readdirSync(downloads).join(", ")}`);
-        await new Promise((resolve) => setTimeout(resolve, 100));
+        await new Promise((resolve) => setTimeout(resolve, 50));
     }
 }
 
@@ -165,9 +166,8 @@ async function savedFile() {
                 await new Promise((resolve) => setTimeout(resolve, 50));
             }
             await page.click("#CL-DownloadBtn");
-            const { name, bytes } = await savedFile();
-            assert.strictEqual(name, expectedName);
-            const expected = list.expected(year);
+            const expected = withMark(list.expected(year));
+            const bytes = await savedFile(expectedName, expected.length);
             assert.ok(bytes.equals(expected),
                 `the download differs:\n${bytes.toString("latin1")}\nexpected:\n${expected.toString("latin1")}`);
             // Ready for the next list.
