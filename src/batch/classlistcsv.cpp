@@ -607,14 +607,12 @@ struct ClassListStream::State
         lookAtUnused(fields);
         if (count > width) {
             const std::string note = words().count("ClassList",
-                                                   TEMPELLO_COUNT("ClassList", "This row has %n cell(s) more than "
-                                                                               "the header; they follow the last "
-                                                                               "column."),
+                                                   TEMPELLO_COUNT("ClassList", "This row is %n cell(s) wider than the header: the extra cells follow the last column."),
                                                    std::int64_t(count - width));
             result.notes += (result.notes.empty() ? "" : " ") + note;
         } else if (fields.size() < width) {
             result.notes += (result.notes.empty() ? "" : " ")
-                            + text(TEMPELLO_TEXT("ClassList", "This row has fewer cells than the header; the "
+                            + text(TEMPELLO_TEXT("ClassList", "This row has fewer cells than the header: the "
                                                               "missing ones are taken as empty."));
         }
         if (result.refused() && ++refused == 1) {
@@ -776,7 +774,8 @@ std::vector<std::string> ClassListStream::warnings() const
         if (gestation)
             said.push_back(age::fill(state.text(TEMPELLO_TEXT("ClassList", "Column \"%1\" is not used, though it "
                                                                            "looks like a gestational age or a due "
-                                                                           "date: say which column it is.")),
+                                                                           "date: name it \"gestational age\" or "
+                                                                           "\"due date\" to have it used.")),
                                      {column.header}));
         else if (dates && !(state.testDateForAll && state.columns->test == column.index))
             said.push_back(age::fill(state.text(TEMPELLO_TEXT("ClassList", "Column \"%1\" is not used, though it "

@@ -10,7 +10,6 @@ program=$1
 table=$2
 scratch=$3
 data=$(dirname "$table")
-year=$(date +%Y)
 mkdir -p "$scratch"
 failures=0
 cases=0
@@ -20,7 +19,7 @@ while IFS="$tab" read -r name input via options status output message; do
     case $name in '#'* | name | '') continue ;; esac
     cases=$((cases + 1))
     [ "$options" = none ] && options=""
-    sed "s/@YEAR@/$year/g" "$data/$output" >"$scratch/expected"
+    cp "$data/$output" "$scratch/expected"
     # The file names in messages are the table's, so run beside the files.
     # shellcheck disable=SC2086 # the options are words
     if [ "$via" = stdin ]; then
