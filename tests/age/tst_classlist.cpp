@@ -89,18 +89,18 @@ void tst_ClassList::findsColumns_data()
         << QStringLiteral("1 2 3 -");
     QTest::newRow("German") << QStringList{"Testdatum", "Geburtsdatum", "Errechneter Geburtstermin"} << false
                             << QStringLiteral("1 0 - 2");
-    QTest::newRow("German due date, short") << QStringList{"Geburtsdatum", "Testdatum", "Geburtstermin"} << false
-                                            << QStringLiteral("0 1 - 2");
+    QTest::newRow("German due date, short")
+        << QStringList{"Geburtsdatum", "Testdatum", "Geburtstermin"} << false << QStringLiteral("0 1 - 2");
     QTest::newRow("German record forms") << QStringList{"Name", "Geb.-Datum", "Testdatum", "SSW", "ET"} << false
                                          << QStringLiteral("1 2 3 4");
-    QTest::newRow("German, other words")
-        << QStringList{"Geburtstag", "Untersuchungsdatum", "errechneter Termin"} << false << QStringLiteral("0 1 - 2");
+    QTest::newRow("German, other words") << QStringList{"Geburtstag", "Untersuchungsdatum", "errechneter Termin"}
+                                         << false << QStringLiteral("0 1 - 2");
     QTest::newRow("German Entbindungstermin")
         << QStringList{"Geburtsdatum", "Testdatum", "Entbindungstermin"} << false << QStringLiteral("0 1 - 2");
     QTest::newRow("French record forms") << QStringList{"Nom", "Né(e) le", "Date du bilan", "SA", "DPA"} << false
                                          << QStringLiteral("1 2 3 4");
-    QTest::newRow("French AG and terme")
-        << QStringList{"Date de naissance", "Date de passation", "AG"} << false << QStringLiteral("0 1 2 -");
+    QTest::newRow("French AG and terme") << QStringList{"Date de naissance", "Date de passation", "AG"} << false
+                                         << QStringLiteral("0 1 2 -");
     QTest::newRow("French terme") << QStringList{"Date de naissance", "Date de passation", "Terme"} << false
                                   << QStringLiteral("0 1 2 -");
     QTest::newRow("Spanish record forms")
@@ -110,8 +110,8 @@ void tst_ClassList::findsColumns_data()
     QTest::newRow("Spanish semanas de gestación")
         << QStringList{"Fecha de nacimiento", "Fecha de evaluación", "Semanas de gestación"} << false
         << QStringLiteral("0 1 2 -");
-    QTest::newRow("English abbreviations") << QStringList{"D.O.B.", "Test date", "GA", "EDD"} << false
-                                           << QStringLiteral("0 1 2 3");
+    QTest::newRow("English abbreviations")
+        << QStringList{"D.O.B.", "Test date", "GA", "EDD"} << false << QStringLiteral("0 1 2 3");
     QTest::newRow("English Born and Birthdate")
         << QStringList{"Born", "Birthdate", "Date of testing"} << false << QStringLiteral("0 2 - -");
     QTest::newRow("Spanish without accents")
@@ -234,21 +234,20 @@ void tst_ClassList::computesRows_data()
         << "2026-12-13"
         << ""
         << "" << mdy << kRefused + "Date of birth \"29.02.2016\" reads only as day-month-year, not in the order chosen";
-    QTest::newRow("an impossible day in its only order")
-        << "31.02.2016"
-        << "2026-12-13"
-        << ""
-        << "" << none << kRefused + "DOB day must range from 1 to 29";
+    QTest::newRow("an impossible day in its only order") << "31.02.2016"
+                                                         << "2026-12-13"
+                                                         << ""
+                                                         << "" << none << kRefused + "DOB day must range from 1 to 29";
     QTest::newRow("not a date, with an example in the order chosen")
         << "2016/13/40"
         << "2026-12-13"
         << ""
         << "" << dmy << kRefused + "DOB month must range from 1 to 12";
-    QTest::newRow("month 13 in no order") << "13/13/2016"
-                                          << "2026-12-13"
-                                          << ""
-                                          << "" << dmy
-                                          << kRefused + "Date of birth \"13/13/2016\" is not a date such as 29.02.2016";
+    QTest::newRow("month 13 in no order")
+        << "13/13/2016"
+        << "2026-12-13"
+        << ""
+        << "" << dmy << kRefused + "Date of birth \"13/13/2016\" is not a date such as 29.02.2016";
     QTest::newRow("birth year checked before an unreadable test date")
         << "1899-05-05"
         << "soon"

@@ -5,7 +5,6 @@
 // does. The expected outputs are the hand-worked files of tests/data/classlist
 // and rows copied from them.
 
-#include "age/agedetails.h"
 #include "age/classlist.h"
 #include "batch/classlistcsv.h"
 
@@ -13,6 +12,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -110,7 +110,10 @@ private slots:
     void writesWhileReading();
     void plainDatesReadAsAnyDate_data();
     void plainDatesReadAsAnyDate();
-    void figuresAsTheAgeLibraryWritesThem();
+    void figuresByTheRule();
+    void aResultReusedKeepsNothingOfTheRowBefore();
+    void writesAsSpreadsheetsReadBack_data();
+    void writesAsSpreadsheetsReadBack();
 };
 
 void tst_ClassListStream::sameInAnyPieces_data()
@@ -124,7 +127,7 @@ void tst_ClassListStream::sameInAnyPieces_data()
     QTest::addColumn<QString>("problem");
 
     const QString none;
-    QTest::newRow("refusals, short row, corrected ages, empty lines")
+    QTest::newRow("refusals, short row, corrected ages, blank rows")
         << "basic.csv" << none << none << char(0) << "basic.out" << 1 << none;
     QTest::newRow("hand-worked pairs") << "rule.csv" << none << none << char(0) << "rule.out" << 0 << none;
     QTest::newRow("mark, semicolons, CRLF, quoted line break, two-byte letter")
@@ -134,9 +137,20 @@ void tst_ClassListStream::sameInAnyPieces_data()
                                                     << "02.03.2026" << char(0) << "dayfirst.out" << 0 << none;
     QTest::newRow("tabs") << "tab.csv" << none << none << '\t' << "tab.out" << 0 << none;
     QTest::newRow("missing column") << "missingcolumn.csv" << none << none << char(0) << "empty.out" << 2
-                                    << "No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"";
-    QTest::newRow("Latin-1") << "latin1.csv" << none << none << char(0) << "empty.out" << 2
-                             << "it is not UTF-8 text: save it as CSV UTF-8";
+                                    << "No column of dates of birth: name one \"date of birth\", \"birth\" or "
+                                       "\"DOB\", or say which column it is";
+    // The stream takes UTF-8; the front ends decode other encodings first.
+    QTest::newRow("Latin-1") << "latin1.csv" << none << none << char(0) << "empty.out" << 2 << "it is not UTF-8 text";
+    QTest::newRow("wider rows") << "wide.csv" << none << none << char(0) << "wide.out" << 0 << none;
+    QTest::newRow("two-digit years") << "twodigit_de.csv"
+                                     << "dmy" << none << char(0) << "twodigit_de.out" << 0 << none;
+    QTest::newRow("month first read day first")
+        << "us_dates.csv"
+        << "dmy" << none << char(0) << "empty.out" << 2
+        << "The dates of this list read as month-day-year (Date of birth \"2/29/2016\" in row 2), not in the order "
+           "chosen: choose --date-order mdy. No age was worked out.";
+    QTest::newRow("a clipboard's bare quotes")
+        << "clipboard.txt" << none << none << char(0) << "clipboard.out" << 0 << none;
     QTest::newRow("NUL byte") << "binary.csv" << none << none << char(0) << "empty.out" << 2 << "it is not a text file";
     QTest::newRow("no rows") << "norows.csv" << none << none << char(0) << "empty.out" << 2 << "it has no rows";
     QTest::newRow("header alone") << "headeronly.csv" << none << none << char(0) << "empty.out" << 2
@@ -191,15 +205,12 @@ void tst_ClassListStream::problemsPastTheFirstRow_data()
                + kGus
         << kResultHeader + kAnnOut
                + "L\xe9"
-                 "a,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
-                 "the list as CSV UTF-8\n"
+                 "a,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text\n"
                + kGusOut
         << 1 << QString();
     QTest::newRow("a UTF-8 sequence cut short by the separator")
         << kHeader + kAnn + "L\xc3,2016-02-29,2026-12-13\n"
-        << kResultHeader + kAnnOut
-               + "L\xc3,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text: save "
-                 "the list as CSV UTF-8\n"
+        << kResultHeader + kAnnOut + "L\xc3,2016-02-29,2026-12-13,,,,,,,,,,,,The row is not UTF-8 text\n"
         << 1 << QString();
     const QByteArray nul(1, '\0');
     QTest::newRow("a NUL byte in a row") << kHeader + kAnn + "Nu" + nul + "l,2016-02-29,2026-12-13\n" + kGus
@@ -210,10 +221,10 @@ void tst_ClassListStream::problemsPastTheFirstRow_data()
                                          << 1 << QString();
     QTest::newRow("an unclosed quote stops after the rows before it")
         << kHeader + kAnn + kGus + "\"Cy,2016-02-29,2026-12-13\n" + kAnn << kResultHeader + kAnnOut + kGusOut << 2
-        << "row 3 is not CSV: " + kQuote + "; the rows before it are written";
+        << "row 4: it is not CSV: " + kQuote + "; the rows before it are written";
     QTest::newRow("text after a closing quote stops there too")
         << kHeader + kAnn + "\"Cy\"x,2016-02-29,2026-12-13\n" + kGus << kResultHeader + kAnnOut << 2
-        << "row 2 is not CSV: " + kQuote + "; the rows before it are written";
+        << "row 3: it is not CSV: " + kQuote + "; the rows before it are written";
 }
 
 void tst_ClassListStream::problemsPastTheFirstRow()
@@ -244,14 +255,27 @@ void tst_ClassListStream::nothingWrittenForAnUnreadableList_data()
                                                                            + "L\xe9"
                                                                              "a,2016-02-29,2026-12-13\n"
                                                                            + kAnn.repeated(100)
-                                                                    << "it is not UTF-8 text: save it as CSV UTF-8";
+                                                                    << "it is not UTF-8 text";
     QTest::newRow("first row's quote unclosed")
         << kHeader + "\"Ann,2016-02-29,2026-12-13\n" + kAnn.repeated(100) << "it is not CSV: " + kQuote;
     QTest::newRow("header not text") << "Name,D" + QByteArray(1, '\0') + "B\n" + kAnn.repeated(100)
                                      << "it is not a text file";
     QTest::newRow("no date of birth column")
-        << "Name,Born,Date of testing\n" + kAnn.repeated(100)
-        << "No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"";
+        << "Name,Kid,Date of testing\n" + kAnn.repeated(100)
+        << "No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\", or say which column it is";
+    // Ambiguous rows are held until a date settles the order; this one
+    // settles it the other way, so none of them may go out.
+    QTest::newRow("ambiguous rows, then a date of the other order")
+        << "Name,DOB,Test date\n" + QByteArray("Ann,03/04/2016,05/06/2026\n").repeated(100)
+               + "Zoe,29.02.2016,05/06/2026\n"
+        << "The dates of this list read as day-month-year (Date of birth \"29.02.2016\" in row 102), not in the order "
+           "chosen: choose --date-order dmy. No age was worked out.";
+    QTest::newRow("dates in two orders")
+        << "Name,DOB,Test date\n" + QByteArray("Ann,03/04/2016,05/06/2026\n").repeated(10)
+               + "Zoe,29.02.2016,05/06/2026\nLeo,02/29/2016,05/06/2026\n"
+        << "The dates of this list are written in more than one order: Date of birth \"29.02.2016\" in row 12 reads "
+           "only as day-month-year, Date of birth \"02/29/2016\" in row 13 only as month-day-year. No age was "
+           "worked out.";
 }
 
 void tst_ClassListStream::nothingWrittenForAnUnreadableList()
@@ -260,8 +284,10 @@ void tst_ClassListStream::nothingWrittenForAnUnreadableList()
     QFETCH(QString, problem);
 
     // A buffer of one byte hands on every byte it may.
+    batch::ClassListOptions options;
+    options.order = age::DateOrder::MonthDayYear;
     for (const qsizetype piece : {qsizetype(1), qsizetype(16), input.size()}) {
-        const Streamed got = stream(input, {}, piece, std::nullopt, 1);
+        const Streamed got = stream(input, options, piece, std::nullopt, 1);
         QCOMPARE(got.output, QByteArray());
         QCOMPARE(int(got.status), 2);
         QCOMPARE(got.problem, problem);
@@ -306,30 +332,38 @@ void tst_ClassListStream::plainDatesReadAsAnyDate()
     QFETCH(QString, birth);
     QFETCH(QString, test);
 
-    const std::int64_t year = 2026;
+    const auto texts = [](const age::ClassListResult &result) {
+        std::vector<std::string> cells;
+        for (std::size_t column = 0; column < age::kResultColumns.size(); ++column)
+            cells.push_back(age::resultText(result, column));
+        return cells;
+    };
+    const std::string paddedBirth = " " + birth.toStdString() + "\t";
+    const std::string paddedTest = "\xc2\xa0" + test.toStdString() + " ";
     for (const std::optional<age::DateOrder> order :
          {std::optional<age::DateOrder>(), std::optional(age::DateOrder::DayMonthYear),
           std::optional(age::DateOrder::MonthDayYear), std::optional(age::DateOrder::YearMonthDay)}) {
-        const age::ClassListResult plain = age::computeClassListRow(year,
-                                                                    {birth.toStdString(), test.toStdString(), {}, {}},
-                                                                    order);
-        const age::ClassListResult padded = age::computeClassListRow(
-            year, {" " + birth.toStdString() + "\t", "\xc2\xa0" + test.toStdString() + " ", {}, {}}, order);
-        QCOMPARE(plain.columns, padded.columns);
-        if (plain.error != padded.error) {
-            // A refusal that quotes the text quotes it as typed.
-            QVERIFY2(plain.error.find('"') != std::string::npos, (plain.error + " / " + padded.error).c_str());
+        const age::ClassListResult plain = age::computeClassListRow({2026, order},
+                                                                    {birth.toStdString(), test.toStdString(), {}, {}});
+        const age::ClassListResult padded = age::computeClassListRow({2026, order}, {paddedBirth, paddedTest, {}, {}});
+        std::vector<std::string> expected = texts(plain);
+        // A refusal that quotes the text quotes it as typed, blanks and all.
+        std::string &refusal = expected.back();
+        for (const auto &[typed, withBlanks] :
+             {std::pair{birth.toStdString(), paddedBirth}, std::pair{test.toStdString(), paddedTest}}) {
+            const std::string quoted = "\"" + typed + "\"";
+            if (const std::size_t at = refusal.find(quoted); at != std::string::npos)
+                refusal.replace(at, quoted.size(), "\"" + withBlanks + "\"");
         }
+        QCOMPARE(texts(padded), expected);
     }
 }
 
-void tst_ClassListStream::figuresAsTheAgeLibraryWritesThem()
+void tst_ClassListStream::figuresByTheRule()
 {
-    // A row's figures are written straight into its columns; they must read
-    // as the age library's own figures and describeHundredths write them:
-    // every birth day of four years (a leap year among them) against a
-    // spread of testing dates.
-    const std::int64_t year = 2026;
+    // A row's figures are written straight into its columns: every birth day
+    // of four years (a leap year among them) against a spread of testing
+    // dates, each worked here by the rule as a record form works it.
     const QDate firstBirth(2012, 1, 1);
     const QList<QDate> tests = {QDate(2016, 2, 29), QDate(2020, 3, 1), QDate(2025, 12, 31), QDate(2026, 1, 1)};
     age::ClassListResult result;
@@ -338,25 +372,126 @@ void tst_ClassListStream::figuresAsTheAgeLibraryWritesThem()
         for (const QDate &test : tests) {
             const std::string birthText = birth.toString(Qt::ISODate).toStdString();
             const std::string testText = test.toString(Qt::ISODate).toStdString();
-            age::computeClassListRow(year, age::ClassListRowView{birthText, testText, {}, {}}, std::nullopt, result);
-            const age::DateEntry b{birth.year(), birth.month(), birth.day()};
-            const age::DateEntry t{test.year(), test.month(), test.day()};
-            const age::WorkedOutcome worked = age::workAge(year, b, t);
-            QVERIFY(std::holds_alternative<age::Subtraction>(worked));
-            const age::AgeDetails details = age::ageDetails(std::get<age::Subtraction>(worked));
-            const std::vector<std::string> expected = {std::to_string(details.worked.age.years),
-                                                       std::to_string(details.worked.age.months),
-                                                       std::to_string(details.worked.age.days),
-                                                       std::to_string(details.totalMonths),
-                                                       std::to_string(details.remainingDays),
-                                                       std::to_string(details.exactDays),
-                                                       age::describeHundredths(details.decimalYearsHundredths)};
-            QCOMPARE(std::vector<std::string>(result.columns.begin(), result.columns.begin() + 7), expected);
+            age::computeClassListRow({2026, std::nullopt}, age::ClassListRowView{birthText, testText, {}, {}}, result);
+            int days = test.day() - birth.day();
+            int months = test.month() - birth.month();
+            int years = test.year() - birth.year();
+            if (days < 0) {
+                days += 30;
+                --months;
+            }
+            if (months < 0) {
+                months += 12;
+                --years;
+            }
+            const qint64 exact = birth.daysTo(test);
+            // Exact days / 365.25 to the nearest hundredth, halves up.
+            const qint64 hundredths = (exact * 800 + 1461) / 2922;
+            const QString expected = QStringLiteral("%1 %2 %3 %4 %5 %6 %7.%8")
+                                         .arg(years)
+                                         .arg(months)
+                                         .arg(days)
+                                         .arg(years * 12 + months)
+                                         .arg(days)
+                                         .arg(exact)
+                                         .arg(hundredths / 100)
+                                         .arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+            QStringList got;
+            for (std::size_t column = 0; column < 7; ++column)
+                got << QString::fromStdString(age::resultText(result, column));
+            QCOMPARE(got.join(QLatin1Char(' ')), expected);
             QVERIFY(result.error.empty());
             ++compared;
         }
     }
     QCOMPARE(compared, 1461 * 4);
+}
+
+void tst_ClassListStream::aResultReusedKeepsNothingOfTheRowBefore()
+{
+    // A corrected row, then one without a gestational age, into the same
+    // result: nothing of the first may stay.
+    age::ClassListResult result;
+    age::computeClassListRow({2026, std::nullopt}, age::ClassListRowView{"2024-01-15", "2025-01-10", "32+0", {}},
+                             result);
+    QCOMPARE(QString::fromStdString(age::resultText(result, 7)), QStringLiteral("0"));
+    age::computeClassListRow({2026, std::nullopt}, age::ClassListRowView{"2016-02-29", "2026-12-13", {}, {}}, result);
+    for (const std::size_t column : {std::size_t(7), std::size_t(8), std::size_t(9), std::size_t(10)})
+        QCOMPARE(QString::fromStdString(age::resultText(result, column)), QString());
+    QCOMPARE(QString::fromStdString(age::resultText(result, 0)), QStringLiteral("10"));
+}
+
+void tst_ClassListStream::writesAsSpreadsheetsReadBack_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<QByteArray>("output");
+
+    // Any cell holding a separator of any kind, a quote or a line break is
+    // quoted, whatever the list's own separator.
+    QTest::newRow("a lone CR in a quoted cell") << kHeader + "\"An\rn\",2016-02-29,2026-12-13\n"
+                                                << false
+                                                << kResultHeader
+                                                       + "\"An\rn\",2016-02-29,2026-12-13,10,9,14,129,14,"
+                                                         "3940,10.79,,,,,\n";
+    QTest::newRow("a semicolon in a plain comma line")
+        << kHeader + "Ann; Bo,2016-02-29,2026-12-13\n"
+        << false << kResultHeader + "\"Ann; Bo\",2016-02-29,2026-12-13,10,9,14,129,14,3940,10.79,,,,,\n";
+    QTest::newRow("a quoted row wider than the header keeps its cell")
+        << kHeader + "\"Ann\",2016-02-29,2026-12-13,extra\n"
+        << false
+        << kResultHeader
+               + "Ann,2016-02-29,2026-12-13,10,9,14,129,14,3940,10.79,,,,This row is 1 cell wider than the "
+                 "header: the extra cells follow the last column.,,extra\n";
+    // In a comma list, a decimal comma is quoted.
+    QTest::newRow("French words on a comma list")
+        << kHeader + kAnn << true
+        << QByteArray("Name,Date of birth,Date of testing,Ans,Mois,Jours,Mois au total,Jours restants,Jours exacts,"
+                      "Années décimales,Ans corrigés,Mois corrigés,Jours corrigés,Remarques,Erreur\n"
+                      "Ann,2016-02-29,2026-12-13,10,9,14,129,14,3940,\"10,79\",,,,,\n");
+    QTest::newRow("blank rows pass through, not refused")
+        << kHeader + kAnn + "\n , ,\n" + kGus << false
+        << kResultHeader + kAnnOut + ",,,,,,,,,,,,,,\n , ," + QByteArray(12, ',') + "\n" + kGusOut;
+}
+
+void tst_ClassListStream::writesAsSpreadsheetsReadBack()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, french);
+    QFETCH(QByteArray, output);
+
+    // The French words of the result columns, as the catalog gives them.
+    struct French : age::Words
+    {
+        std::string text(const char *context, const char *source) const override
+        {
+            static const std::map<std::string, std::string> words = {
+                {"Years", "Ans"},
+                {"Months", "Mois"},
+                {"Days", "Jours"},
+                {"Total months", "Mois au total"},
+                {"Remaining days", "Jours restants"},
+                {"Exact days", "Jours exacts"},
+                {"Decimal years", "Années décimales"},
+                {"Corrected years", "Ans corrigés"},
+                {"Corrected months", "Mois corrigés"},
+                {"Corrected days", "Jours corrigés"},
+                {"Notes", "Remarques"},
+                {"Error", "Erreur"},
+            };
+            const auto found = words.find(source);
+            return found == words.end() ? age::Words::text(context, source) : found->second;
+        }
+        char decimalSeparator() const override { return ','; }
+    } frenchWords;
+    batch::ClassListOptions options;
+    if (french)
+        options.words = &frenchWords;
+    for (const qsizetype piece : {qsizetype(1), qsizetype(3), input.size()}) {
+        const Streamed got = stream(input, options, piece);
+        QCOMPARE(got.output, output);
+        QCOMPARE(int(got.status), 0);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ClassListStream)
