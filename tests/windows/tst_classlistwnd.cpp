@@ -1,9 +1,12 @@
 // The Class List window through real keys: opened from the calculator's
-// Tools menu, a list pasted with Ctrl+V or opened from a file, its results
-// the same bytes tempello-batch writes for the same file, refused rows
-// reached with F8 and read out, copied as tab-separated text, and saved
-// beside the list, never over a file.
+// Tools menu, a list pasted with Ctrl+V or opened from a file, saved as the
+// bytes tempello-batch writes for the same file (with a byte-order mark),
+// refused rows reached with F8 and read out, copied as tab-separated text
+// that reads back, saved beside the list or where the dialog says, never
+// over a file; dates in the user's own order, never guessed; the columns
+// chosen by hand where their names do not say.
 
+#include "app/languages.h"
 #include "support/fitcheck.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
@@ -17,16 +20,27 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+// The order box's items.
+constexpr int kYearFirst = 0;
+constexpr int kDayFirst = 1;
+constexpr int kMonthFirst = 2;
 
 gui::ClassListWnd *window()
 {
@@ -44,7 +58,14 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// An expected output file, with the current year filled in.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An expected output file of the command line, with the current year
+// filled in.
 QByteArray expectedOutput(const QString &name)
 {
     return readFile(dataFile(name)).replace("@YEAR@", QByteArray::number(testapp::fixedToday().year()));
@@ -61,6 +82,20 @@ void chooseClassList()
     QVERIFY(QTest::qWaitForWindowActive(window()));
 }
 
+// The window opened anew, as it opens in the language and locale now set.
+void reopenClassList()
+{
+    delete window();
+    chooseClassList();
+}
+
+// A list pasted with Ctrl+V, as a spreadsheet's clipboard holds it.
+void paste(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(window()->Table(), Qt::Key_V, Qt::ControlModifier);
+}
+
 // The cells of one row of the table, as shown.
 QStringList rowOf(int row)
 {
@@ -70,6 +105,73 @@ QStringList rowOf(int row)
         cells << table->data(table->index(row, column)).toString();
     return cells;
 }
+
+QStringList headers()
+{
+    const gui::ClassListTable *table = window()->tableModel();
+    QStringList names;
+    for (int column = 0; column < table->columnCount(); ++column)
+        names << table->headerData(column, Qt::Horizontal).toString();
+    return names;
+}
+
+QStringList itemsOf(const QComboBox *box)
+{
+    QStringList items;
+    for (int item = 0; item < box->count(); ++item)
+        items << box->itemText(item);
+    return items;
+}
+
+QString status()
+{
+    return window()->StatusLbl()->text();
+}
+
+// Answers the next file dialog with a name, typed into its name field and
+// sent with Enter from inside the dialog's own event loop; a dialog still
+// up after a while is closed, and the test told, so that none hangs a test.
+class FileDialogAnswer : public QObject
+{
+public:
+    explicit FileDialogAnswer(QString name)
+        : m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FileDialogAnswer() override { qApp->removeEventFilter(this); }
+
+    bool answered = false;
+    bool stuck = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_seen)
+            return QObject::eventFilter(watched, event);
+        m_seen = true;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!field)
+                return;
+            field->setText(m_name);
+            QTest::keyClick(field, Qt::Key_Return);
+            answered = true;
+        });
+        QTimer::singleShot(10000, dialog, [this, dialog] {
+            if (dialog->isVisible()) {
+                stuck = true;
+                dialog->reject();
+            }
+        });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_name;
+    bool m_seen = false;
+};
 
 } // namespace
 
@@ -83,16 +185,33 @@ private slots:
     void cleanup();
 
     void pastedFromASpreadsheet();
-    void sameBytesAsTheCommandLine_data();
-    void sameBytesAsTheCommandLine();
+    void savesWhatTheCommandLineWrites_data();
+    void savesWhatTheCommandLineWrites();
     void droppedFile();
     void dateOrderIsAskedNeverGuessed();
+    void listInAnotherOrderComputesNothing_data();
+    void listInAnotherOrderComputesNothing();
+    void orderStartsOnTheLocales_data();
+    void orderStartsOnTheLocales();
     void refusedRowsByKeyboard();
+    void rowWiderThanTheHeader();
+    void blankRowIsNoRefusal();
+    void pastedQuotesAreTheCells_data();
+    void pastedQuotesAreTheCells();
     void copiesTabSeparated();
+    void copyReadsBack();
     void savesBesideTheListNeverOverIt();
+    void savesAPasteInTheLanguagesWay();
+    void saveDialogNeverWritesOverAFile();
+    void opensOtherEncodings_data();
+    void opensOtherEncodings();
+    void columnsChosenByHand();
+    void workbookSaysWhatToDo_data();
+    void workbookSaysWhatToDo();
     void unreadableListSaysWhy_data();
     void unreadableListSaysWhy();
     void everyTextFitsItsBox();
+    void windowResizes();
 
 private:
     ModalCloser m_closer;
@@ -105,6 +224,9 @@ void tst_ClassListWnd::initTestCase()
 
 void tst_ClassListWnd::init()
 {
+    // Whatever the machine's locale, the window opens as in the US; each
+    // test chooses the order its list needs.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     testapp::setToday(QDate(2025, 3, 7));
     QVERIFY(testapp::openCalculator());
     chooseClassList();
@@ -115,57 +237,72 @@ void tst_ClassListWnd::cleanup()
     delete window();
     testapp::discardWindows();
     QGuiApplication::clipboard()->clear();
+    if (startup::languageCode() != QLatin1String("en"))
+        QVERIFY(startup::useLanguage(QStringLiteral("en")));
 }
 
 // Rows copied from a spreadsheet come as tab-separated lines; Ctrl+V in the
 // window shows them with their ages, and a refused row with its reason.
 void tst_ClassListWnd::pastedFromASpreadsheet()
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("Name\tDOB\tTest date\r\n"
-                                                         "Ann\t2016-02-29\t2026-12-13\r\n"
-                                                         "Ben\t2015-02-29\t2026-01-10\r\n"));
-    QTest::keyClick(window()->Table(), Qt::Key_V, Qt::ControlModifier);
+    paste(QStringLiteral("Name\tDOB\tTest date\r\n"
+                         "Ann\t2016-02-29\t2026-12-13\r\n"
+                         "Ben\t2015-02-29\t2026-01-10\r\n"));
 
     const gui::ClassListTable *table = window()->tableModel();
     QCOMPARE(table->rowCount(), 2);
-    QCOMPARE(table->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
-    QCOMPARE(rowOf(0).mid(0, 6), (QStringList{"Ann", "2016-02-29", "2026-12-13", "10", "9", "14"}));
-    QCOMPARE(rowOf(0).constLast(), QString());
+    QCOMPARE(headers(), (QStringList{"Name", "DOB", "Test date", "Years", "Months", "Days", "Total months",
+                                     "Remaining days", "Exact days", "Decimal years", "Corrected years",
+                                     "Corrected months", "Corrected days", "Notes", "Error"}));
+    QCOMPARE(rowOf(0), (QStringList{"Ann", "2016-02-29", "2026-12-13", "10", "9", "14", "129", "14", "3940", "10.79",
+                                    "", "", "", "", ""}));
     QCOMPARE(rowOf(1).constLast(), QStringLiteral("DOB day must range from 1 to 28"));
+    // The rows are numbered as the spreadsheet numbers them.
+    QCOMPARE(table->headerData(0, Qt::Vertical).toInt(), 2);
+    QCOMPARE(table->headerData(1, Qt::Vertical).toInt(), 3);
     QVERIFY(!table->refused(0));
     QVERIFY(table->refused(1));
     QVERIFY(table->data(table->index(1, 0), Qt::BackgroundRole).isValid());
     QVERIFY(!table->data(table->index(0, 0), Qt::BackgroundRole).isValid());
-    QCOMPARE(window()->StatusLbl()->text(), QStringLiteral("2 rows; refused: 1. F8 goes to the next refused row."));
+    QCOMPARE(status(), QStringLiteral("2 rows; refused: 1. F8 goes to the next refused row. Not used: Name."));
     QVERIFY(window()->NextRefusedBtn()->isEnabled());
     // A pasted list has no file to be saved beside: Save asks where.
     QVERIFY(window()->savePath().isEmpty());
 }
 
-// The window's result is what tempello-batch writes for the same file,
-// byte for byte: the hand-worked expected files of the command line.
-void tst_ClassListWnd::sameBytesAsTheCommandLine_data()
+// Save writes what tempello-batch writes for the same file, byte for byte,
+// after a byte-order mark: the hand-worked expected files of the command
+// line.
+void tst_ClassListWnd::savesWhatTheCommandLineWrites_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<int>("order");
     QTest::addColumn<QString>("testDate");
     QTest::addColumn<int>("refused");
 
-    QTest::newRow("refusals, short row, corrected ages") << "basic.csv"
-                                                         << "basic.out" << 0 << "" << 5;
-    QTest::newRow("the calculator's hand-worked pairs") << "rule.csv"
-                                                        << "rule.out" << 0 << "" << 0;
-    QTest::newRow("mark, semicolons, CRLF, quoted line break") << "semicolons.csv"
-                                                               << "semicolons.out" << 0 << "" << 0;
-    QTest::newRow("day first, one date of testing") << "dayfirst.csv"
-                                                    << "dayfirst.out" << 1 << "02.03.2026" << 0;
+    QTest::newRow("the calculator's hand-worked pairs")
+        << "rule.csv" << kByteOrderMark + expectedOutput(QStringLiteral("rule.out")) << kYearFirst << "" << 0;
+    QTest::newRow("day first, one date of testing")
+        << "dayfirst.csv" << kByteOrderMark + expectedOutput(QStringLiteral("dayfirst.out")) << kDayFirst
+        << "02.03.2026" << 0;
+    // The list's own mark, semicolons and CRLF kept; a quoted line break
+    // and quotes written back quoted; the blank row a row of empty cells.
+    QTest::newRow("mark, semicolons, CRLF, quoted line break, blank row")
+        << "semicolons.csv"
+        << QByteArray("\xEF\xBB\xBFName;Date of birth;Test date;Remark;Years;Months;Days;Total months;Remaining days;"
+                      "Exact days;Decimal years;Corrected years;Corrected months;Corrected days;Notes;Error\r\n"
+                      "\"Smith; Ann\";2016-02-29;2026-12-13;\"said \"\"hi\"\"\r\nthen left\";10;9;14;129;14;3940;"
+                      "10.79;;;;;\r\n"
+                      ";;;;;;;;;;;;;;;\r\n"
+                      "\xC3\x89mile;2000/8/25;2010/3/10;;9;6;15;114;15;3484;9.54;;;;;\r\n")
+        << kYearFirst << "" << 0;
 }
 
-void tst_ClassListWnd::sameBytesAsTheCommandLine()
+void tst_ClassListWnd::savesWhatTheCommandLineWrites()
 {
     QFETCH(QString, input);
-    QFETCH(QString, expected);
+    QFETCH(QByteArray, expected);
     QFETCH(int, order);
     QFETCH(QString, testDate);
     QFETCH(int, refused);
@@ -173,13 +310,14 @@ void tst_ClassListWnd::sameBytesAsTheCommandLine()
     window()->OrderBox()->setCurrentIndex(order);
     window()->TestDateFld()->setText(testDate);
     window()->openFile(dataFile(input));
-    QCOMPARE(QByteArray::fromStdString(window()->resultCsv()), expectedOutput(expected));
+    QCOMPARE(QByteArray::fromStdString(window()->csvToSave()), expected);
     QCOMPARE(window()->tableModel()->refusedCount(), refused);
     QVERIFY(window()->SaveBtn()->isEnabled());
 }
 
 void tst_ClassListWnd::droppedFile()
 {
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(dataFile(QStringLiteral("rule.csv")))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -187,7 +325,8 @@ void tst_ClassListWnd::droppedFile()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window(), &drop);
-    QCOMPARE(QByteArray::fromStdString(window()->resultCsv()), expectedOutput(QStringLiteral("rule.out")));
+    QCOMPARE(QByteArray::fromStdString(window()->csvToSave()),
+             kByteOrderMark + expectedOutput(QStringLiteral("rule.out")));
 
     // Text dragged from elsewhere is no file to open.
     QMimeData text;
@@ -201,64 +340,231 @@ void tst_ClassListWnd::droppedFile()
 // choice is made by keyboard and the list is worked out again at once.
 void tst_ClassListWnd::dateOrderIsAskedNeverGuessed()
 {
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
     window()->showList("DOB,Test date\n03/04/2016,04/05/2026\n");
     QVERIFY(rowOf(0).constLast().contains(QStringLiteral("could be day-month-year or month-day-year")));
 
     window()->OrderBox()->setFocus();
     QTest::keyClick(window()->OrderBox(), Qt::Key_Down);
-    QCOMPARE(window()->OrderBox()->currentIndex(), 1);
+    QCOMPARE(window()->OrderBox()->currentIndex(), kDayFirst);
+    // 3 April 2016 to 4 May 2026.
     QCOMPARE(rowOf(0), (QStringList{"03/04/2016", "04/05/2026", "10", "1", "1", "121", "1", "3683", "10.08", "", "", "",
                                     "", ""}));
 
+    // 4 March 2016 to 5 April 2026: a day more, across 2016's leap day.
     QTest::keyClick(window()->OrderBox(), Qt::Key_Down);
+    QCOMPARE(window()->OrderBox()->currentIndex(), kMonthFirst);
     QCOMPARE(rowOf(0).mid(2, 3), (QStringList{"10", "1", "1"}));
     QCOMPARE(rowOf(0).mid(7, 2), (QStringList{"3684", "10.09"}));
 }
 
+// A list whose dates read only in another order than the one chosen gives
+// no age at all, and the status line says which order to choose, and where.
+void tst_ClassListWnd::listInAnotherOrderComputesNothing_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("German list, month first chosen")
+        << kMonthFirst << "Name\tDOB\tTest date\nAnn\t29.02.2016\t01.03.2026\n"
+        << "This list cannot be read: The dates of this list read as day-month-year (Date of birth \"29.02.2016\" in "
+           "row 2), not in the order chosen: choose \"Day, month, year (29.02.2016)\" under Dates. No age was worked "
+           "out.";
+    QTest::newRow("US list, day first chosen")
+        << kDayFirst << "Name\tDOB\tTest date\nAnn\t2/29/2016\t1/10/2026\n"
+        << "This list cannot be read: The dates of this list read as month-day-year (Date of birth \"2/29/2016\" in "
+           "row 2), not in the order chosen: choose \"Month, day, year (2/29/2016)\" under Dates. No age was worked "
+           "out.";
+}
+
+void tst_ClassListWnd::listInAnotherOrderComputesNothing()
+{
+    QFETCH(int, order);
+    QFETCH(QString, list);
+    QFETCH(QString, expected);
+
+    window()->OrderBox()->setCurrentIndex(order);
+    paste(list);
+    QCOMPARE(status(), expected);
+    QCOMPARE(window()->tableModel()->rowCount(), 0);
+    QVERIFY(!window()->SaveBtn()->isEnabled());
+    QVERIFY(!window()->CopyBtn()->isEnabled());
+}
+
+// The order box starts on the order the user's locale writes dates in.
+void tst_ClassListWnd::orderStartsOnTheLocales_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("--language de") << "de"
+                                   << "" << kDayFirst;
+    QTest::newRow("de_DE") << ""
+                           << "de_DE" << kDayFirst;
+    QTest::newRow("en_GB") << ""
+                           << "en_GB" << kDayFirst;
+    QTest::newRow("fr_FR") << ""
+                           << "fr_FR" << kDayFirst;
+    QTest::newRow("es_ES") << ""
+                           << "es_ES" << kDayFirst;
+    QTest::newRow("en_US") << ""
+                           << "en_US" << kMonthFirst;
+    QTest::newRow("sv_SE") << ""
+                           << "sv_SE" << kYearFirst;
+}
+
+void tst_ClassListWnd::orderStartsOnTheLocales()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(int, expected);
+
+    if (!language.isEmpty())
+        QVERIFY(startup::useLanguage(language));
+    else
+        QLocale::setDefault(QLocale(locale));
+    reopenClassList();
+    QCOMPARE(window()->OrderBox()->currentIndex(), expected);
+}
+
 // F8 goes from one refused row to the next, wrapping round, and the status
-// line, which a screen reader announces, says the row and why.
+// line, which a screen reader announces, says the row (as the spreadsheet
+// numbers it) and why.
 void tst_ClassListWnd::refusedRowsByKeyboard()
 {
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
     window()->openFile(dataFile(QStringLiteral("basic.csv")));
     QTableView *table = window()->Table();
     table->setFocus();
-    const QList<int> expectedRows = {1, 2, 3, 5, 7, 1};
-    for (const int expected : expectedRows) {
+    // The table's rows, blank rows among them, and the spreadsheet's.
+    const QList<std::pair<int, QString>> expected = {
+        {1, QStringLiteral("Row 3: DOB day must range from 1 to 28")},
+        {3, QStringLiteral("Row 5: Date of birth \"03/04/2016\" could be day-month-year or month-day-year: choose the "
+                           "date order")},
+        {4, QStringLiteral("Row 6: Date of birth \"abc\" is not a date such as 2016-02-29")},
+        {8, QStringLiteral("Row 10: Date of birth is empty")},
+        {10, QStringLiteral("Row 12: Date of testing is empty")},
+        {1, QStringLiteral("Row 3: DOB day must range from 1 to 28")},
+    };
+    for (const auto &[row, said] : expected) {
         // A button's shortcut clicks it a moment later, as a click shows.
         QTest::keyClick(window()->focusWidget(), Qt::Key_F8);
-        QTRY_COMPARE(table->currentIndex().row(), expected);
+        QTRY_COMPARE(table->currentIndex().row(), row);
         QCOMPARE(QApplication::focusWidget(), table);
-        QCOMPARE(window()->StatusLbl()->text(),
-                 QStringLiteral("Row %1: %2").arg(expected + 1).arg(window()->tableModel()->refusal(expected)));
+        QCOMPARE(status(), said);
     }
-    QCOMPARE(window()->StatusLbl()->accessibleName(), window()->StatusLbl()->text());
+    QCOMPARE(window()->StatusLbl()->accessibleName(), status());
     // A screen reader hears each row by its number and, when refused, why.
     const gui::ClassListTable *model = window()->tableModel();
-    QCOMPARE(model->headerData(0, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("Row 1"));
+    QCOMPARE(model->headerData(0, Qt::Vertical, Qt::AccessibleTextRole).toString(), QStringLiteral("Row 2"));
     QCOMPARE(model->headerData(1, Qt::Vertical, Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Row 2, refused: DOB day must range from 1 to 28"));
+             QStringLiteral("Row 3, refused: DOB day must range from 1 to 28"));
     QCOMPARE(model->data(model->index(0, 4), Qt::AccessibleTextRole).toString(), QStringLiteral("Years: 10"));
+}
+
+// Cells past the header's width come after the results, each figure under
+// its own header; the table, Copy Results and Save agree.
+void tst_ClassListWnd::rowWiderThanTheHeader()
+{
+    paste(QStringLiteral("Name\tDOB\tTest date\nAnn\t2016-02-29\t2026-12-13\tx\ty\n"));
+    const QString note = QStringLiteral(
+        "This row is 2 cells wider than the header: the extra cells follow the last column.");
+    QCOMPARE(headers().size(), 17);
+    QCOMPARE(headers()[3], QStringLiteral("Years"));
+    QCOMPARE(headers().mid(14), (QStringList{"Error", "", ""}));
+    // 29 February 2016 to 13 December 2026: 10 years, 9 months, 14 days.
+    QCOMPARE(rowOf(0), (QStringList{"Ann", "2016-02-29", "2026-12-13", "10", "9", "14", "129", "14", "3940", "10.79",
+                                    "", "", "", note, "", "x", "y"}));
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window()->Table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')).value(1),
+             QStringLiteral("Ann\t2016-02-29\t2026-12-13\t10\t9\t14\t129\t14\t3940\t10.79\t\t\t\t%1\t\tx\ty")
+                 .arg(note));
+    QCOMPARE(QByteArray::fromStdString(window()->csvToSave()).split('\n').value(1),
+             QStringLiteral("Ann,2016-02-29,2026-12-13,10,9,14,129,14,3940,10.79,,,,%1,,x,y\r").arg(note).toUtf8());
+}
+
+// A blank row between children is shown as one, and neither counted nor
+// refused.
+void tst_ClassListWnd::blankRowIsNoRefusal()
+{
+    paste(QStringLiteral("DOB\tTest date\n2016-02-29\t2026-12-13\n\t\n2000/8/25\t2010/3/10\n"));
+    const gui::ClassListTable *table = window()->tableModel();
+    QCOMPARE(table->rowCount(), 3);
+    QCOMPARE(rowOf(1), QStringList(14, QString()));
+    QVERIFY(!table->refused(1));
+    QVERIFY(!table->data(table->index(1, 0), Qt::BackgroundRole).isValid());
+    QCOMPARE(table->headerData(2, Qt::Vertical).toInt(), 4);
+    QCOMPARE(rowOf(2).mid(2, 3), (QStringList{"9", "6", "15"}));
+    QCOMPARE(status(), QStringLiteral("2 rows, every one computed."));
+    QVERIFY(!window()->NextRefusedBtn()->isEnabled());
+}
+
+// A paste's quotes are a spreadsheet's: a quote inside a cell is the cell's
+// own, with tabs, commas or semicolons between the cells.
+void tst_ClassListWnd::pastedQuotesAreTheCells_data()
+{
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("tabs") << "Name\tDOB\tTest date\nLiam \"Bud\" O'Brien\t2016-02-29\t2026-12-13\n";
+    QTest::newRow("commas") << "Name,DOB,Test date\nLiam \"Bud\" O'Brien,2016-02-29,2026-12-13\n";
+    QTest::newRow("semicolons") << "Name;DOB;Test date\nLiam \"Bud\" O'Brien;2016-02-29;2026-12-13\n";
+}
+
+void tst_ClassListWnd::pastedQuotesAreTheCells()
+{
+    QFETCH(QString, list);
+    paste(list);
+    QCOMPARE(rowOf(0).mid(0, 4), (QStringList{"Liam \"Bud\" O'Brien", "2016-02-29", "2026-12-13", "10"}));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Not used: Name."));
 }
 
 void tst_ClassListWnd::copiesTabSeparated()
 {
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
     window()->openFile(dataFile(QStringLiteral("semicolons.csv")));
     QTest::keyClick(window()->Table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
-    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
-    const QStringList output = QString::fromUtf8(expectedOutput(QStringLiteral("semicolons.out")))
-                                   .remove(QChar(0xFEFF))
-                                   .split(QStringLiteral("\r\n"));
-    // One line per row, header first, then an empty string after the last
-    // line's end; every line has the table's columns.
-    QCOMPARE(lines.size(), window()->tableModel()->rowCount() + 2);
-    QCOMPARE(lines.constLast(), QString());
-    for (int line = 0; line <= window()->tableModel()->rowCount(); ++line)
-        QCOMPARE(lines[line].count(QLatin1Char('\t')), window()->tableModel()->columnCount() - 1);
-    QCOMPARE(lines[0], QString(output[0]).replace(QLatin1Char(';'), QLatin1Char('\t')));
-    // A quoted field comes as its text, its quotes its own, and its line
-    // break as a space: one line a row.
-    QVERIFY2(lines[1].contains(QStringLiteral("\tsaid \"hi\"  then left\t")), qPrintable(lines[1]));
+    // One line a row, header first: a quoted field as its text, its quotes
+    // its own and its line break a space; the blank row as empty cells.
+    QCOMPARE(QGuiApplication::clipboard()->text().split(QLatin1Char('\n')),
+             (QStringList{"Name\tDate of birth\tTest date\tRemark\tYears\tMonths\tDays\tTotal months\tRemaining "
+                          "days\tExact days\tDecimal years\tCorrected years\tCorrected months\tCorrected "
+                          "days\tNotes\tError",
+                          "Smith; Ann\t2016-02-29\t2026-12-13\tsaid \"hi\"  then left\t10\t9\t14\t129\t14\t3940\t10.79"
+                          "\t\t\t\t\t",
+                          QString(15, QLatin1Char('\t')),
+                          QStringLiteral("\u00C9mile\t2000/8/25\t2010/3/10\t\t9\t6\t15\t114\t15\t3484\t9.54\t\t\t\t\t"),
+                          ""}));
+}
+
+// What Copy Results puts on the clipboard, pasted back into the window,
+// reads as the same rows: the cells as they were, quotes and all, and the
+// same results again after them.
+void tst_ClassListWnd::copyReadsBack()
+{
+    paste(QStringLiteral("Name\tDOB\tTest date\n"
+                         "Liam \"Bud\" O'Brien\t2016-02-29\t2026-12-13\n"
+                         "\"Kay\" Lee\t2000/8/25\t2010/3/10\n"
+                         "Ben\t2015-02-29\t2026-01-10\n"));
+    QCOMPARE(rowOf(1).mid(0, 6), (QStringList{"\"Kay\" Lee", "2000/8/25", "2010/3/10", "9", "6", "15"}));
+    const QList<QStringList> first = {rowOf(0), rowOf(1), rowOf(2)};
+    const int width = static_cast<int>(first[0].size());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(window()->Table(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(!QGuiApplication::clipboard()->text().isEmpty());
+    QTest::keyClick(window()->Table(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(window()->tableModel()->rowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(rowOf(row).mid(0, width), first[row]);
+        QCOMPARE(rowOf(row).mid(width, 12), first[row].mid(3, 12));
+    }
 }
 
 void tst_ClassListWnd::savesBesideTheListNeverOverIt()
@@ -267,49 +573,184 @@ void tst_ClassListWnd::savesBesideTheListNeverOverIt()
     QVERIFY(folder.isValid());
     const QString list = folder.filePath(QStringLiteral("class 4b.csv"));
     QVERIFY(QFile::copy(dataFile(QStringLiteral("rule.csv")), list));
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
     window()->openFile(list);
 
     const QString first = folder.filePath(QStringLiteral("class 4b with ages.csv"));
     QCOMPARE(window()->savePath(), first);
     QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(QFile::exists(first));
-    QCOMPARE(readFile(first), expectedOutput(QStringLiteral("rule.out")));
-    QCOMPARE(window()->StatusLbl()->text(), QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(first)));
+    const QByteArray expected = kByteOrderMark + expectedOutput(QStringLiteral("rule.out"));
+    QCOMPARE(readFile(first), expected);
+    QCOMPARE(status(), QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(first)));
 
     // Saved again: a new name, the first file and the list untouched.
     QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
     QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("class 4b with ages (2).csv"))));
-    QCOMPARE(readFile(first), expectedOutput(QStringLiteral("rule.out")));
+    QCOMPARE(readFile(first), expected);
     QCOMPARE(readFile(list), readFile(dataFile(QStringLiteral("rule.csv"))));
+}
+
+// A list pasted in German is saved where the dialog says, as a German
+// spreadsheet opens a CSV: semicolons between the cells, decimal commas,
+// the German headers, and a cell holding a separator or a quote quoted.
+void tst_ClassListWnd::savesAPasteInTheLanguagesWay()
+{
+    QVERIFY(startup::useLanguage(QStringLiteral("de")));
+    reopenClassList();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString saved = folder.filePath(QStringLiteral("4b.csv"));
+
+    paste(QStringLiteral("Name\tGeburtsdatum\tTestdatum\n"
+                         "Smith; Ann\t15.03.2016\t15.03.2026\n"
+                         "Liam \"Bud\" O'Brien\t15.03.2016\t15.03.2026\n"));
+    FileDialogAnswer answer(saved);
+    QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(QFile::exists(saved));
+    QVERIFY(answer.answered);
+    QVERIFY(!answer.stuck);
+    // 15 March 2016 to 15 March 2026: ten whole years, 3652 days (29
+    // February 2020 and 2024 among them), 10,00 years.
+    QCOMPARE(readFile(saved),
+             QByteArray("\xEF\xBB\xBFName;Geburtsdatum;Testdatum;Jahre;Monate;Tage;Monate insgesamt;Resttage;"
+                        "Alter in Tagen;Dezimaljahre;Korrigierte Jahre;Korrigierte Monate;Korrigierte Tage;Hinweise;"
+                        "Fehler\r\n"
+                        "\"Smith; Ann\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"
+                        "\"Liam \"\"Bud\"\" O'Brien\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"));
+    // The table shows the decimal as the file has it.
+    QCOMPARE(rowOf(0)[9], QStringLiteral("10,00"));
+}
+
+// The dialog answered with a file that is there already: nothing is written
+// over it, and the status line says so, naming it.
+void tst_ClassListWnd::saveDialogNeverWritesOverAFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("ages.csv"));
+    QVERIFY(writeFile(existing, "a file of someone's\n"));
+
+    paste(QStringLiteral("DOB\tTest date\n2016-02-29\t2026-12-13\n"));
+    FileDialogAnswer answer(existing);
+    QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(answer.answered);
+    QVERIFY(!answer.stuck);
+    QTRY_VERIFY2(status().contains(QStringLiteral("cannot be written")), qPrintable(status()));
+    QVERIFY2(status().startsWith(QDir::toNativeSeparators(existing)), qPrintable(status()));
+    QCOMPARE(readFile(existing), QByteArray("a file of someone's\n"));
+}
+
+// A file saved by Excel as plain "CSV" (Windows-1252) or as "Unicode text"
+// (UTF-16) opens as well, and the status line says once how it was read.
+void tst_ClassListWnd::opensOtherEncodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("notice");
+
+    QTest::newRow("Windows-1252") << QByteArray("Name,DOB,Test date\r\nL\xE9"
+                                                "a,2016-02-29,2026-12-13\r\n")
+                                  << "The list is not UTF-8 text; it is read as Windows-1252, as Excel's \"CSV\" "
+                                     "writes it.";
+    const QString text = QStringLiteral("Name\tDOB\tTest date\r\nL\u00E9a\t2016-02-29\t2026-12-13\r\n");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFE")
+                                   + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2)
+                            << "The list is UTF-16 text (\"Unicode text\"); it is read as such.";
+}
+
+void tst_ClassListWnd::opensOtherEncodings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, notice);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString list = folder.filePath(QStringLiteral("list.csv"));
+    QVERIFY(writeFile(list, bytes));
+    window()->openFile(list);
+    QCOMPARE(rowOf(0).mid(0, 4), (QStringList{QStringLiteral("L\u00E9a"), "2016-02-29", "2026-12-13", "10"}));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. %1 Not used: Name.").arg(notice));
+}
+
+// A column no name matches is chosen in its box, by keyboard, and the rows
+// are worked out at once.
+void tst_ClassListWnd::columnsChosenByHand()
+{
+    paste(QStringLiteral("Name\tKid born\tTest date\nAnn\t2016-02-29\t2026-12-13\n"));
+    QCOMPARE(window()->tableModel()->rowCount(), 0);
+    QVERIFY2(status().startsWith(QStringLiteral("This list cannot be read: No column of dates of birth")),
+             qPrintable(status()));
+    QVERIFY2(status().endsWith(QStringLiteral("Or choose which column is which in the boxes above the table.")),
+             qPrintable(status()));
+    QCOMPARE(itemsOf(window()->BirthColBox()), (QStringList{"(found by name)", "Name", "Kid born", "Test date"}));
+    QCOMPARE(itemsOf(window()->GestationColBox()),
+             (QStringList{"(found by name)", "(none)", "Name", "Kid born", "Test date"}));
+
+    QTest::keyClick(window(), Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), window()->BirthColBox());
+    QTest::keyClick(window()->BirthColBox(), Qt::Key_Down);
+    QTest::keyClick(window()->BirthColBox(), Qt::Key_Down);
+    QCOMPARE(window()->BirthColBox()->currentText(), QStringLiteral("Kid born"));
+    QCOMPARE(rowOf(0).mid(0, 6), (QStringList{"Ann", "2016-02-29", "2026-12-13", "10", "9", "14"}));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Not used: Name."));
+}
+
+// A workbook is no list to read, whatever its name: the status line says
+// what to do instead.
+void tst_ClassListWnd::workbookSaysWhatToDo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("xlsx") << "class.xlsx" << QByteArray("PK\x03\x04\x14\x00\x06\x00", 8);
+    QTest::newRow("a zip named .csv") << "class.csv" << QByteArray("PK\x03\x04\x14\x00\x06\x00", 8);
+    QTest::newRow("ods") << "class.ods" << QByteArray("DOB,Test date\n");
+}
+
+void tst_ClassListWnd::workbookSaysWhatToDo()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QVERIFY(writeFile(path, bytes));
+    window()->openFile(path);
+    QCOMPARE(status(), QStringLiteral("%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste "
+                                      "them here).")
+                           .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(window()->tableModel()->rowCount(), 0);
 }
 
 void tst_ClassListWnd::unreadableListSaysWhy_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("not UTF-8") << "latin1.csv"
-                               << "This list cannot be read: it is not UTF-8 text: save it as CSV UTF-8";
+    QTest::newRow("not text") << "binary.csv"
+                              << "This list cannot be read: it is not a text file";
     QTest::newRow("no column of birth dates")
         << "missingcolumn.csv"
         << "This list cannot be read: No column of dates of birth: name one \"date of birth\", \"birth\" or \"DOB\"";
     QTest::newRow("no such file") << "nosuchfile.csv"
-                                  << "cannot be opened";
+                                  << QDir::toNativeSeparators(dataFile(QStringLiteral("nosuchfile.csv")))
+                                         + " cannot be opened: ";
 }
 
 void tst_ClassListWnd::unreadableListSaysWhy()
 {
     QFETCH(QString, input);
-    QFETCH(QString, message);
+    QFETCH(QString, expected);
 
     window()->openFile(dataFile(QStringLiteral("rule.csv")));
     QVERIFY(window()->SaveBtn()->isEnabled());
     window()->openFile(dataFile(input));
-    QVERIFY2(window()->StatusLbl()->text().contains(message), qPrintable(window()->StatusLbl()->text()));
+    QVERIFY2(status().startsWith(expected), qPrintable(status()));
     QCOMPARE(window()->tableModel()->rowCount(), 0);
     QVERIFY(!window()->SaveBtn()->isEnabled());
     QVERIFY(!window()->CopyBtn()->isEnabled());
-    QVERIFY(window()->resultCsv().empty());
+    QVERIFY(window()->csvToSave().empty());
 }
 
 // Every text whole, with no list and with one; the table alone may scroll,
@@ -322,6 +763,27 @@ void tst_ClassListWnd::everyTextFitsItsBox()
     faults = fitcheck::faults(window());
     faults.removeAll(QStringLiteral("Table scrolls"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// The window is made larger for a wide list and smaller beside another
+// window; the table takes the room, and scrolls both ways when short of it.
+void tst_ClassListWnd::windowResizes()
+{
+    QVERIFY(window()->minimumWidth() < window()->maximumWidth());
+    QVERIFY(window()->minimumHeight() < window()->maximumHeight());
+    paste(QStringLiteral("Name\tDOB\tTest date\nAnn\t2016-02-29\t2026-12-13\n"));
+
+    const QSize opened = window()->size();
+    const QSize table = window()->Table()->size();
+    window()->resize(opened + QSize(150, 100));
+    QTRY_COMPARE(window()->Table()->size(), table + QSize(150, 100));
+
+    window()->resize(window()->minimumSize());
+    QTRY_VERIFY(window()->Table()->height() < table.height());
+    QVERIFY(window()->Table()->horizontalScrollBar()->maximum() > 0);
+    const QStringList faults = fitcheck::faults(window());
+    QVERIFY2(faults.isEmpty() || faults == QStringList{QStringLiteral("Table scrolls")},
+             qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 TEMPELLO_TEST_MAIN(tst_ClassListWnd)

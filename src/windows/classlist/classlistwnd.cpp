@@ -3,6 +3,7 @@
 #include "age/today.h"
 #include "batch/classlistcsv.h"
 #include "batch/csvtext.h"
+#include "batch/textencoding.h"
 #include "forms/words.h"
 #include "windows/classlist/classlisttable.h"
 #include "windows/look.h"
@@ -24,14 +25,22 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QUrl>
 
 #include <algorithm>
+#include <string_view>
 
 namespace gui {
 
 namespace {
+
+// What the column boxes hold besides the list's columns.
+constexpr int kFoundByName = -2;
+constexpr int kNoSuchColumn = -1;
 
 // A file to open from what is dropped: the first local file.
 QString droppedFile(const QMimeData *mime)
@@ -50,6 +59,89 @@ QString droppedFile(const QMimeData *mime)
 QString counted(const char *source, int n)
 {
     return QString::fromStdString(forms::words().count("gui::ClassListWnd", source, n));
+}
+
+QString classListText(const char *source)
+{
+    return QString::fromStdString(forms::words().text("ClassList", source));
+}
+
+// A workbook is a zip (xlsx, ods) or an OLE2 file (xls), never text: it
+// earns a word on what to do rather than a reader's complaint about its
+// bytes.
+bool isWorkbook(const QString &path, const QByteArray &bytes)
+{
+    static const QStringList kWorkbookKinds = {QStringLiteral("xlsx"), QStringLiteral("xlsm"),
+                                               QStringLiteral("xlsb"), QStringLiteral("xls"),
+                                               QStringLiteral("ods"),  QStringLiteral("numbers")};
+    return bytes.startsWith(QByteArrayLiteral("PK\x03\x04"))
+           || bytes.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+           || kWorkbookKinds.contains(QFileInfo(path).suffix().toLower());
+}
+
+// The list's header line, read as the reader reads it: for the column
+// boxes, which the user needs most when the reader found no column, and for
+// Save, which keeps the list's separator and line end.
+struct ListHeader
+{
+    std::vector<std::string> cells;
+    bool text = true;
+    char delimiter = ',';
+    std::string lineEnd = "\n";
+};
+
+ListHeader readListHeader(std::string_view text, bool looseQuotes)
+{
+    ListHeader header;
+    if (text.starts_with(batch::kByteOrderMark))
+        text.remove_prefix(batch::kByteOrderMark.size());
+    const std::size_t start = text.find_first_not_of("\r\n");
+    if (start == std::string_view::npos)
+        return header;
+    text.remove_prefix(start);
+    bool quoted = false;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        const char c = text[end];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\r' || c == '\n'))
+            break;
+    }
+    const std::string_view line = text.substr(0, end);
+    header.text = batch::textProblem(line) == batch::TextProblem::None;
+    header.delimiter = batch::detectDelimiter(line);
+    if (end < text.size() && text[end] == '\r')
+        header.lineEnd = "\r\n";
+    const batch::QuoteRule quotes = looseQuotes || header.delimiter == '\t' ? batch::QuoteRule::Loose
+                                                                            : batch::QuoteRule::Strict;
+    batch::readCsv(
+        line, header.delimiter,
+        [&header](batch::CsvRecord &record) {
+            if (header.cells.empty())
+                header.cells.assign(record.views.begin(), record.views.end());
+        },
+        quotes);
+    return header;
+}
+
+std::optional<std::size_t> columnChoice(const QComboBox *box)
+{
+    const int chosen = box->currentData().toInt();
+    if (chosen == kFoundByName)
+        return std::nullopt;
+    if (chosen == kNoSuchColumn)
+        return age::ClassListColumnChoices::kNoColumn;
+    return static_cast<std::size_t>(chosen);
+}
+
+// A name in the folder that no file has yet: "name.csv", "name (2).csv"...
+QString freeName(const QDir &folder, const QString &name)
+{
+    QString path = folder.filePath(name + QStringLiteral(".csv"));
+    for (int copy = 2; QFileInfo::exists(path); ++copy)
+        path = folder.filePath(QStringLiteral("%1 (%2).csv").arg(name).arg(copy));
+    return path;
 }
 
 // A column is as wide as its widest text among the first rows, up to this
@@ -72,6 +164,10 @@ ClassListWnd::ClassListWnd()
 QLabel *ClassListWnd::Hint() const { return findControl<QLabel>(this, "Hint"); }
 QComboBox *ClassListWnd::OrderBox() const { return findControl<QComboBox>(this, "OrderBox"); }
 QLineEdit *ClassListWnd::TestDateFld() const { return findControl<QLineEdit>(this, "TestDateFld"); }
+QComboBox *ClassListWnd::BirthColBox() const { return findControl<QComboBox>(this, "BirthColBox"); }
+QComboBox *ClassListWnd::TestColBox() const { return findControl<QComboBox>(this, "TestColBox"); }
+QComboBox *ClassListWnd::GestationColBox() const { return findControl<QComboBox>(this, "GestationColBox"); }
+QComboBox *ClassListWnd::DueDateColBox() const { return findControl<QComboBox>(this, "DueDateColBox"); }
 QPushButton *ClassListWnd::OpenBtn() const { return findControl<QPushButton>(this, "OpenBtn"); }
 QPushButton *ClassListWnd::SaveBtn() const { return findControl<QPushButton>(this, "SaveBtn"); }
 QPushButton *ClassListWnd::NextRefusedBtn() const { return findControl<QPushButton>(this, "NextRefusedBtn"); }
@@ -88,6 +184,7 @@ void ClassListWnd::showList(const std::string &text, const QString &fromFile)
 {
     m_input = text;
     m_inputPath = fromFile;
+    m_encodingNotice.clear();
     compute();
 }
 
@@ -95,14 +192,32 @@ void ClassListWnd::openFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_input.clear();
-        m_inputPath.clear();
-        compute();
+        forgetList();
         showStatus(tr("%1 cannot be opened: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
         return;
     }
     const QByteArray bytes = file.readAll();
-    showList(bytes.toStdString(), path);
+    if (isWorkbook(path, bytes)) {
+        forgetList();
+        showStatus(tr("%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).")
+                       .arg(QDir::toNativeSeparators(path)),
+                   true);
+        return;
+    }
+    batch::DecodedText decoded = batch::decodeText(bytes.toStdString());
+    m_input = std::move(decoded.text);
+    m_inputPath = path;
+    const char *notice = batch::encodingNotice(decoded.encoding);
+    m_encodingNotice = notice && !decoded.failed ? classListText(notice) : QString();
+    compute();
+}
+
+void ClassListWnd::forgetList()
+{
+    m_input.clear();
+    m_inputPath.clear();
+    m_encodingNotice.clear();
+    compute();
 }
 
 QString ClassListWnd::savePath() const
@@ -110,18 +225,20 @@ QString ClassListWnd::savePath() const
     if (m_inputPath.isEmpty())
         return {};
     const QFileInfo input(m_inputPath);
-    const QDir folder = input.absoluteDir();
     //: The name of a saved list: the list's own name, then this.
     const QString suffix = tr("with ages");
-    QString path = folder.filePath(QStringLiteral("%1 %2.csv").arg(input.completeBaseName(), suffix));
-    for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = folder.filePath(QStringLiteral("%1 %2 (%3).csv").arg(input.completeBaseName(), suffix).arg(copy));
-    return path;
+    return freeName(input.absoluteDir(), QStringLiteral("%1 %2").arg(input.completeBaseName(), suffix));
 }
 
-const std::string &ClassListWnd::resultCsv() const
+std::string ClassListWnd::csvToSave() const
 {
-    return m_output;
+    if (m_table->rowCount() == 0)
+        return {};
+    const char decimal = forms::words().decimalSeparator();
+    // A pasted list has no separator of its own: the one a spreadsheet of
+    // the language opens a CSV with, so that its decimals stay numbers.
+    const char delimiter = m_inputPath.isEmpty() ? (decimal == ',' ? ';' : ',') : m_delimiter;
+    return classListCsv(m_table->rows(), delimiter, decimal, m_lineEnd);
 }
 
 void ClassListWnd::copyResults()
@@ -145,41 +262,109 @@ void ClassListWnd::dropEvent(QDropEvent *event)
     openFile(path);
 }
 
+void ClassListWnd::showEvent(QShowEvent *event)
+{
+    ToolWnd::showEvent(event);
+    letResize();
+}
+
+batch::ClassListOptions ClassListWnd::options() const
+{
+    batch::ClassListOptions options;
+    options.words = &forms::words();
+    options.testDate = TestDateFld()->text().trimmed().toStdString();
+    const int order = OrderBox()->currentData().toInt();
+    if (order >= 0)
+        options.order = static_cast<age::DateOrder>(order);
+    // A clipboard's quotes are a spreadsheet's, not CSV's: a quote inside a
+    // cell is the cell's own.
+    options.looseQuotes = m_inputPath.isEmpty();
+    options.columns.birth = columnChoice(BirthColBox());
+    options.columns.test = columnChoice(TestColBox());
+    options.columns.gestationalAge = columnChoice(GestationColBox());
+    options.columns.dueDate = columnChoice(DueDateColBox());
+    // The message that stops a list read in the wrong order says how to
+    // choose the right one here.
+    for (const age::DateOrder order : {age::DateOrder::DayMonthYear, age::DateOrder::MonthDayYear}) {
+        const int item = OrderBox()->findData(static_cast<int>(order));
+        options.orderChoices[static_cast<std::size_t>(order)] =
+            tr("\"%1\" under Dates").arg(OrderBox()->itemText(item)).toStdString();
+    }
+    options.orderChoices[static_cast<std::size_t>(age::DateOrder::YearMonthDay)] =
+        tr("\"%1\" under Dates").arg(OrderBox()->itemText(OrderBox()->findData(-1))).toStdString();
+    return options;
+}
+
+void ClassListWnd::fillColumnBoxes(const std::vector<std::string> &header)
+{
+    if (header == m_columnHeader && BirthColBox()->count() > 0)
+        return;
+    m_columnHeader = header;
+    for (QComboBox *box : {BirthColBox(), TestColBox(), GestationColBox(), DueDateColBox()}) {
+        const QSignalBlocker quiet(box);
+        box->clear();
+        box->addItem(tr("(found by name)"), kFoundByName);
+        // Every list has dates of birth; the others may be missing.
+        if (box != BirthColBox())
+            box->addItem(tr("(none)"), kNoSuchColumn);
+        for (std::size_t column = 0; column < header.size(); ++column) {
+            const QString name = QString::fromStdString(header[column]).simplified();
+            box->addItem(name.isEmpty() ? tr("Column %1").arg(column + 1) : name, static_cast<int>(column));
+        }
+        box->setEnabled(!header.empty());
+    }
+}
+
 void ClassListWnd::compute()
 {
-    m_output.clear();
-    const bool anything = !m_input.empty();
-    if (!anything) {
+    QStringList said;
+    bool problem = false;
+    if (m_input.empty()) {
         m_table->clear();
-        showStatus(tr("No list yet."));
+        fillColumnBoxes({});
+        said << tr("No list yet.");
     } else {
-        batch::ClassListOptions options;
-        options.words = &forms::words();
-        options.testDate = TestDateFld()->text().trimmed().toStdString();
-        const int order = OrderBox()->currentData().toInt();
-        if (order >= 0)
-            options.order = static_cast<age::DateOrder>(order);
-        const batch::ClassListRun run = batch::runClassList(m_input, options, age::today().year);
-        if (run.status == batch::ClassListStatus::Unreadable) {
+        const ListHeader header = readListHeader(m_input, m_inputPath.isEmpty());
+        m_delimiter = header.delimiter;
+        // A paste's line ends are the clipboard's: Save writes a
+        // spreadsheet's own.
+        m_lineEnd = m_inputPath.isEmpty() ? std::string("\r\n") : header.lineEnd;
+        fillColumnBoxes(header.cells);
+
+        ClassListCollector collector;
+        batch::ClassListStream stream(options(), age::today().year, collector);
+        stream.feed(m_input);
+        if (stream.finish() == batch::ClassListStatus::Unreadable) {
+            problem = true;
             m_table->clear();
-            showStatus(tr("This list cannot be read: %1").arg(QString::fromStdString(run.problem)), true);
+            said << tr("This list cannot be read: %1").arg(QString::fromStdString(stream.problem()));
+            if (!stream.columns() && !header.cells.empty() && header.text)
+                said << tr("Or choose which column is which in the boxes above the table.");
+            if (!m_encodingNotice.isEmpty())
+                said << m_encodingNotice;
         } else {
-            m_output = run.output;
-            std::string_view text = m_output;
-            if (text.substr(0, batch::kByteOrderMark.size()) == batch::kByteOrderMark)
-                text.remove_prefix(batch::kByteOrderMark.size());
-            m_table->showResults(m_output, batch::detectDelimiter(text));
+            m_table->show(collector.take());
             fitColumns();
-            const int rows = m_table->rowCount();
-            const int refused = m_table->refusedCount();
+            const int rows = static_cast<int>(stream.rowCount());
+            const int refused = static_cast<int>(stream.refusedCount());
             if (refused == 0)
-                showStatus(counted(QT_TR_N_NOOP("%n row(s), every one computed."), rows));
+                said << counted(QT_TR_N_NOOP("%n row(s), every one computed."), rows);
             else
-                showStatus(counted(QT_TR_N_NOOP("%n row(s); refused: %1. F8 goes to the next refused row."), rows)
-                               .arg(refused));
+                said << counted(QT_TR_N_NOOP("%n row(s); refused: %1. F8 goes to the next refused row."), rows)
+                            .arg(refused);
+            if (!m_encodingNotice.isEmpty())
+                said << m_encodingNotice;
+            for (const std::string &warning : stream.warnings())
+                said << QString::fromStdString(warning);
+            QStringList unused;
+            for (const std::string &name : stream.unusedColumns())
+                unused << QString::fromStdString(name);
+            if (!unused.isEmpty())
+                said << tr("Not used: %1.").arg(unused.join(QStringLiteral(", ")));
         }
     }
-    SaveBtn()->setEnabled(!m_output.empty());
+    showStatus(said.join(QLatin1Char(' ')), problem);
+    SaveBtn()->setEnabled(m_table->rowCount() > 0);
     CopyBtn()->setEnabled(m_table->rowCount() > 0);
     NextRefusedBtn()->setEnabled(m_table->refusedCount() > 0);
 }
@@ -226,25 +411,36 @@ void ClassListWnd::OpenBtn_Click()
 
 void ClassListWnd::SaveBtn_Click()
 {
-    if (m_output.empty())
+    const std::string csv = csvToSave();
+    if (csv.empty())
         return;
     QString path = savePath();
     if (path.isEmpty()) {
+        // The dialog asks nothing of a file that is there already: the list
+        // is never written over one, and the status line says so.
         path = QFileDialog::getSaveFileName(this, tr("Save the List with Ages"),
-                                            QDir::home().filePath(tr("class list with ages") + QStringLiteral(".csv")),
-                                            tr("CSV files (*.csv)"));
+                                            freeName(QDir::home(), tr("class list with ages")), tr("CSV files (*.csv)"),
+                                            nullptr, QFileDialog::DontConfirmOverwrite);
         if (path.isEmpty())
             return;
     }
+    const QString shown = QDir::toNativeSeparators(path);
+    const bool existed = QFileInfo::exists(path);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || file.write(m_output.data(), static_cast<qint64>(m_output.size())) != static_cast<qint64>(m_output.size())
+        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.flush()) {
-        showStatus(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()), true);
+        if (existed)
+            showStatus(tr("%1 cannot be written: a file of that name is there already, and Tempello writes over no "
+                          "file. Save again under another name.")
+                           .arg(shown),
+                       true);
+        else
+            showStatus(tr("%1 cannot be written: %2").arg(shown, file.errorString()), true);
         return;
     }
     file.close();
-    showStatus(tr("Saved as %1").arg(QDir::toNativeSeparators(path)));
+    showStatus(tr("Saved as %1").arg(shown));
 }
 
 void ClassListWnd::NextRefusedBtn_Click()
@@ -260,7 +456,7 @@ void ClassListWnd::NextRefusedBtn_Click()
     Table()->selectionModel()->select(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     Table()->scrollTo(cell);
     Table()->setFocus(Qt::ShortcutFocusReason);
-    showStatus(tr("Row %1: %2").arg(row + 1).arg(m_table->refusal(row)), true);
+    showStatus(tr("Row %1: %2").arg(m_table->rowNumber(row)).arg(m_table->refusal(row)), true);
 }
 
 void ClassListWnd::showStatus(const QString &text, bool problem)

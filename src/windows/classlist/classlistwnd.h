@@ -6,12 +6,17 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+
+namespace batch {
+struct ClassListOptions;
+}
 
 namespace gui {
 
@@ -32,6 +37,10 @@ public:
     QLabel *Hint() const;
     QComboBox *OrderBox() const;
     QLineEdit *TestDateFld() const;
+    QComboBox *BirthColBox() const;
+    QComboBox *TestColBox() const;
+    QComboBox *GestationColBox() const;
+    QComboBox *DueDateColBox() const;
     QPushButton *OpenBtn() const;
     QPushButton *SaveBtn() const;
     QPushButton *NextRefusedBtn() const;
@@ -39,27 +48,33 @@ public:
     QLabel *StatusLbl() const;
     ClassListTable *tableModel() const;
 
-    // A list as text (a paste, or a file's contents), from a file or not.
+    // A list as UTF-8 text: a paste (read as clipboards write quotes), or a
+    // file's decoded contents.
     void showList(const std::string &text, const QString &fromFile = QString());
-    // Reads a CSV file and shows it; a file that cannot be read says so.
+    // Reads a list's file and shows it; a file that cannot be read says so.
     void openFile(const QString &path);
     // Where Save puts the list with its ages: beside the list's file, under
     // a name no file has yet. Empty for a pasted list.
     QString savePath() const;
-    // The result CSV, as tempello-batch writes it; empty when there is none.
-    const std::string &resultCsv() const;
+    // What Save writes; empty when there is no list.
+    std::string csvToSave() const;
 
     void copyResults() override;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
+    void letResize();
     void compute();
+    batch::ClassListOptions options() const;
+    void fillColumnBoxes(const std::vector<std::string> &header);
     void fitColumns();
     void pasteList();
+    void forgetList();
     void OpenBtn_Click();
     void SaveBtn_Click();
     void NextRefusedBtn_Click();
@@ -68,7 +83,13 @@ private:
     ClassListTable *m_table;
     std::string m_input;
     QString m_inputPath;
-    std::string m_output;
+    // What the status line says once of the file's encoding.
+    QString m_encodingNotice;
+    // The list's header, as the column boxes list it.
+    std::vector<std::string> m_columnHeader;
+    // How the list was written: its separator and line end.
+    char m_delimiter = ',';
+    std::string m_lineEnd = "\r\n";
 };
 
 } // namespace gui
