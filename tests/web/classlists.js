@@ -58,6 +58,10 @@ function classListCases() {
             choices,
             status: Number(row.status),
             problem: row.status === "2" ? problem : "",
+            // The problem where the user is told to choose an order in the
+            // page's words, given by order ("dmy", "mdy", "ymd").
+            problemIn: (named) => (row.status === "2" ? problem : "")
+                .replace(/--date-order (dmy|mdy|ymd)/g, (whole, order) => named[order]),
             expected: (year) => Buffer.from(fs.readFileSync(path.join(FOLDER, row.output), "latin1")
                 .replace(/@YEAR@/g, String(year)), "latin1"),
         }];

@@ -157,7 +157,7 @@ async function savedFile(name, size) {
             }, list.choices);
             const input = await page.$("#CL-File");
             await input.uploadFile(list.input);
-            const expectedName = `${path.basename(list.input, ".csv")} with ages.csv`;
+            const expectedName = `${path.basename(list.input).replace(/\.[^.]*$/, "")} with ages.csv`;
             const end = Date.now() + 10000;
             while (await page.evaluate(() => document.getElementById("CL-DownloadBtn").disabled
                 || !document.getElementById("CL-Status").textContent.includes(";"))) {
