@@ -22,6 +22,10 @@ RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-l10n-tools python3 libcsv-d
 # other fonts (tests/support/fonts); every other test sees DejaVu alone.
 TEST_PACKAGES="clang-format xvfb xauth strace dbus-daemon dbus-x11 binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64-win32 desktop-file-utils appstream dpkg-dev file xdotool xclip clang libclang-rt-14-dev python3-pyatspi at-spi2-core fonts-noto-core fonts-noto-mono fonts-liberation2 librsvg2-bin"
 
+# What the full test run adds: LibreOffice Calc without a GUI, which opens the
+# class lists Tempello writes as a teacher's spreadsheet would.
+ROUNDTRIP_PACKAGES="libreoffice-calc-nogui"
+
 # What the Windows build needs: MinGW-w64, the host Qt's tools, Debian's
 # qt6-base source (apt-get source, dpkg-source, xz), NSIS, zip and wixl for
 # the packages, and Wine, an X server, xdotool and xclip to run and drive the
@@ -125,7 +129,7 @@ check)
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 test)
-    install_missing $RUN_PACKAGES $TEST_PACKAGES $WINDOWS_PACKAGES
+    install_missing $RUN_PACKAGES $TEST_PACKAGES $ROUNDTRIP_PACKAGES $WINDOWS_PACKAGES
     install_web_tools
     check_format
     build build

@@ -79,14 +79,27 @@ def decimal_years(exact_days):
     return (Decimal(exact_days) / Decimal("365.25")).quantize(Decimal("0.01"), rounding=ROUND_HALF_UP)
 
 
-def expected(child):
+def two_digit_birth(birth, test):
+    """The date of birth as read from a two-digit year: in the century that
+    puts it on or before the date of testing, less than 100 years before."""
+    year = test.year - test.year % 100 + birth.year % 100
+    if datetime.date(year, birth.month, birth.day) > test:
+        year -= 100
+    return birth.replace(year=year)
+
+
+def expected(child, two_digit_years=False):
     """What the twelve columns must hold for one row of children.json:
-    a dict with 'kind' blank / refused / age, and the values."""
+    a dict with 'kind' blank / refused / age, and the values. With
+    two_digit_years, the dates were written with two-digit years (an
+    impossible date stays as typed, with four)."""
     if not child:
         return {"kind": "blank"}
     birth, test = parse_iso(child["birth"]), parse_iso(child["test"])
     if birth is None or test is None:
         return {"kind": "refused", "why": "impossible date"}
+    if two_digit_years:
+        birth = two_digit_birth(birth, test)
     if test < birth:
         return {"kind": "refused", "why": "tested before birth"}
     years, months, days = borrowing_age(birth, test)
@@ -193,7 +206,7 @@ def number(text):
         return None
 
 
-def check(path, separator, encoding):
+def check(path, separator, encoding, names_encoding=None, two_digit_years=False):
     python_encoding = {"utf-8": "utf-8-sig", "cp1252": "cp1252", "utf-16": "utf-16"}[encoding]
     delimiter = "\t" if separator == "tab" else separator
     try:
@@ -215,7 +228,7 @@ def check(path, separator, encoding):
     wanted = {}
     for child in children:
         if child:
-            wanted[as_written(child["name"], encoding)] = child
+            wanted[as_written(child["name"], names_encoding or encoding)] = child
     seen = set()
     blank_rows = 0
     for number_of_row, row in enumerate(rows[1:], start=2):
@@ -236,7 +249,7 @@ def check(path, separator, encoding):
         if name in seen:
             problems.append("row %d: %r comes twice" % (number_of_row, name))
         seen.add(name)
-        problems += check_row(number_of_row, name, cells, expected(child))
+        problems += check_row(number_of_row, name, cells, expected(child, two_digit_years))
     for name in wanted:
         if name not in seen:
             problems.append("no row for %r" % name)
@@ -286,12 +299,18 @@ def main():
     checking.add_argument("output")
     checking.add_argument("--separator", default=",", choices=[",", ";", "tab"])
     checking.add_argument("--encoding", default="utf-8", choices=["utf-8", "cp1252", "utf-16"])
+    checking.add_argument("--names-encoding", choices=["utf-8", "cp1252", "utf-16"],
+                          help="the encoding the list was first written in, which decides which letters "
+                               "became ? (the output's own encoding when not given)")
+    checking.add_argument("--two-digit-years", action="store_true",
+                          help="the list's dates were written with two-digit years")
     arguments = parser.parse_args()
     if arguments.mode == "table":
         return table()
     if arguments.mode == "selftest":
         return selftest()
-    return check(arguments.output, arguments.separator, arguments.encoding)
+    return check(arguments.output, arguments.separator, arguments.encoding, arguments.names_encoding,
+                 arguments.two_digit_years)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Opens tempello-batch's output in LibreOffice Calc as a teacher would, and
+"""Opens Tempello's output in LibreOffice Calc as a teacher would, and
 checks that the class list came through: every row's first cells are the
 cells Calc reads from the input file, and the age columns are numbers.
 
-Both files are opened with Calc's text import as it stands by default
-(separators comma, semicolon and tab, text delimiter ", the profile's
-locale), saved as flat XML and read here, cell by cell with its type.
+The output is opened with Calc's text import as it stands by default
+(separators comma, semicolon and tab all ticked, text delimiter ", the
+profile's locale); the input with its own separator alone, as the list was
+meant. Both are saved as flat XML and read here, cell by cell with its type.
 
 Usage: roundtrip.py INPUT OUTPUT [--charset utf-8|cp1252|utf-16]
                     [--output-charset ...] [--locale en-US|de-DE|fr-FR]
+                    [--separator ,|;|tab] [--english-decimals]
 
 Exit status: 0 when the output reads back right, 1 with a message naming the
 row and column otherwise (or when LibreOffice does not finish within 120
@@ -17,6 +19,7 @@ seconds), 77 when soffice is not on PATH.
 
 import argparse
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -29,6 +32,7 @@ from office import CSV_FILTER, Office, OfficeError, OfficeTimeout, soffice_path 
 
 TIME_LIMIT = 120
 CHARSETS = {"utf-8": 76, "cp1252": 1, "utf-16": 65535}
+SEPARATORS = {",": "44", ";": "59", "tab": "9"}
 AGE_COLUMNS = ["Years", "Months", "Days", "Total months", "Remaining days", "Exact days",
                "Decimal years", "Corrected years", "Corrected months", "Corrected days",
                "Notes", "Error"]
@@ -118,7 +122,7 @@ def show(cell):
     return "%s %r" % (kind or "?", value if kind in ("float", "date", "percentage", "currency") else text)
 
 
-def compare(input_rows, output_rows):
+def compare(input_rows, output_rows, english_decimals=False):
     problems = []
     width = len(input_rows[0]) if input_rows else 0
     if len(output_rows) != len(input_rows):
@@ -145,6 +149,11 @@ def compare(input_rows, output_rows):
         refused = ages[-1] != EMPTY
         for offset, cell in enumerate(ages[:MAYBE_NUMBERS]):
             name = AGE_COLUMNS[offset]
+            # tempello-batch writes decimal years as scripts read them,
+            # "10.79", whatever the list's language.
+            if english_decimals and name == "Decimal years" and cell != EMPTY \
+                    and re.fullmatch(r"-?[0-9]+\.[0-9][0-9]", cell[2] or ""):
+                continue
             if cell != EMPTY and cell[0] != "float":
                 problems.append("row %d, column %d (%s): %s is not a number"
                                 % (index + 1, own + offset + 1, name, show(cell)))
@@ -162,6 +171,9 @@ def main():
     parser.add_argument("--output-charset", choices=sorted(CHARSETS),
                         help="the output's encoding when not the input's")
     parser.add_argument("--locale", default="en-US", help="the locale of the Calc that opens the files")
+    parser.add_argument("--separator", default=",", choices=[",", ";", "tab"], help="the input's own separator")
+    parser.add_argument("--english-decimals", action="store_true",
+                        help="decimal years may be written 10.79 whatever the locale (tempello-batch)")
     arguments = parser.parse_args()
 
     if not soffice_path():
@@ -182,12 +194,14 @@ def main():
                                     ("output", arguments.output, arguments.output_charset or arguments.charset)):
             copy = os.path.join(work, role + ".csv")
             shutil.copyfile(path, copy)
-            # Calc's default text import: comma, semicolon and tab ticked,
-            # " as text delimiter, from line 1, the locale's language, the
-            # other choices as they stand.
-            infilter = "%s:44/59/9,34,%d,1" % (CSV_FILTER, CHARSETS[charset])
+            # The output through Calc's default text import: comma,
+            # semicolon and tab ticked, " as text delimiter, from line 1,
+            # the locale's language, the other choices as they stand; the
+            # input with its own separator.
+            separators = "44/59/9" if role == "output" else SEPARATORS[arguments.separator]
+            infilter = "%s:%s,34,%d,1" % (CSV_FILTER, separators, CHARSETS[charset])
             sheets.append(read_sheet(office.convert(copy, "fods", work, infilter=infilter)))
-        problems = compare(*sheets)
+        problems = compare(*sheets, english_decimals=arguments.english_decimals)
     except OfficeTimeout as error:
         print("FAIL: LibreOffice took more than %d s: %s" % (TIME_LIMIT, error))
         return 1

@@ -9,7 +9,8 @@ month first (--date-order mdy), de-de and fr-fr day first (dmy); the
 separator is the one in the name (comma, semicolon, tab; the clipboard text is
 tab separated); the encoding is UTF-8 unless the name says cp1252 or utf16.
 
-  ages       the output against oracle.py (no LibreOffice needed)
+  ages       the output against expected/<file>.out byte for byte, and its
+             ages against oracle.py (no LibreOffice needed)
   roundtrip  the output opened again in LibreOffice by roundtrip.py, with the
              file's own locale (77 when soffice is missing)
 
@@ -80,11 +81,22 @@ def main():
     _, separator, _, encoding, tag = options_for(arguments.corpus_file)
     output_encoding = arguments.output_encoding or encoding
     if arguments.mode == "ages":
+        # The whole output, as it was checked when the corpus was made: the
+        # ages against the oracle, the rest by eye.
+        expected = os.path.join(HERE, "expected", os.path.basename(arguments.corpus_file) + ".out")
+        with open(expected, "rb") as want, open(output, "rb") as got:
+            if want.read() != got.read():
+                print("FAIL: %s differs from %s" % (output, expected))
+                subprocess.run(["diff", expected, output], stdin=subprocess.DEVNULL)
+                return 1
         command = [sys.executable, os.path.join(HERE, "oracle.py"), "check", output,
-                   "--separator", separator, "--encoding", output_encoding]
+                   "--separator", separator, "--encoding", output_encoding, "--names-encoding", encoding]
+        if "4digit" not in os.path.basename(arguments.corpus_file):
+            command.append("--two-digit-years")
     else:
         command = [sys.executable, os.path.join(HERE, "roundtrip.py"), arguments.corpus_file, output,
-                   "--charset", encoding, "--output-charset", output_encoding, "--locale", tag]
+                   "--charset", encoding, "--output-charset", output_encoding, "--locale", tag,
+                   "--separator", separator, "--english-decimals"]
     # Both checkers keep their own time limits; this one is a last resort.
     try:
         return subprocess.run(command, stdin=subprocess.DEVNULL, timeout=180).returncode
