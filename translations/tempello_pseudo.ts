@@ -73,18 +73,6 @@
         <translation>[!! %1 &quot;%2&quot; çöûļð ƀé ðåý-ɱöñţĥ-ýéåŕ öŕ ɱöñţĥ-ðåý-ýéåŕ: çĥööšé ţĥé ðåţé öŕðéŕ ·························]</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
-        <translation>[!! %1 &quot;%2&quot; îš ñöţ å ðåţé šûçĥ åš 2016-02-29 ··············]</translation>
-    </message>
-    <message>
-        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
-        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ƀîŕţĥ: ñåɱé öñé &quot;ðåţé öƒ ƀîŕţĥ&quot;, &quot;ƀîŕţĥ&quot; öŕ &quot;ÐÖƁ&quot; ·························]</translation>
-    </message>
-    <message>
-        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
-        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ţéšţîñĝ: ñåɱé öñé &quot;ðåţé öƒ ţéšţîñĝ&quot; öŕ &quot;ţéšţ ðåţé&quot;, öŕ ĝîṽé öñé ðåţé öƒ ţéšţîñĝ ƒöŕ ţĥé ŵĥöļé ļîšţ ··········································]</translation>
-    </message>
-    <message>
         <source>Years</source>
         <translation>[!! Ýéåŕš ··]</translation>
     </message>
@@ -151,6 +139,121 @@
     <message>
         <source>Due date</source>
         <translation>[!! Ðûé ðåţé ···]</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>[!! %1 îš éɱþţý ····]</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as %3</source>
+        <translation>[!! %1 &quot;%2&quot; îš ñöţ å ðåţé šûçĥ åš %3 ···········]</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; reads only as %3, not in the order chosen</source>
+        <translation>[!! %1 &quot;%2&quot; ŕéåðš öñļý åš %3, ñöţ îñ ţĥé öŕðéŕ çĥöšéñ ·················]</translation>
+    </message>
+    <message>
+        <source>Birth year %1 read as %2.</source>
+        <translation>[!! Ɓîŕţĥ ýéåŕ %1 ŕéåð åš %2. ·········]</translation>
+    </message>
+    <message>
+        <source>Test year %1 read as %2.</source>
+        <translation>[!! Ţéšţ ýéåŕ %1 ŕéåð åš %2. ········]</translation>
+    </message>
+    <message>
+        <source>Due-date year %1 read as %2.</source>
+        <translation>[!! Ðûé-ðåţé ýéåŕ %1 ŕéåð åš %2. ··········]</translation>
+    </message>
+    <message>
+        <source>day-month-year</source>
+        <translation>[!! ðåý-ɱöñţĥ-ýéåŕ ·····]</translation>
+    </message>
+    <message>
+        <source>month-day-year</source>
+        <translation>[!! ɱöñţĥ-ðåý-ýéåŕ ·····]</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>[!! ýéåŕ-ɱöñţĥ-ðåý ·····]</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
+        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ƀîŕţĥ: ñåɱé öñé &quot;ðåţé öƒ ƀîŕţĥ&quot;, &quot;ƀîŕţĥ&quot; öŕ &quot;ÐÖƁ&quot;, öŕ šåý ŵĥîçĥ çöļûɱñ îţ îš ··································]</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
+        <translation>[!! Ñö çöļûɱñ öƒ ðåţéš öƒ ţéšţîñĝ: ñåɱé öñé &quot;ðåţé öƒ ţéšţîñĝ&quot; öŕ &quot;ţéšţ ðåţé&quot;, šåý ŵĥîçĥ çöļûɱñ îţ îš, öŕ ĝîṽé öñé ðåţé öƒ ţéšţîñĝ ƒöŕ ţĥé ŵĥöļé ļîšţ ··················································]</translation>
+    </message>
+    <message>
+        <source>%1 (Tempello)</source>
+        <translation>[!! %1 (Ţéɱþéļļö) ·····]</translation>
+    </message>
+    <message>
+        <source>The row is not text: it holds a NUL byte</source>
+        <translation>[!! Ţĥé ŕöŵ îš ñöţ ţéẋţ: îţ ĥöļðš å ÑÛĻ ƀýţé ··············]</translation>
+    </message>
+    <message>
+        <source>The row is not UTF-8 text</source>
+        <translation>[!! Ţĥé ŕöŵ îš ñöţ ÛŢƑ-8 ţéẋţ ·········]</translation>
+    </message>
+    <message>
+        <source>row %1: %2; the rows before it are written</source>
+        <translation>[!! ŕöŵ %1: %2; ţĥé ŕöŵš ƀéƒöŕé îţ åŕé ŵŕîţţéñ ···············]</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; in row %3</source>
+        <translation>[!! %1 &quot;%2&quot; îñ ŕöŵ %3 ······]</translation>
+    </message>
+    <message>
+        <source>%1 reads only as day-month-year, %2 only as month-day-year</source>
+        <translation>[!! %1 ŕéåðš öñļý åš ðåý-ɱöñţĥ-ýéåŕ, %2 öñļý åš ɱöñţĥ-ðåý-ýéåŕ ····················]</translation>
+    </message>
+    <message>
+        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
+        <translation>[!! ŕöŵ %1: ţĥé ðåţéš öƒ ţĥîš ļîšţ åŕé ŵŕîţţéñ îñ ɱöŕé ţĥåñ öñé öŕðéŕ (%2); ţĥé ŕöŵš ƀéƒöŕé îţ åŕé ŵŕîţţéñ ····································]</translation>
+    </message>
+    <message>
+        <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
+        <translation>[!! Ţĥé ðåţéš öƒ ţĥîš ļîšţ ŕéåð åš %1 (%2), ñöţ îñ ţĥé öŕðéŕ çĥöšéñ: çĥööšé %3. Ñö åĝé ŵåš ŵöŕķéð öûţ. ··································]</translation>
+    </message>
+    <message>
+        <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
+        <translation>[!! Ţĥé ðåţéš öƒ ţĥîš ļîšţ åŕé ŵŕîţţéñ îñ ɱöŕé ţĥåñ öñé öŕðéŕ: %1. Ñö åĝé ŵåš ŵöŕķéð öûţ. ······························]</translation>
+    </message>
+    <message numerus="yes">
+        <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
+        <translation>
+            <numerusform>[!! Ţĥîš ŕöŵ îš %n çéļļ ŵîðéŕ ţĥåñ ţĥé ĥéåðéŕ: ţĥé éẋţŕå çéļļš ƒöļļöŵ ţĥé ļåšţ çöļûɱñ. ·····························]</numerusform>
+            <numerusform>[!! Ţĥîš ŕöŵ îš %n çéļļš ŵîðéŕ ţĥåñ ţĥé ĥéåðéŕ: ţĥé éẋţŕå çéļļš ƒöļļöŵ ţĥé ļåšţ çöļûɱñ. ·····························]</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This row has fewer cells than the header: the missing ones are taken as empty.</source>
+        <translation>[!! Ţĥîš ŕöŵ ĥåš ƒéŵéŕ çéļļš ţĥåñ ţĥé ĥéåðéŕ: ţĥé ɱîššîñĝ öñéš åŕé ţåķéñ åš éɱþţý. ···························]</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>[!! îţ ĥåš ñö ŕöŵš ·····]</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>[!! îţ ĥåš å ĥéåðéŕ ļîñé ƀûţ ñö ŕöŵš ···········]</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
+        <translation>[!! Çöļûɱñ &quot;%1&quot; îš ñöţ ûšéð, ţĥöûĝĥ îţ ļööķš ļîķé å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé: ñåɱé îţ &quot;ĝéšţåţîöñåļ åĝé&quot; öŕ &quot;ðûé ðåţé&quot; ţö ĥåṽé îţ ûšéð. ···············································]</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it holds dates.</source>
+        <translation>[!! Çöļûɱñ &quot;%1&quot; îš ñöţ ûšéð, ţĥöûĝĥ îţ ĥöļðš ðåţéš. ················]</translation>
+    </message>
+    <message>
+        <source>The list is UTF-16 text (&quot;Unicode text&quot;); it is read as such.</source>
+        <translation>[!! Ţĥé ļîšţ îš ÛŢƑ-16 ţéẋţ (&quot;Ûñîçöðé ţéẋţ&quot;); îţ îš ŕéåð åš šûçĥ. ·····················]</translation>
+    </message>
+    <message>
+        <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
+        <translation>[!! Ţĥé ļîšţ îš ñöţ ÛŢƑ-8 ţéẋţ; îţ îš ŕéåð åš Ŵîñðöŵš-1252, åš Éẋçéļ&apos;š &quot;ÇŠṼ&quot; ŵŕîţéš îţ. ·····························]</translation>
     </message>
 </context>
 <context>
@@ -553,26 +656,6 @@
         <translation>[!! ÖĶ ·]</translation>
     </message>
     <message>
-        <source>it is not a text file</source>
-        <translation>[!! îţ îš ñöţ å ţéẋţ ƒîļé ·······]</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
-        <translation>[!! îţ îš ñöţ ÛŢƑ-8 ţéẋţ: šåṽé îţ åš ÇŠṼ ÛŢƑ-8 ···············]</translation>
-    </message>
-    <message>
-        <source>it has no rows</source>
-        <translation>[!! îţ ĥåš ñö ŕöŵš ·····]</translation>
-    </message>
-    <message>
-        <source>it has a header line but no rows</source>
-        <translation>[!! îţ ĥåš å ĥéåðéŕ ļîñé ƀûţ ñö ŕöŵš ···········]</translation>
-    </message>
-    <message>
-        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>[!! îţ îš ñöţ ÇŠṼ: å ǫûöţé îš öûţ öƒ þļåçé (å ǫûöţéð ƒîéļð ɱûšţ éñð îñ å ǫûöţé, åñð å ǫûöţé îñšîðé öñé îš ŵŕîţţéñ ţŵîçé) ·········································]</translation>
-    </message>
-    <message>
         <source>%1 row; refused: %2</source>
         <translation>[!! %1 ŕöŵ; ŕéƒûšéð: %2 ·······]</translation>
     </message>
@@ -655,6 +738,34 @@
     <message>
         <source>Download CSV</source>
         <translation>[!! Ðöŵñļöåð ÇŠṼ ····]</translation>
+    </message>
+    <message>
+        <source>Found by its name</source>
+        <translation>[!! Ƒöûñð ƀý îţš ñåɱé ······]</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>[!! Ñö šûçĥ çöļûɱñ ·····]</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>[!! Çöļûɱñ %1 ···]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under %2</source>
+        <translation>[!! &quot;%1&quot; ûñðéŕ %2 ·····]</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet&apos;s own file, not CSV: save it from the spreadsheet as &quot;CSV UTF-8&quot;, or copy its rows and paste them here.</source>
+        <translation>[!! Ţĥîš îš å šþŕéåðšĥééţ&apos;š öŵñ ƒîļé, ñöţ ÇŠṼ: šåṽé îţ ƒŕöɱ ţĥé šþŕéåðšĥééţ åš &quot;ÇŠṼ ÛŢƑ-8&quot;, öŕ çöþý îţš ŕöŵš åñð þåšţé ţĥéɱ ĥéŕé. ············································]</translation>
+    </message>
+    <message>
+        <source>Not used: %1</source>
+        <translation>[!! Ñöţ ûšéð: %1 ····]</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>[!! Çöļûɱñš ··]</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1065,10 @@
         <source>Row %1</source>
         <translation>[!! Ŕöŵ %1 ··]</translation>
     </message>
+    <message>
+        <source>Past the header</source>
+        <translation>[!! Þåšţ ţĥé ĥéåðéŕ ·····]</translation>
+    </message>
 </context>
 <context>
     <name>gui::ClassListWnd</name>
@@ -1079,6 +1194,70 @@
     <message>
         <source>Class list with ages</source>
         <translation>[!! Çļåšš ļîšţ ŵîţĥ åĝéš ·······]</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).</source>
+        <translation>[!! %1 îš å šþŕéåðšĥééţ ŵöŕķƀööķ: šåṽé îţ åš ÇŠṼ ÛŢƑ-8 (öŕ çöþý îţš ŕöŵš åñð þåšţé ţĥéɱ ĥéŕé). ·······························]</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under Dates</source>
+        <translation>[!! &quot;%1&quot; ûñðéŕ Ðåţéš ······]</translation>
+    </message>
+    <message>
+        <source>(found by name)</source>
+        <translation>[!! (ƒöûñð ƀý ñåɱé) ·····]</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>[!! (ñöñé) ··]</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>[!! Çöļûɱñ %1 ···]</translation>
+    </message>
+    <message>
+        <source>Or choose which column is which in the boxes above the table.</source>
+        <translation>[!! Öŕ çĥööšé ŵĥîçĥ çöļûɱñ îš ŵĥîçĥ îñ ţĥé ƀöẋéš åƀöṽé ţĥé ţåƀļé. ·····················]</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>[!! Ñöţ ûšéð: %1. ·····]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
+        <translation>[!! %1 çåññöţ ƀé ŵŕîţţéñ: å ƒîļé öƒ ţĥåţ ñåɱé îš ţĥéŕé åļŕéåðý, åñð Ţéɱþéļļö ŵŕîţéš öṽéŕ ñö ƒîļé. Šåṽé åĝåîñ ûñðéŕ åñöţĥéŕ ñåɱé. ···········································]</translation>
+    </message>
+    <message>
+        <source>Column of the dates of birth</source>
+        <translation>[!! Çöļûɱñ öƒ ţĥé ðåţéš öƒ ƀîŕţĥ ··········]</translation>
+    </message>
+    <message>
+        <source>Column of the dates of testing</source>
+        <translation>[!! Çöļûɱñ öƒ ţĥé ðåţéš öƒ ţéšţîñĝ ··········]</translation>
+    </message>
+    <message>
+        <source>Column of the gestational ages</source>
+        <translation>[!! Çöļûɱñ öƒ ţĥé ĝéšţåţîöñåļ åĝéš ··········]</translation>
+    </message>
+    <message>
+        <source>Column of the due dates</source>
+        <translation>[!! Çöļûɱñ öƒ ţĥé ðûé ðåţéš ········]</translation>
+    </message>
+    <message>
+        <source>B&amp;irth column</source>
+        <translation>[!! Ɓ&amp;iŕţĥ çöļûɱñ ·····]</translation>
+    </message>
+    <message>
+        <source>Testin&amp;g column</source>
+        <translation>[!! Ţéšţîñ&amp;g çöļûɱñ ·····]</translation>
+    </message>
+    <message>
+        <source>Gest&amp;ational age column</source>
+        <translation>[!! Ĝéšţ&amp;aţîöñåļ åĝé çöļûɱñ ········]</translation>
+    </message>
+    <message>
+        <source>D&amp;ue date column</source>
+        <translation>[!! Ð&amp;ué ðåţé çöļûɱñ ······]</translation>
     </message>
 </context>
 <context>
