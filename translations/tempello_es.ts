@@ -73,18 +73,6 @@
         <translation>%1 «%2» puede ser día-mes-año o mes-día-año: elija el orden de las fechas</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
-        <translation>%1 «%2» no es una fecha como 2016-02-29</translation>
-    </message>
-    <message>
-        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
-        <translation>No hay columna de fechas de nacimiento: titule una «fecha de nacimiento» o «nacimiento»</translation>
-    </message>
-    <message>
-        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
-        <translation>No hay columna de fechas de evaluación: titule una «fecha de evaluación», o indique una fecha de evaluación para toda la lista</translation>
-    </message>
-    <message>
         <source>Years</source>
         <translation>Años</translation>
     </message>
@@ -151,6 +139,121 @@
     <message>
         <source>Due date</source>
         <translation>Fecha probable de parto</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacía</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as %3</source>
+        <translation>%1 «%2» no es una fecha como %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; reads only as %3, not in the order chosen</source>
+        <translation>%1 «%2» solo se lee como %3, no en el orden elegido</translation>
+    </message>
+    <message>
+        <source>Birth year %1 read as %2.</source>
+        <translation>Año de nacimiento %1 leído como %2.</translation>
+    </message>
+    <message>
+        <source>Test year %1 read as %2.</source>
+        <translation>Año de evaluación %1 leído como %2.</translation>
+    </message>
+    <message>
+        <source>Due-date year %1 read as %2.</source>
+        <translation>Año de la fecha probable de parto %1 leído como %2.</translation>
+    </message>
+    <message>
+        <source>day-month-year</source>
+        <translation>día-mes-año</translation>
+    </message>
+    <message>
+        <source>month-day-year</source>
+        <translation>mes-día-año</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>año-mes-día</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
+        <translation>No hay columna de fechas de nacimiento: titule una «fecha de nacimiento» o «nacimiento», o indique cuál es</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
+        <translation>No hay columna de fechas de evaluación: titule una «fecha de evaluación» o «fecha de aplicación», indique cuál es o dé una fecha de evaluación para toda la lista</translation>
+    </message>
+    <message>
+        <source>%1 (Tempello)</source>
+        <translation>%1 (Tempello)</translation>
+    </message>
+    <message>
+        <source>The row is not text: it holds a NUL byte</source>
+        <translation>La fila no es texto: contiene un byte NUL</translation>
+    </message>
+    <message>
+        <source>The row is not UTF-8 text</source>
+        <translation>La fila no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>row %1: %2; the rows before it are written</source>
+        <translation>fila %1: %2; las filas anteriores ya se han escrito</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; in row %3</source>
+        <translation>%1 «%2» en la fila %3</translation>
+    </message>
+    <message>
+        <source>%1 reads only as day-month-year, %2 only as month-day-year</source>
+        <translation>%1 solo se lee como día-mes-año, %2 solo como mes-día-año</translation>
+    </message>
+    <message>
+        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
+        <translation>fila %1: las fechas de esta lista están escritas en más de un orden (%2); las filas anteriores ya se han escrito</translation>
+    </message>
+    <message>
+        <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
+        <translation>Las fechas de esta lista se leen como %1 (%2), no en el orden elegido: elija %3. No se ha calculado ninguna edad.</translation>
+    </message>
+    <message>
+        <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
+        <translation>Las fechas de esta lista están escritas en más de un orden: %1. No se ha calculado ninguna edad.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
+        <translation>
+            <numerusform>Esta fila tiene %n celda más que el encabezado: la celda de más va después de la última columna.</numerusform>
+            <numerusform>Esta fila tiene %n celdas más que el encabezado: las celdas de más van después de la última columna.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This row has fewer cells than the header: the missing ones are taken as empty.</source>
+        <translation>Esta fila tiene menos celdas que el encabezado: las que faltan se toman como vacías.</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>no tiene filas</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>tiene una línea de encabezado pero ninguna fila</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
+        <translation>La columna «%1» no se usa, aunque parece una edad gestacional o una fecha probable de parto: titúlela «edad gestacional» o «fecha probable de parto» para que se use.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it holds dates.</source>
+        <translation>La columna «%1» no se usa, aunque contiene fechas.</translation>
+    </message>
+    <message>
+        <source>The list is UTF-16 text (&quot;Unicode text&quot;); it is read as such.</source>
+        <translation>La lista es texto UTF-16 («Texto Unicode»); se lee como tal.</translation>
+    </message>
+    <message>
+        <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
+        <translation>La lista no es texto UTF-8; se lee como Windows-1252, tal como la escribe el formato «CSV» de Excel.</translation>
     </message>
 </context>
 <context>
@@ -553,26 +656,6 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>it is not a text file</source>
-        <translation>no es un archivo de texto</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
-        <translation>no es texto UTF-8: guárdelo como CSV UTF-8</translation>
-    </message>
-    <message>
-        <source>it has no rows</source>
-        <translation>no tiene filas</translation>
-    </message>
-    <message>
-        <source>it has a header line but no rows</source>
-        <translation>tiene una línea de encabezado pero ninguna fila</translation>
-    </message>
-    <message>
-        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>no es CSV: hay unas comillas fuera de lugar (un campo entre comillas debe terminar en comillas, y unas comillas dentro de él se escriben dos veces)</translation>
-    </message>
-    <message>
         <source>%1 row; refused: %2</source>
         <translation>%1 fila; rechazadas: %2</translation>
     </message>
@@ -655,6 +738,34 @@
     <message>
         <source>Download CSV</source>
         <translation>Descargar CSV</translation>
+    </message>
+    <message>
+        <source>Found by its name</source>
+        <translation>Reconocida por su nombre</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>Ninguna columna</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under %2</source>
+        <translation>«%1» en %2</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet&apos;s own file, not CSV: save it from the spreadsheet as &quot;CSV UTF-8&quot;, or copy its rows and paste them here.</source>
+        <translation>Este es un archivo propio de la hoja de cálculo, no un CSV: guárdelo desde la hoja de cálculo como «CSV UTF-8», o copie sus filas y péguelas aquí.</translation>
+    </message>
+    <message>
+        <source>Not used: %1</source>
+        <translation>Sin usar: %1</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1065,10 @@
         <source>Row %1</source>
         <translation>Fila %1</translation>
     </message>
+    <message>
+        <source>Past the header</source>
+        <translation>Fuera del encabezado</translation>
+    </message>
 </context>
 <context>
     <name>gui::ClassListWnd</name>
@@ -1079,6 +1194,70 @@
     <message>
         <source>Class list with ages</source>
         <translation>Lista de clase con edades</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).</source>
+        <translation>%1 es un libro de hoja de cálculo: guárdelo como CSV UTF-8 (o copie sus filas y péguelas aquí).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under Dates</source>
+        <translation>«%1» en Fechas</translation>
+    </message>
+    <message>
+        <source>(found by name)</source>
+        <translation>(reconocida por su nombre)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Columna %1</translation>
+    </message>
+    <message>
+        <source>Or choose which column is which in the boxes above the table.</source>
+        <translation>O indique qué columna es cuál en las listas desplegables de encima de la tabla.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Sin usar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
+        <translation>No se puede escribir %1: ya existe un archivo con ese nombre y Tempello no sobrescribe ningún archivo. Guarde de nuevo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Column of the dates of birth</source>
+        <translation>Columna de las fechas de nacimiento</translation>
+    </message>
+    <message>
+        <source>Column of the dates of testing</source>
+        <translation>Columna de las fechas de evaluación</translation>
+    </message>
+    <message>
+        <source>Column of the gestational ages</source>
+        <translation>Columna de las edades gestacionales</translation>
+    </message>
+    <message>
+        <source>Column of the due dates</source>
+        <translation>Columna de las fechas probables de parto</translation>
+    </message>
+    <message>
+        <source>B&amp;irth column</source>
+        <translation>Columna de &amp;nacimiento</translation>
+    </message>
+    <message>
+        <source>Testin&amp;g column</source>
+        <translation>Columna de eva&amp;luación</translation>
+    </message>
+    <message>
+        <source>Gest&amp;ational age column</source>
+        <translation>Columna de &amp;edad gestacional</translation>
+    </message>
+    <message>
+        <source>D&amp;ue date column</source>
+        <translation>Columna de fecha probable de &amp;parto</translation>
     </message>
 </context>
 <context>
