@@ -73,18 +73,6 @@
         <translation>%1 «&#xa0;%2&#xa0;» peut être jour-mois-année ou mois-jour-année&#xa0;: choisissez l&apos;ordre des dates</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
-        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une date comme 2016-02-29</translation>
-    </message>
-    <message>
-        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
-        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#xa0;date de naissance&#xa0;» ou «&#xa0;naissance&#xa0;»</translation>
-    </message>
-    <message>
-        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
-        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#xa0;date de passation&#xa0;», ou indiquez une date de passation pour toute la liste</translation>
-    </message>
-    <message>
         <source>Years</source>
         <translation>Années</translation>
     </message>
@@ -151,6 +139,121 @@
     <message>
         <source>Due date</source>
         <translation>Date prévue d&apos;accouchement</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as %3</source>
+        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une date comme %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; reads only as %3, not in the order chosen</source>
+        <translation>%1 «&#xa0;%2&#xa0;» ne se lit que comme %3, pas dans l&apos;ordre choisi</translation>
+    </message>
+    <message>
+        <source>Birth year %1 read as %2.</source>
+        <translation>Année de naissance %1 lue comme %2.</translation>
+    </message>
+    <message>
+        <source>Test year %1 read as %2.</source>
+        <translation>Année de passation %1 lue comme %2.</translation>
+    </message>
+    <message>
+        <source>Due-date year %1 read as %2.</source>
+        <translation>Année de la date prévue d&apos;accouchement %1 lue comme %2.</translation>
+    </message>
+    <message>
+        <source>day-month-year</source>
+        <translation>jour-mois-année</translation>
+    </message>
+    <message>
+        <source>month-day-year</source>
+        <translation>mois-jour-année</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>année-mois-jour</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
+        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#xa0;date de naissance&#xa0;», «&#xa0;naissance&#xa0;» ou «&#xa0;DDN&#xa0;», ou indiquez laquelle c&apos;est</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
+        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#xa0;date de passation&#xa0;» ou «&#xa0;date du bilan&#xa0;», indiquez laquelle c&apos;est, ou donnez une date de passation pour toute la liste</translation>
+    </message>
+    <message>
+        <source>%1 (Tempello)</source>
+        <translation>%1 (Tempello)</translation>
+    </message>
+    <message>
+        <source>The row is not text: it holds a NUL byte</source>
+        <translation>La ligne n&apos;est pas du texte&#xa0;: elle contient un octet NUL</translation>
+    </message>
+    <message>
+        <source>The row is not UTF-8 text</source>
+        <translation>La ligne n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>row %1: %2; the rows before it are written</source>
+        <translation>ligne %1&#xa0;: %2&#xa0;; les lignes précédentes ont été écrites</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; in row %3</source>
+        <translation>%1 «&#xa0;%2&#xa0;» à la ligne %3</translation>
+    </message>
+    <message>
+        <source>%1 reads only as day-month-year, %2 only as month-day-year</source>
+        <translation>%1 ne se lit que comme jour-mois-année, %2 que comme mois-jour-année</translation>
+    </message>
+    <message>
+        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
+        <translation>ligne %1&#xa0;: les dates de cette liste sont écrites dans plus d&apos;un ordre (%2)&#xa0;; les lignes précédentes ont été écrites</translation>
+    </message>
+    <message>
+        <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
+        <translation>Les dates de cette liste se lisent comme %1 (%2), pas dans l&apos;ordre choisi&#xa0;: choisissez %3. Aucun âge n&apos;a été calculé.</translation>
+    </message>
+    <message>
+        <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
+        <translation>Les dates de cette liste sont écrites dans plus d&apos;un ordre&#xa0;: %1. Aucun âge n&apos;a été calculé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
+        <translation>
+            <numerusform>Cette ligne a %n cellule de plus que l&apos;en-tête&#xa0;: la cellule en trop suit la dernière colonne.</numerusform>
+            <numerusform>Cette ligne a %n cellules de plus que l&apos;en-tête&#xa0;: les cellules en trop suivent la dernière colonne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This row has fewer cells than the header: the missing ones are taken as empty.</source>
+        <translation>Cette ligne a moins de cellules que l&apos;en-tête&#xa0;: les cellules manquantes sont considérées comme vides.</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>elle n&apos;a aucune ligne</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>elle a une ligne d&apos;en-tête, mais aucune autre ligne</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
+        <translation>La colonne «&#xa0;%1&#xa0;» n&apos;est pas utilisée, bien qu&apos;elle ressemble à un âge gestationnel ou à une date prévue d&apos;accouchement&#xa0;: intitulez-la «&#xa0;âge gestationnel&#xa0;» ou «&#xa0;date prévue d&apos;accouchement&#xa0;» pour qu&apos;elle soit utilisée.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it holds dates.</source>
+        <translation>La colonne «&#xa0;%1&#xa0;» n&apos;est pas utilisée, bien qu&apos;elle contienne des dates.</translation>
+    </message>
+    <message>
+        <source>The list is UTF-16 text (&quot;Unicode text&quot;); it is read as such.</source>
+        <translation>La liste est du texte UTF-16 («&#xa0;Texte Unicode&#xa0;»)&#xa0;; elle est lue comme telle.</translation>
+    </message>
+    <message>
+        <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
+        <translation>La liste n&apos;est pas du texte UTF-8&#xa0;; elle est lue en Windows-1252, comme l&apos;écrit le format «&#xa0;CSV&#xa0;» d&apos;Excel.</translation>
     </message>
 </context>
 <context>
@@ -553,26 +656,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>it is not a text file</source>
-        <translation>ce n&apos;est pas un fichier texte</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
-        <translation>ce n&apos;est pas du texte UTF-8&#xa0;: enregistrez-le en CSV UTF-8</translation>
-    </message>
-    <message>
-        <source>it has no rows</source>
-        <translation>elle n&apos;a aucune ligne</translation>
-    </message>
-    <message>
-        <source>it has a header line but no rows</source>
-        <translation>elle a une ligne d&apos;en-tête mais aucune ligne</translation>
-    </message>
-    <message>
-        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>ce n&apos;est pas du CSV&#xa0;: un guillemet est mal placé (un champ entre guillemets doit finir par un guillemet, et un guillemet à l&apos;intérieur s&apos;écrit deux fois)</translation>
-    </message>
-    <message>
         <source>%1 row; refused: %2</source>
         <translation>%1 ligne&#xa0;; refusées&#xa0;: %2</translation>
     </message>
@@ -655,6 +738,34 @@
     <message>
         <source>Download CSV</source>
         <translation>Télécharger le CSV</translation>
+    </message>
+    <message>
+        <source>Found by its name</source>
+        <translation>Reconnue par son nom</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>Aucune colonne</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under %2</source>
+        <translation>«&#xa0;%1&#xa0;» sous %2</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet&apos;s own file, not CSV: save it from the spreadsheet as &quot;CSV UTF-8&quot;, or copy its rows and paste them here.</source>
+        <translation>Ce fichier est un classeur de tableur, pas un CSV&#xa0;: enregistrez-le depuis le tableur au format «&#xa0;CSV UTF-8&#xa0;», ou copiez ses lignes et collez-les ici.</translation>
+    </message>
+    <message>
+        <source>Not used: %1</source>
+        <translation>Colonnes non utilisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1065,10 @@
         <source>Row %1</source>
         <translation>Ligne %1</translation>
     </message>
+    <message>
+        <source>Past the header</source>
+        <translation>Au-delà de l&apos;en-tête</translation>
+    </message>
 </context>
 <context>
     <name>gui::ClassListWnd</name>
@@ -1079,6 +1194,70 @@
     <message>
         <source>Class list with ages</source>
         <translation>Liste de classe avec les âges</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).</source>
+        <translation>%1 est un classeur de tableur&#xa0;: enregistrez-le au format CSV UTF-8 (ou copiez ses lignes et collez-les ici).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under Dates</source>
+        <translation>«&#xa0;%1&#xa0;» sous Dates</translation>
+    </message>
+    <message>
+        <source>(found by name)</source>
+        <translation>(reconnue par son nom)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Colonne %1</translation>
+    </message>
+    <message>
+        <source>Or choose which column is which in the boxes above the table.</source>
+        <translation>Ou indiquez le rôle de chaque colonne dans les listes déroulantes au-dessus du tableau.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Colonnes non utilisées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n&apos;écrase aucun fichier. Enregistrez de nouveau sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Column of the dates of birth</source>
+        <translation>Colonne des dates de naissance</translation>
+    </message>
+    <message>
+        <source>Column of the dates of testing</source>
+        <translation>Colonne des dates de passation</translation>
+    </message>
+    <message>
+        <source>Column of the gestational ages</source>
+        <translation>Colonne des âges gestationnels</translation>
+    </message>
+    <message>
+        <source>Column of the due dates</source>
+        <translation>Colonne des dates prévues d&apos;accouchement</translation>
+    </message>
+    <message>
+        <source>B&amp;irth column</source>
+        <translation>Colonne de &amp;naissance</translation>
+    </message>
+    <message>
+        <source>Testin&amp;g column</source>
+        <translation>Colonne de p&amp;assation</translation>
+    </message>
+    <message>
+        <source>Gest&amp;ational age column</source>
+        <translation>Colonne d&apos;â&amp;ge gestationnel</translation>
+    </message>
+    <message>
+        <source>D&amp;ue date column</source>
+        <translation>Colonne de date prévue d&apos;acco&amp;uchement</translation>
     </message>
 </context>
 <context>
