@@ -73,18 +73,6 @@
         <translation>%1 „%2“ kann Tag-Monat-Jahr oder Monat-Tag-Jahr sein: Reihenfolge der Datumsangaben wählen</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; is not a date such as 2016-02-29</source>
-        <translation>%1 „%2“ ist kein Datum wie 2016-02-29</translation>
-    </message>
-    <message>
-        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;</source>
-        <translation>Keine Spalte mit Geburtsdaten: eine Spalte „Geburtsdatum“ oder „Geburt“ nennen</translation>
-    </message>
-    <message>
-        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, or give one date of testing for the whole list</source>
-        <translation>Keine Spalte mit Testdaten: eine Spalte „Testdatum“ nennen oder ein Testdatum für die ganze Liste angeben</translation>
-    </message>
-    <message>
         <source>Years</source>
         <translation>Jahre</translation>
     </message>
@@ -151,6 +139,121 @@
     <message>
         <source>Due date</source>
         <translation>Errechneter Geburtstermin</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a date such as %3</source>
+        <translation>%1 „%2“ ist kein Datum wie %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; reads only as %3, not in the order chosen</source>
+        <translation>%1 „%2“ ist nur als %3 lesbar, nicht in der gewählten Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Birth year %1 read as %2.</source>
+        <translation>Geburtsjahr %1 als %2 gelesen.</translation>
+    </message>
+    <message>
+        <source>Test year %1 read as %2.</source>
+        <translation>Testjahr %1 als %2 gelesen.</translation>
+    </message>
+    <message>
+        <source>Due-date year %1 read as %2.</source>
+        <translation>Jahr des Geburtstermins %1 als %2 gelesen.</translation>
+    </message>
+    <message>
+        <source>day-month-year</source>
+        <translation>Tag-Monat-Jahr</translation>
+    </message>
+    <message>
+        <source>month-day-year</source>
+        <translation>Monat-Tag-Jahr</translation>
+    </message>
+    <message>
+        <source>year-month-day</source>
+        <translation>Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
+        <translation>Keine Spalte für das Geburtsdatum: eine Spalte „Geburtsdatum“, „Geburt“ oder „Geb.-Datum“ nennen oder angeben, welche Spalte es ist</translation>
+    </message>
+    <message>
+        <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
+        <translation>Keine Spalte für das Testdatum: eine Spalte „Testdatum“ oder „Untersuchungsdatum“ nennen, angeben, welche Spalte es ist, oder ein Testdatum für die ganze Liste angeben</translation>
+    </message>
+    <message>
+        <source>%1 (Tempello)</source>
+        <translation>%1 (Tempello)</translation>
+    </message>
+    <message>
+        <source>The row is not text: it holds a NUL byte</source>
+        <translation>Die Zeile ist kein Text: Sie enthält ein NUL-Byte</translation>
+    </message>
+    <message>
+        <source>The row is not UTF-8 text</source>
+        <translation>Die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>row %1: %2; the rows before it are written</source>
+        <translation>Zeile %1: %2; die Zeilen davor sind geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; in row %3</source>
+        <translation>%1 „%2“ in Zeile %3</translation>
+    </message>
+    <message>
+        <source>%1 reads only as day-month-year, %2 only as month-day-year</source>
+        <translation>%1 ist nur als Tag-Monat-Jahr lesbar, %2 nur als Monat-Tag-Jahr</translation>
+    </message>
+    <message>
+        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
+        <translation>Zeile %1: Die Datumsangaben dieser Liste sind in mehr als einer Reihenfolge geschrieben (%2); die Zeilen davor sind geschrieben</translation>
+    </message>
+    <message>
+        <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
+        <translation>Die Datumsangaben dieser Liste sind als %1 zu lesen (%2), nicht in der gewählten Reihenfolge: Wählen Sie %3. Es wurde kein Alter berechnet.</translation>
+    </message>
+    <message>
+        <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
+        <translation>Die Datumsangaben dieser Liste sind in mehr als einer Reihenfolge geschrieben: %1. Es wurde kein Alter berechnet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
+        <translation>
+            <numerusform>Diese Zeile hat %n Zelle mehr als die Kopfzeile: Die überzählige Zelle steht hinter der letzten Spalte.</numerusform>
+            <numerusform>Diese Zeile hat %n Zellen mehr als die Kopfzeile: Die überzähligen Zellen stehen hinter der letzten Spalte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This row has fewer cells than the header: the missing ones are taken as empty.</source>
+        <translation>Diese Zeile hat weniger Zellen als die Kopfzeile: Die fehlenden gelten als leer.</translation>
+    </message>
+    <message>
+        <source>it has no rows</source>
+        <translation>sie hat keine Zeilen</translation>
+    </message>
+    <message>
+        <source>it has a header line but no rows</source>
+        <translation>sie hat eine Kopfzeile, aber keine Zeilen</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
+        <translation>Die Spalte „%1“ wird nicht verwendet, obwohl sie wie ein Gestationsalter oder ein errechneter Geburtstermin aussieht: Benennen Sie sie in „Gestationsalter“ oder „errechneter Geburtstermin“ um, damit sie verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Column &quot;%1&quot; is not used, though it holds dates.</source>
+        <translation>Die Spalte „%1“ wird nicht verwendet, obwohl sie Datumsangaben enthält.</translation>
+    </message>
+    <message>
+        <source>The list is UTF-16 text (&quot;Unicode text&quot;); it is read as such.</source>
+        <translation>Die Liste ist UTF-16-Text („Unicode-Text“); sie wird als solcher gelesen.</translation>
+    </message>
+    <message>
+        <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
+        <translation>Die Liste ist kein UTF-8-Text; sie wird als Windows-1252 gelesen, so wie Excel sie im Format „CSV“ speichert.</translation>
     </message>
 </context>
 <context>
@@ -553,26 +656,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>it is not a text file</source>
-        <translation>sie ist keine Textdatei</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text: save it as CSV UTF-8</source>
-        <translation>sie ist kein UTF-8-Text: Speichern Sie sie als CSV UTF-8</translation>
-    </message>
-    <message>
-        <source>it has no rows</source>
-        <translation>sie hat keine Zeilen</translation>
-    </message>
-    <message>
-        <source>it has a header line but no rows</source>
-        <translation>sie hat eine Kopfzeile, aber keine Zeilen</translation>
-    </message>
-    <message>
-        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>sie ist kein CSV: ein Anführungszeichen steht an falscher Stelle (ein Feld in Anführungszeichen muss mit einem Anführungszeichen enden, und ein Anführungszeichen darin wird doppelt geschrieben)</translation>
-    </message>
-    <message>
         <source>%1 row; refused: %2</source>
         <translation>%1 Zeile; abgelehnt: %2</translation>
     </message>
@@ -655,6 +738,34 @@
     <message>
         <source>Download CSV</source>
         <translation>CSV herunterladen</translation>
+    </message>
+    <message>
+        <source>Found by its name</source>
+        <translation>An ihrem Namen erkannt</translation>
+    </message>
+    <message>
+        <source>No such column</source>
+        <translation>Keine Spalte</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under %2</source>
+        <translation>„%1“ unter %2</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet&apos;s own file, not CSV: save it from the spreadsheet as &quot;CSV UTF-8&quot;, or copy its rows and paste them here.</source>
+        <translation>Dies ist eine Arbeitsmappe der Tabellenkalkulation, keine CSV-Datei: Speichern Sie sie in der Tabellenkalkulation als „CSV UTF-8“, oder kopieren Sie ihre Zeilen und fügen Sie sie hier ein.</translation>
+    </message>
+    <message>
+        <source>Not used: %1</source>
+        <translation>Nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1065,10 @@
         <source>Row %1</source>
         <translation>Zeile %1</translation>
     </message>
+    <message>
+        <source>Past the header</source>
+        <translation>Außerhalb der Kopfzeile</translation>
+    </message>
 </context>
 <context>
     <name>gui::ClassListWnd</name>
@@ -1079,6 +1194,70 @@
     <message>
         <source>Class list with ages</source>
         <translation>Klassenliste mit Alter</translation>
+    </message>
+    <message>
+        <source>%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).</source>
+        <translation>%1 ist eine Arbeitsmappe einer Tabellenkalkulation: Speichern Sie sie als CSV UTF-8 (oder kopieren Sie ihre Zeilen und fügen Sie sie hier ein).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; under Dates</source>
+        <translation>„%1“ unter Datumsformat</translation>
+    </message>
+    <message>
+        <source>(found by name)</source>
+        <translation>(am Namen erkannt)</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>Or choose which column is which in the boxes above the table.</source>
+        <translation>Oder legen Sie in den Auswahllisten über der Tabelle fest, welche Spalte was enthält.</translation>
+    </message>
+    <message>
+        <source>Not used: %1.</source>
+        <translation>Nicht verwendet: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
+        <translation>%1 kann nicht geschrieben werden: Eine Datei dieses Namens ist bereits vorhanden, und Tempello überschreibt keine Datei. Speichern Sie erneut unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Column of the dates of birth</source>
+        <translation>Spalte mit dem Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Column of the dates of testing</source>
+        <translation>Spalte mit dem Testdatum</translation>
+    </message>
+    <message>
+        <source>Column of the gestational ages</source>
+        <translation>Spalte mit dem Gestationsalter</translation>
+    </message>
+    <message>
+        <source>Column of the due dates</source>
+        <translation>Spalte mit dem errechneten Geburtstermin</translation>
+    </message>
+    <message>
+        <source>B&amp;irth column</source>
+        <translation>Spalte &amp;Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Testin&amp;g column</source>
+        <translation>Spalte T&amp;estdatum</translation>
+    </message>
+    <message>
+        <source>Gest&amp;ational age column</source>
+        <translation>Spalte Gest&amp;ationsalter</translation>
+    </message>
+    <message>
+        <source>D&amp;ue date column</source>
+        <translation>Spalte e&amp;rrechneter Geburtstermin</translation>
     </message>
 </context>
 <context>
