@@ -104,20 +104,22 @@ void tst_Languages::desktopLanguage()
 void tst_Languages::chosenLanguage_data()
 {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("translated");
+    // The calculator's button in that language; for the pseudo-language, its
+    // mark.
+    QTest::addColumn<QString>("calculate");
     QTest::addColumn<int>("localeLanguage"); // QLocale::AnyLanguage: the desktop's
 
-    QTest::newRow("en") << "en" << false << int(QLocale::AnyLanguage);
-    QTest::newRow("pseudo") << "pseudo" << true << int(QLocale::AnyLanguage);
-    QTest::newRow("fr") << "fr" << false << int(QLocale::French);
-    QTest::newRow("de") << "de" << false << int(QLocale::German);
-    QTest::newRow("es") << "es" << false << int(QLocale::Spanish);
+    QTest::newRow("en") << "en" << "Calculate" << int(QLocale::AnyLanguage);
+    QTest::newRow("pseudo") << "pseudo" << "[!! " << int(QLocale::AnyLanguage);
+    QTest::newRow("fr") << "fr" << "Calculer" << int(QLocale::French);
+    QTest::newRow("de") << "de" << "Berechnen" << int(QLocale::German);
+    QTest::newRow("es") << "es" << "Calcular" << int(QLocale::Spanish);
 }
 
 void tst_Languages::chosenLanguage()
 {
     QFETCH(QString, code);
-    QFETCH(bool, translated);
+    QFETCH(QString, calculate);
     QFETCH(int, localeLanguage);
 
     const QLocale desktop;
@@ -127,13 +129,11 @@ void tst_Languages::chosenLanguage()
     QCOMPARE(startup::languageCode(), code);
     QCOMPARE(language::language(), code);
 
-    const QString calculate = QCoreApplication::translate("gui::ControlWnd", "Calculate");
-    if (translated)
-        QVERIFY2(calculate.startsWith(QLatin1String("[!! ")), qPrintable(calculate));
-    else if (code == QLatin1String("en"))
-        QCOMPARE(calculate, QStringLiteral("Calculate"));
-    // The other languages' words come as the catalogs are filled; until then
-    // their texts are the English ones.
+    QString said = QCoreApplication::translate("gui::ControlWnd", "Calculate");
+    if (code == QLatin1String("pseudo"))
+        QVERIFY2(said.startsWith(calculate), qPrintable(said));
+    else
+        QCOMPARE(said.remove(QLatin1Char('&')), calculate);
 
     if (localeLanguage == QLocale::AnyLanguage)
         QCOMPARE(QLocale().name(), desktop.name());
