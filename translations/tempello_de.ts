@@ -255,6 +255,22 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>Die Liste ist kein UTF-8-Text; sie wird als Windows-1252 gelesen, so wie Excel sie im Format „CSV“ speichert.</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>sie ist kein CSV: ein Anführungszeichen steht an falscher Stelle (ein Feld in Anführungszeichen muss mit einem Anführungszeichen enden, und ein Anführungszeichen darin wird doppelt geschrieben)</translation>
+    </message>
+    <message>
+        <source>it is too large to read</source>
+        <translation>sie ist zu groß zum Lesen</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -760,12 +776,12 @@
         <translation>Dies ist eine Arbeitsmappe der Tabellenkalkulation, keine CSV-Datei: Speichern Sie sie in der Tabellenkalkulation als „CSV UTF-8“, oder kopieren Sie ihre Zeilen und fügen Sie sie hier ein.</translation>
     </message>
     <message>
-        <source>Not used: %1</source>
-        <translation>Nicht verwendet: %1</translation>
-    </message>
-    <message>
         <source>Columns</source>
         <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1</source>
+        <translation>Nicht verwendete Spalten: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,14 +1236,6 @@
         <translation>Oder legen Sie in den Auswahllisten über der Tabelle fest, welche Spalte was enthält.</translation>
     </message>
     <message>
-        <source>Not used: %1.</source>
-        <translation>Nicht verwendet: %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
-        <translation>%1 kann nicht geschrieben werden: Eine Datei dieses Namens ist bereits vorhanden, und Tempello überschreibt keine Datei. Speichern Sie erneut unter einem anderen Namen.</translation>
-    </message>
-    <message>
         <source>Column of the dates of birth</source>
         <translation>Spalte mit dem Geburtsdatum</translation>
     </message>
@@ -1258,6 +1266,14 @@
     <message>
         <source>D&amp;ue date column</source>
         <translation>Spalte e&amp;rrechneter Geburtstermin</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1.</source>
+        <translation>Nicht verwendete Spalten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
+        <translation>%1 kann nicht geschrieben werden: Eine Datei dieses Namens ist bereits vorhanden, und Tempello überschreibt nie eine Datei. Speichern Sie sie erneut unter einem anderen Namen.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,22 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>La lista no es texto UTF-8; se lee como Windows-1252, tal como la escribe el formato «CSV» de Excel.</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>no es CSV: hay unas comillas fuera de lugar (un campo entre comillas debe terminar en comillas, y unas comillas dentro de él se escriben dos veces)</translation>
+    </message>
+    <message>
+        <source>it is too large to read</source>
+        <translation>es demasiado grande para leerlo</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -760,12 +776,12 @@
         <translation>Este es un archivo propio de la hoja de cálculo, no un CSV: guárdelo desde la hoja de cálculo como «CSV UTF-8», o copie sus filas y péguelas aquí.</translation>
     </message>
     <message>
-        <source>Not used: %1</source>
-        <translation>Sin usar: %1</translation>
-    </message>
-    <message>
         <source>Columns</source>
         <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1</source>
+        <translation>Columnas sin usar: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,14 +1236,6 @@
         <translation>O indique qué columna es cuál en las listas desplegables de encima de la tabla.</translation>
     </message>
     <message>
-        <source>Not used: %1.</source>
-        <translation>Sin usar: %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
-        <translation>No se puede escribir %1: ya existe un archivo con ese nombre y Tempello no sobrescribe ningún archivo. Guarde de nuevo con otro nombre.</translation>
-    </message>
-    <message>
         <source>Column of the dates of birth</source>
         <translation>Columna de las fechas de nacimiento</translation>
     </message>
@@ -1258,6 +1266,14 @@
     <message>
         <source>D&amp;ue date column</source>
         <translation>Columna de fecha probable de &amp;parto</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1.</source>
+        <translation>Columnas sin usar: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
+        <translation>No se puede escribir %1: ya existe un archivo con ese nombre y Tempello nunca sobrescribe un archivo. Guárdelo de nuevo con otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -255,6 +255,22 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>La liste n&apos;est pas du texte UTF-8&#xa0;; elle est lue en Windows-1252, comme l&apos;écrit le format «&#xa0;CSV&#xa0;» d&apos;Excel.</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>ce n&apos;est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>ce n&apos;est pas du CSV&#xa0;: un guillemet est mal placé (un champ entre guillemets doit finir par un guillemet, et un guillemet à l&apos;intérieur s&apos;écrit deux fois)</translation>
+    </message>
+    <message>
+        <source>it is too large to read</source>
+        <translation>il est trop volumineux pour être lu</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -760,12 +776,12 @@
         <translation>Ce fichier est un classeur de tableur, pas un CSV&#xa0;: enregistrez-le depuis le tableur au format «&#xa0;CSV UTF-8&#xa0;», ou copiez ses lignes et collez-les ici.</translation>
     </message>
     <message>
-        <source>Not used: %1</source>
-        <translation>Colonnes non utilisées&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Columns</source>
         <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1</source>
+        <translation>Colonnes non utilisées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1220,14 +1236,6 @@
         <translation>Ou indiquez le rôle de chaque colonne dans les listes déroulantes au-dessus du tableau.</translation>
     </message>
     <message>
-        <source>Not used: %1.</source>
-        <translation>Colonnes non utilisées&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n&apos;écrase aucun fichier. Enregistrez de nouveau sous un autre nom.</translation>
-    </message>
-    <message>
         <source>Column of the dates of birth</source>
         <translation>Colonne des dates de naissance</translation>
     </message>
@@ -1258,6 +1266,14 @@
     <message>
         <source>D&amp;ue date column</source>
         <translation>Colonne de date prévue d&apos;acco&amp;uchement</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1.</source>
+        <translation>Colonnes non utilisées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n&apos;écrase jamais un fichier. Enregistrez-le de nouveau sous un autre nom.</translation>
     </message>
 </context>
 <context>

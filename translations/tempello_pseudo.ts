@@ -255,6 +255,22 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>[!! Ţĥé ļîšţ îš ñöţ ÛŢƑ-8 ţéẋţ; îţ îš ŕéåð åš Ŵîñðöŵš-1252, åš Éẋçéļ&apos;š &quot;ÇŠṼ&quot; ŵŕîţéš îţ. ·····························]</translation>
     </message>
+    <message>
+        <source>it is not a text file</source>
+        <translation>[!! îţ îš ñöţ å ţéẋţ ƒîļé ·······]</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>[!! îţ îš ñöţ ÛŢƑ-8 ţéẋţ ·······]</translation>
+    </message>
+    <message>
+        <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
+        <translation>[!! îţ îš ñöţ ÇŠṼ: å ǫûöţé îš öûţ öƒ þļåçé (å ǫûöţéð ƒîéļð ɱûšţ éñð îñ å ǫûöţé, åñð å ǫûöţé îñšîðé öñé îš ŵŕîţţéñ ţŵîçé) ·········································]</translation>
+    </message>
+    <message>
+        <source>it is too large to read</source>
+        <translation>[!! îţ îš ţöö ļåŕĝé ţö ŕéåð ········]</translation>
+    </message>
 </context>
 <context>
     <name>Grid</name>
@@ -760,12 +776,12 @@
         <translation>[!! Ţĥîš îš å šþŕéåðšĥééţ&apos;š öŵñ ƒîļé, ñöţ ÇŠṼ: šåṽé îţ ƒŕöɱ ţĥé šþŕéåðšĥééţ åš &quot;ÇŠṼ ÛŢƑ-8&quot;, öŕ çöþý îţš ŕöŵš åñð þåšţé ţĥéɱ ĥéŕé. ············································]</translation>
     </message>
     <message>
-        <source>Not used: %1</source>
-        <translation>[!! Ñöţ ûšéð: %1 ····]</translation>
-    </message>
-    <message>
         <source>Columns</source>
         <translation>[!! Çöļûɱñš ··]</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1</source>
+        <translation>[!! Çöļûɱñš ñöţ ûšéð: %1 ·······]</translation>
     </message>
 </context>
 <context>
@@ -1220,14 +1236,6 @@
         <translation>[!! Öŕ çĥööšé ŵĥîçĥ çöļûɱñ îš ŵĥîçĥ îñ ţĥé ƀöẋéš åƀöṽé ţĥé ţåƀļé. ·····················]</translation>
     </message>
     <message>
-        <source>Not used: %1.</source>
-        <translation>[!! Ñöţ ûšéð: %1. ·····]</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: a file of that name is there already, and Tempello writes over no file. Save again under another name.</source>
-        <translation>[!! %1 çåññöţ ƀé ŵŕîţţéñ: å ƒîļé öƒ ţĥåţ ñåɱé îš ţĥéŕé åļŕéåðý, åñð Ţéɱþéļļö ŵŕîţéš öṽéŕ ñö ƒîļé. Šåṽé åĝåîñ ûñðéŕ åñöţĥéŕ ñåɱé. ···········································]</translation>
-    </message>
-    <message>
         <source>Column of the dates of birth</source>
         <translation>[!! Çöļûɱñ öƒ ţĥé ðåţéš öƒ ƀîŕţĥ ··········]</translation>
     </message>
@@ -1258,6 +1266,14 @@
     <message>
         <source>D&amp;ue date column</source>
         <translation>[!! Ð&amp;ué ðåţé çöļûɱñ ······]</translation>
+    </message>
+    <message>
+        <source>Columns not used: %1.</source>
+        <translation>[!! Çöļûɱñš ñöţ ûšéð: %1. ·······]</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
+        <translation>[!! %1 çåññöţ ƀé ŵŕîţţéñ: å ƒîļé öƒ ţĥåţ ñåɱé åļŕéåðý éẋîšţš, åñð Ţéɱþéļļö ñéṽéŕ öṽéŕŵŕîţéš å ƒîļé. Šåṽé îţ åĝåîñ ûñðéŕ åñöţĥéŕ ñåɱé. ·············································]</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,12 @@ std::string headerKey(std::string_view header)
         if (gap && !key.empty())
             key += ' ';
         gap = false;
+        // A typographic apostrophe, as word processors write it: "d’accouchement".
+        if (text.substr(at, 3) == "\xe2\x80\x99") {
+            key += '\'';
+            at += 2;
+            continue;
+        }
         key += (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
         // The capitals of Latin-1 in UTF-8 (À to Þ, but ×) take their small
         // letters, 0x20 further on.
@@ -73,7 +79,7 @@ std::optional<std::size_t> findColumn(const std::vector<std::string> &headers,
 // each country's lists and record forms write them (translations/glossary.md
 // lists them and where each comes from), with and without their accents: a
 // list may come from a colleague abroad.
-constexpr std::array<std::string_view, 24> kBirthNames = {
+constexpr std::array<std::string_view, 26> kBirthNames = {
     "date of birth",
     "birth date",
     "birthdate",
@@ -92,6 +98,8 @@ constexpr std::array<std::string_view, 24> kBirthNames = {
     "ne(e) le",
     "né le",
     "née le",
+    "ne le",
+    "nee le",
     "geburtsdatum",
     "geburt",
     "geburtstag",
@@ -389,11 +397,12 @@ char lowerAscii(char c)
 
 // The units record forms write after weeks ("SA", "SSW", "SG", "w") and
 // after days ("j", "T", "d").
-constexpr std::array<std::string_view, 14> kWeekUnits = {
-    "sa", "ssw", "sg", "s", "sem", "semanas", "semaines", "w", "wk", "wks", "week", "weeks", "wo", "wochen",
+constexpr std::array<std::string_view, 17> kWeekUnits = {
+    "sa", "ssw", "sg",  "s",    "sem",   "semana", "semanas", "semaine", "semaines",
+    "w",  "wk",  "wks", "week", "weeks", "wo",     "woche",   "wochen",
 };
-constexpr std::array<std::string_view, 11> kDayUnits = {
-    "j", "jours", "d", "day", "days", "t", "tage", "días", "dias", "día", "dia",
+constexpr std::array<std::string_view, 13> kDayUnits = {
+    "j", "jour", "jours", "d", "day", "days", "t", "tag", "tage", "días", "dias", "día", "dia",
 };
 
 template<std::size_t N>

@@ -1,7 +1,6 @@
 #include "age/classlistcolumns.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 
 namespace age {
@@ -31,57 +30,6 @@ bool sameHeader(std::string_view a, std::string_view b)
 }
 
 } // namespace
-
-ResultCell resultCell(const ClassListResult &result, std::size_t column)
-{
-    const ResultColumn &info = kResultColumns.at(column);
-    ResultCell cell;
-    cell.kind = info.kind;
-    const bool computed = result.outcome == ClassListResult::Outcome::Computed;
-    const auto number = [&](bool present, std::int64_t value) {
-        cell.empty = !present;
-        cell.number = value;
-    };
-    switch (info.field) {
-    case ResultField::Years: number(computed, result.years); break;
-    case ResultField::Months: number(computed, result.months); break;
-    case ResultField::Days: number(computed, result.days); break;
-    case ResultField::TotalMonths: number(computed, result.totalMonths); break;
-    case ResultField::RemainingDays: number(computed, result.remainingDays); break;
-    case ResultField::ExactDays: number(computed, result.exactDays); break;
-    case ResultField::DecimalYears: number(computed, result.decimalYearsHundredths); break;
-    case ResultField::CorrectedYears: number(computed && result.corrected, result.correctedYears); break;
-    case ResultField::CorrectedMonths: number(computed && result.corrected, result.correctedMonths); break;
-    case ResultField::CorrectedDays: number(computed && result.corrected, result.correctedDays); break;
-    case ResultField::Notes:
-        cell.text = result.notes;
-        cell.empty = cell.text.empty();
-        break;
-    case ResultField::Error:
-        cell.text = result.error;
-        cell.empty = cell.text.empty();
-        break;
-    }
-    return cell;
-}
-
-std::size_t writeNumberCell(const ResultCell &cell, char decimalSeparator, char *out)
-{
-    if (cell.empty || cell.kind == ResultKind::Text)
-        return 0;
-    char *end = out;
-    if (cell.kind == ResultKind::WholeNumber)
-        return std::size_t(std::to_chars(out, out + 24, cell.number).ptr - out);
-    // Hundredths: "10.79", "0.05", "-1.50".
-    const std::int64_t magnitude = cell.number < 0 ? -cell.number : cell.number;
-    if (cell.number < 0)
-        *end++ = '-';
-    end = std::to_chars(end, out + 20, magnitude / 100).ptr;
-    *end++ = decimalSeparator;
-    *end++ = char('0' + magnitude % 100 / 10);
-    *end++ = char('0' + magnitude % 10);
-    return std::size_t(end - out);
-}
 
 std::string resultText(const ClassListResult &result, std::size_t column, const Words &words)
 {

@@ -77,8 +77,8 @@ const char *textProblemMessage(TextProblem problem)
 {
     switch (problem) {
     case TextProblem::None: return nullptr;
-    case TextProblem::NulByte: return "it is not a text file";
-    case TextProblem::NotUtf8: return "it is not UTF-8 text";
+    case TextProblem::NulByte: return TEMPELLO_TEXT("ClassList", "it is not a text file");
+    case TextProblem::NotUtf8: return TEMPELLO_TEXT("ClassList", "it is not UTF-8 text");
     }
     return nullptr;
 }
@@ -456,7 +456,7 @@ bool CsvReader::feed(std::string_view bytes)
         return false;
     if (!state_->feed(bytes)) {
         state_->failed = true;
-        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
+        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : kTooLarge;
         return false;
     }
     return true;
@@ -469,7 +469,7 @@ bool CsvReader::finish()
     const bool read = state_->finish();
     state_->failed = true; // nothing is read after the end
     if (!read) {
-        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : "it is too large to read";
+        problem_ = csv_error(&state_->parser) == CSV_EPARSE ? kQuoteOutOfPlace : kTooLarge;
         return false;
     }
     return true;

@@ -5,6 +5,8 @@
 // CRLF or LF, UTF-8 with or without a byte-order mark. Kept out of the age
 // library, which the web page builds without libcsv.
 
+#include "age/words.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -34,9 +36,10 @@ std::optional<std::string> whyNotText(std::string_view bytes);
 
 // Why a reader stops, as English source texts for the catalogs (context
 // "ClassList").
-inline constexpr const char *kQuoteOutOfPlace = "it is not CSV: a quote is out of place (a quoted field must end in "
-                                                "a quote, and a quote inside one is written twice)";
-inline constexpr const char *kTooLarge = "it is too large to read";
+inline constexpr const char *kQuoteOutOfPlace = TEMPELLO_TEXT("ClassList", "it is not CSV: a quote is out of place "
+                                                                           "(a quoted field must end in a quote, "
+                                                                           "and a quote inside one is written twice)");
+inline constexpr const char *kTooLarge = TEMPELLO_TEXT("ClassList", "it is too large to read");
 
 // The separator of the header line, counted outside quotes: a semicolon when
 // it has more semicolons than commas (spreadsheets write them where the comma

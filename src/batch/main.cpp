@@ -176,6 +176,14 @@ int main(int argc, char **argv)
     // The list is read whole, since its encoding is a property of all of
     // it; the output goes a megabyte at a time.
     std::string bytes;
+    // A file's size, where it has one, so that the text is read into one
+    // block without growing it.
+    if (input != stdin && std::fseek(input, 0, SEEK_END) == 0) {
+        const long size = std::ftell(input);
+        if (size > 0)
+            bytes.reserve(static_cast<std::size_t>(size));
+        std::rewind(input);
+    }
     std::vector<char> buffer(std::size_t(1) << 20);
     bool readFailed = false;
     for (;;) {

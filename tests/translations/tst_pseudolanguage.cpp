@@ -64,8 +64,14 @@ void addTexts(QWidget *widget, QStringList &texts)
     if (auto *text = qobject_cast<QPlainTextEdit *>(widget))
         own << text->toPlainText();
     if (auto *box = qobject_cast<QComboBox *>(widget)) {
-        for (int i = 0; i < box->count(); ++i)
-            own << box->itemText(i);
+        // The Class List's boxes of columns also list the list's own
+        // headers (their data is the column's index, 0 or more): the
+        // user's words, not the program's.
+        const bool ofColumns = box->objectName().endsWith(QLatin1String("ColBox"));
+        for (int i = 0; i < box->count(); ++i) {
+            if (!ofColumns || box->itemData(i).toInt() < 0)
+                own << box->itemText(i);
+        }
     }
     for (const QString &text : std::as_const(own)) {
         if (!text.isEmpty())

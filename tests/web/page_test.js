@@ -925,7 +925,7 @@ async function classListTests() {
             await page.fill("#CL-TestDateFld", "");
             await pasteInto(page, "CL-Paste", PASTED_LIST);
             await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 3);
-            assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1\nNot used: Name");
+            assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1\nColumns not used: Name");
             assert.strictEqual(await page.getAttribute("#CL-Status", "role"), "status");
             // The table as a screen reader reads it: column headers, then
             // each row named by its number in the spreadsheet.
@@ -1032,7 +1032,7 @@ async function classListTests() {
         assert.match(await page.textContent("#CL-Status"), /^This list cannot be read: No column of dates of testing/);
         await page.focus("#CL-TestColumn");
         await page.selectOption("#CL-TestColumn", "2");
-        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nNot used: Child");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nColumns not used: Child");
         assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(4, 7), ["10", "9", "14"]);
         // A gestational age said to be none corrects nothing: Eve in basic.out.
         await emptyList(page);
@@ -1053,7 +1053,7 @@ async function classListTests() {
         await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
         const status = (await page.textContent("#CL-Status")).split("\n");
         assert.deepStrictEqual(status, ["1 row; refused: 0",
-            "The list is not UTF-8 text; it is read as Windows-1252, as Excel's \"CSV\" writes it.", "Not used: Name"]);
+            "The list is not UTF-8 text; it is read as Windows-1252, as Excel's \"CSV\" writes it.", "Columns not used: Name"]);
         // The file's bytes are "L\xe9a".
         assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(1)"), "Léa");
         assert.ok(!(await page.isVisible("#Message")));
@@ -1067,7 +1067,7 @@ async function classListTests() {
             buffer: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, "utf16le")]) });
         await until(page, () => document.getElementById("CL-Status").textContent !== "No list yet.");
         assert.deepStrictEqual((await page.textContent("#CL-Status")).split("\n"), ["1 row; refused: 0",
-            "The list is UTF-16 text (\"Unicode text\"); it is read as such.", "Not used: Name"]);
+            "The list is UTF-16 text (\"Unicode text\"); it is read as such.", "Columns not used: Name"]);
         assert.deepStrictEqual((await tableText(page))[1].split("\t").slice(0, 5),
             ["2", "Zoë", "2016-02-29", "2026-12-13", "10"]);
     });
@@ -1121,7 +1121,7 @@ async function classListTests() {
         assert.match(await page.textContent("#CL-Status"), /^This list cannot be read: No column of dates of testing/);
         await page.fill("#CL-TestDateFld", "02.03.2026");
         await page.press("#CL-TestDateFld", "Enter");
-        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nNot used: Name");
+        assert.strictEqual(await page.textContent("#CL-Status"), "1 row; refused: 0\nColumns not used: Name");
         // As dayfirst.out has it.
         assert.strictEqual(await page.textContent("#CL-Table tbody tr td:nth-of-type(3)"), "10");
         await page.fill("#CL-TestDateFld", "");

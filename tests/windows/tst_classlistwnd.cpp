@@ -264,7 +264,7 @@ void tst_ClassListWnd::pastedFromASpreadsheet()
     QVERIFY(table->refused(1));
     QVERIFY(table->data(table->index(1, 0), Qt::BackgroundRole).isValid());
     QVERIFY(!table->data(table->index(0, 0), Qt::BackgroundRole).isValid());
-    QCOMPARE(status(), QStringLiteral("2 rows; refused: 1. F8 goes to the next refused row. Not used: Name."));
+    QCOMPARE(status(), QStringLiteral("2 rows; refused: 1. F8 goes to the next refused row. Columns not used: Name."));
     QVERIFY(window()->NextRefusedBtn()->isEnabled());
     // A pasted list has no file to be saved beside: Save asks where.
     QVERIFY(window()->savePath().isEmpty());
@@ -520,7 +520,7 @@ void tst_ClassListWnd::pastedQuotesAreTheCells()
     QFETCH(QString, list);
     paste(list);
     QCOMPARE(rowOf(0).mid(0, 4), (QStringList{"Liam \"Bud\" O'Brien", "2016-02-29", "2026-12-13", "10"}));
-    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Not used: Name."));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Columns not used: Name."));
 }
 
 void tst_ClassListWnd::copiesTabSeparated()
@@ -669,7 +669,7 @@ void tst_ClassListWnd::opensOtherEncodings()
     QVERIFY(writeFile(list, bytes));
     window()->openFile(list);
     QCOMPARE(rowOf(0).mid(0, 4), (QStringList{QStringLiteral("L\u00E9a"), "2016-02-29", "2026-12-13", "10"}));
-    QCOMPARE(status(), QStringLiteral("1 row, every one computed. %1 Not used: Name.").arg(notice));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. %1 Columns not used: Name.").arg(notice));
 }
 
 // A column no name matches is chosen in its box, by keyboard, and the rows
@@ -692,7 +692,7 @@ void tst_ClassListWnd::columnsChosenByHand()
     QTest::keyClick(window()->BirthColBox(), Qt::Key_Down);
     QCOMPARE(window()->BirthColBox()->currentText(), QStringLiteral("Kid born"));
     QCOMPARE(rowOf(0).mid(0, 6), (QStringList{"Ann", "2016-02-29", "2026-12-13", "10", "9", "14"}));
-    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Not used: Name."));
+    QCOMPARE(status(), QStringLiteral("1 row, every one computed. Columns not used: Name."));
 }
 
 // A workbook is no list to read, whatever its name: the status line says

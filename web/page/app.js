@@ -711,7 +711,7 @@
         const notice = listInput.encoding === "utf-8" ? "" : call("tempello_encoding_notice", listInput.encoding)[1];
         const read = answer.rows.length > 0;
         const unused = answer.unused.length > 0 && read
-            ? fillIn(qsTranslate("Page", "Not used: %1"), answer.unused.join(", ")) : "";
+            ? fillIn(qsTranslate("Page", "Columns not used: %1"), answer.unused.join(", ")) : "";
         say([answer.status === 2 ? fillIn(qsTranslate("Page", "This list cannot be read: %1"), answer.problem) : "",
             read ? rowCount(answer.rowCount, answer.refusedCount) : "", notice, ...answer.warnings, unused],
         answer.status === 2 || answer.refusedCount > 0);

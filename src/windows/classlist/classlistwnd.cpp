@@ -360,7 +360,7 @@ void ClassListWnd::compute()
             for (const std::string &name : stream.unusedColumns())
                 unused << QString::fromStdString(name);
             if (!unused.isEmpty())
-                said << tr("Not used: %1.").arg(unused.join(QStringLiteral(", ")));
+                said << tr("Columns not used: %1.").arg(unused.join(QStringLiteral(", ")));
         }
     }
     showStatus(said.join(QLatin1Char(' ')), problem);
@@ -431,8 +431,8 @@ void ClassListWnd::SaveBtn_Click()
         || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
         || !file.flush()) {
         if (existed)
-            showStatus(tr("%1 cannot be written: a file of that name is there already, and Tempello writes over no "
-                          "file. Save again under another name.")
+            showStatus(tr("%1 cannot be written: a file of that name already exists, and Tempello never overwrites a "
+                          "file. Save it again under another name.")
                            .arg(shown),
                        true);
         else
