@@ -280,6 +280,8 @@ struct ClassListStream::State
     bool started = false;
     std::string pending;
     std::size_t scanned = 0;
+    // Where the header line starts, past the empty lines before it.
+    std::size_t lineStart = 0;
     bool quoted = false;
     bool byteOrderMark = false;
     char delimiter = ',';
@@ -335,9 +337,9 @@ struct ClassListStream::State
             return false;
         from = pending.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
         scanned = std::max(scanned, from);
+        lineStart = std::max(lineStart, from);
         // As detectDelimiter looks for it: the first line end outside quotes,
         // past any empty lines before the header.
-        std::size_t lineStart = from;
         for (; scanned < pending.size(); ++scanned) {
             const char c = pending[scanned];
             if (c == '"') {
@@ -360,14 +362,14 @@ struct ClassListStream::State
     void start(bool atEnd)
     {
         std::size_t lineLength = 0;
-        std::size_t lineStart = 0;
-        if (!headerLineIn(atEnd, lineLength, lineStart))
+        std::size_t headerStart = 0;
+        if (!headerLineIn(atEnd, lineLength, headerStart))
             return;
         started = true;
         // libcsv would keep the mark in the first header.
         byteOrderMark = pending.starts_with(kByteOrderMark);
         std::string_view text(pending);
-        const std::string_view headerLine = text.substr(lineStart, lineLength);
+        const std::string_view headerLine = text.substr(headerStart, lineLength);
         if (byteOrderMark)
             text.remove_prefix(kByteOrderMark.size());
         if (const TextProblem problem = textProblem(headerLine); problem != TextProblem::None) {
@@ -427,6 +429,19 @@ struct ClassListStream::State
                          {text(found.column), found.text, std::to_string(found.row)});
     }
 
+    // What a date in the other order says: both kinds of date when the list
+    // has both, else the one that reads only in another order than chosen.
+    std::string conflictText() const
+    {
+        if (dayFirstOnly.found() && monthFirstOnly.found())
+            return mixedExamples();
+        const OrderExample &found = dayFirstOnly.found() ? dayFirstOnly : monthFirstOnly;
+        const age::DateOrder order = dayFirstOnly.found() ? age::DateOrder::DayMonthYear : age::DateOrder::MonthDayYear;
+        return age::fill(text(TEMPELLO_TEXT("ClassList", "%1 \"%2\" reads only as %3, not in the order chosen")),
+                         {found.column ? text(found.column) : std::string(), found.text,
+                          age::dateOrderName(order, words())});
+    }
+
     std::string mixedExamples() const
     {
         return age::fill(text(TEMPELLO_TEXT("ClassList", "%1 reads only as day-month-year, %2 only as "
@@ -458,14 +473,17 @@ struct ClassListStream::State
         if (!conflict)
             return;
         if (released) {
-            // Rows were let out on the strength of dates that confirmed the
-            // order: the list mixes orders from here on.
-            fail(age::fill(text(TEMPELLO_TEXT("ClassList", "row %1: the dates of this list are written in more "
-                                                           "than one order (%2); the rows before it are written")),
-                           {std::to_string(record), mixedExamples()}));
+            // The rows let out so far were read without doubt (year first,
+            // or in the one order they fit); from here on the list reads
+            // otherwise.
+            fail(age::fill(text(TEMPELLO_TEXT("ClassList", "row %1: %2; the rows before it are written")),
+                           {std::to_string(record), conflictText()}));
             return;
         }
         stopped = true;
+        // The dates seen so far count for the order that fits them all.
+        allFitDayFirst = !monthFirstOnly.found();
+        allFitMonthFirst = !dayFirstOnly.found();
         rows->discard();
     }
 
@@ -508,7 +526,7 @@ struct ClassListStream::State
         }
         return age::fill(text(TEMPELLO_TEXT("ClassList", "The dates of this list are written in more than one "
                                                          "order: %1. No age was worked out.")),
-                         {mixedExamples()});
+                         {conflictText()});
     }
 
     void lookAtUnused(const std::vector<std::string_view> &fields)
@@ -606,9 +624,11 @@ struct ClassListStream::State
         }
         lookAtUnused(fields);
         if (count > width) {
-            const std::string note = words().count("ClassList",
-                                                   TEMPELLO_COUNT("ClassList", "This row is %n cell(s) wider than the header: the extra cells follow the last column."),
-                                                   std::int64_t(count - width));
+            const std::string note = words().count(
+                "ClassList",
+                TEMPELLO_COUNT("ClassList",
+                               "This row is %n cell(s) wider than the header: the extra cells follow the last column."),
+                std::int64_t(count - width));
             result.notes += (result.notes.empty() ? "" : " ") + note;
         } else if (fields.size() < width) {
             result.notes += (result.notes.empty() ? "" : " ")
@@ -804,6 +824,39 @@ ClassListRun runClassList(std::string_view input, const ClassListOptions &option
         run.problem = stream.problem();
     }
     return run;
+}
+
+ListHeader readListHeader(std::string_view text, std::optional<char> delimiter, bool looseQuotes)
+{
+    ListHeader header;
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    while (!text.empty() && (text.front() == '\r' || text.front() == '\n'))
+        text.remove_prefix(1);
+    bool quoted = false;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        if (text[end] == '"')
+            quoted = !quoted;
+        else if (!quoted && (text[end] == '\r' || text[end] == '\n'))
+            break;
+    }
+    const std::string_view line = text.substr(0, end);
+    if (end < text.size() && text[end] == '\r')
+        header.lineEnd = "\r\n";
+    header.delimiter = delimiter.value_or(detectDelimiter(line));
+    header.text = textProblem(line) == TextProblem::None;
+    if (!header.text)
+        return header;
+    const QuoteRule quotes = looseQuotes || header.delimiter == '\t' ? QuoteRule::Loose : QuoteRule::Strict;
+    readCsv(
+        line, header.delimiter,
+        [&header](CsvRecord &record) {
+            if (header.cells.empty())
+                header.cells.assign(record.views.begin(), record.views.end());
+        },
+        quotes);
+    return header;
 }
 
 void appendResultRow(std::string &out, std::span<const std::string_view> cells,

@@ -143,6 +143,20 @@ struct ClassListRun
 };
 ClassListRun runClassList(std::string_view input, const ClassListOptions &options, std::int64_t currentYear);
 
+// A list's header line as the stream finds it (past a byte-order mark and
+// any empty lines, up to the first line end outside quotes): the separator
+// and line end a saved list keeps, and the header's cells, which the user
+// chooses columns among even when the list cannot be worked.
+struct ListHeader
+{
+    std::vector<std::string> cells;
+    // Whether the line is text at all (no cells are read when it is not).
+    bool text = true;
+    char delimiter = ',';
+    std::string_view lineEnd = "\n";
+};
+ListHeader readListHeader(std::string_view text, std::optional<char> delimiter, bool looseQuotes);
+
 // One row as CSV, as the stream writes it: the row's cells, the result
 // columns (numbers with the language's decimal separator), the extra cells,
 // and the line end. For the window's Save, which writes what its table holds.

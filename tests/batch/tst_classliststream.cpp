@@ -222,6 +222,12 @@ void tst_ClassListStream::problemsPastTheFirstRow_data()
     QTest::newRow("an unclosed quote stops after the rows before it")
         << kHeader + kAnn + kGus + "\"Cy,2016-02-29,2026-12-13\n" + kAnn << kResultHeader + kAnnOut + kGusOut << 2
         << "row 4: it is not CSV: " + kQuote + "; the rows before it are written";
+    // Rows read without doubt go out; a date of another order stops the
+    // rest.
+    QTest::newRow("a date of another order after rows read without doubt")
+        << kHeader + kAnn + kGus + "Cy,06/14/2016,2026-12-13\n" + kAnn << kResultHeader + kAnnOut + kGusOut << 2
+        << "row 4: Date of birth \"06/14/2016\" reads only as month-day-year, not in the order chosen; the rows "
+           "before it are written";
     QTest::newRow("text after a closing quote stops there too")
         << kHeader + kAnn + "\"Cy\"x,2016-02-29,2026-12-13\n" + kGus << kResultHeader + kAnnOut << 2
         << "row 3: it is not CSV: " + kQuote + "; the rows before it are written";
@@ -234,14 +240,16 @@ void tst_ClassListStream::problemsPastTheFirstRow()
     QFETCH(int, status);
     QFETCH(QString, problem);
 
+    batch::ClassListOptions options;
+    options.order = age::DateOrder::DayMonthYear;
     for (const qsizetype piece : {qsizetype(1), qsizetype(5), input.size()}) {
-        const Streamed got = stream(input, {}, piece);
+        const Streamed got = stream(input, options, piece);
         QCOMPARE(got.output, output);
         QCOMPARE(int(got.status), status);
         QCOMPARE(got.problem, problem);
     }
     // On a whole text the list either is read or gives nothing.
-    const batch::ClassListRun whole = batch::runClassList(view(input), {}, QDate::currentDate().year());
+    const batch::ClassListRun whole = batch::runClassList(view(input), options, QDate::currentDate().year());
     QCOMPARE(QByteArray::fromStdString(whole.output), status == 2 ? QByteArray() : output);
     QCOMPARE(int(whole.status), status);
 }
@@ -449,6 +457,9 @@ void tst_ClassListStream::writesAsSpreadsheetsReadBack_data()
         << QByteArray("Name,Date of birth,Date of testing,Ans,Mois,Jours,Mois au total,Jours restants,Jours exacts,"
                       "Années décimales,Ans corrigés,Mois corrigés,Jours corrigés,Remarques,Erreur\n"
                       "Ann,2016-02-29,2026-12-13,10,9,14,129,14,3940,\"10,79\",,,,,\n");
+    QTest::newRow("empty lines before a semicolon header")
+        << "\n\r\n" + QByteArray(kHeader).replace(',', ';') + QByteArray(kAnn).replace(',', ';') << false
+        << QByteArray(kResultHeader).replace(',', ';') + QByteArray(kAnnOut).replace(',', ';');
     QTest::newRow("blank rows pass through, not refused")
         << kHeader + kAnn + "\n , ,\n" + kGus << false
         << kResultHeader + kAnnOut + ",,,,,,,,,,,,,,\n , ," + QByteArray(12, ',') + "\n" + kGusOut;

@@ -109,11 +109,16 @@ void tst_Languages::chosenLanguage_data()
     QTest::addColumn<QString>("calculate");
     QTest::addColumn<int>("localeLanguage"); // QLocale::AnyLanguage: the desktop's
 
-    QTest::newRow("en") << "en" << "Calculate" << int(QLocale::AnyLanguage);
-    QTest::newRow("pseudo") << "pseudo" << "[!! " << int(QLocale::AnyLanguage);
-    QTest::newRow("fr") << "fr" << "Calculer" << int(QLocale::French);
-    QTest::newRow("de") << "de" << "Berechnen" << int(QLocale::German);
-    QTest::newRow("es") << "es" << "Calcular" << int(QLocale::Spanish);
+    QTest::newRow("en") << "en"
+                        << "Calculate" << int(QLocale::AnyLanguage);
+    QTest::newRow("pseudo") << "pseudo"
+                            << "[!! " << int(QLocale::AnyLanguage);
+    QTest::newRow("fr") << "fr"
+                        << "Calculer" << int(QLocale::French);
+    QTest::newRow("de") << "de"
+                        << "Berechnen" << int(QLocale::German);
+    QTest::newRow("es") << "es"
+                        << "Calcular" << int(QLocale::Spanish);
 }
 
 void tst_Languages::chosenLanguage()

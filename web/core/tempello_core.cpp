@@ -203,49 +203,6 @@ private:
     std::size_t released_ = 0;
 };
 
-// The list's header line as the stream finds it (past a byte-order mark and
-// any empty lines, up to the first line end outside quotes): the separator
-// and line end the download keeps, and the header cells, which the user
-// chooses columns among even when the list cannot be worked.
-struct HeaderLine
-{
-    char delimiter = ',';
-    std::string_view lineEnd = "\n";
-    std::vector<std::string> cells;
-};
-
-HeaderLine readHeaderLine(std::string_view text, std::optional<char> delimiter, bool looseQuotes)
-{
-    HeaderLine header;
-    if (text.starts_with(batch::kByteOrderMark))
-        text.remove_prefix(batch::kByteOrderMark.size());
-    while (!text.empty() && (text.front() == '\r' || text.front() == '\n'))
-        text.remove_prefix(1);
-    bool quoted = false;
-    std::size_t end = 0;
-    for (; end < text.size(); ++end) {
-        if (text[end] == '"')
-            quoted = !quoted;
-        else if (!quoted && (text[end] == '\r' || text[end] == '\n'))
-            break;
-    }
-    const std::string_view line = text.substr(0, end);
-    if (end < text.size() && text[end] == '\r')
-        header.lineEnd = "\r\n";
-    header.delimiter = delimiter.value_or(batch::detectDelimiter(line));
-    const batch::QuoteRule quotes = looseQuotes || header.delimiter == '\t' ? batch::QuoteRule::Loose
-                                                                            : batch::QuoteRule::Strict;
-    if (batch::textProblem(line) == batch::TextProblem::None)
-        batch::readCsv(
-            line, header.delimiter,
-            [&header](batch::CsvRecord &record) {
-                if (header.cells.empty())
-                    header.cells.assign(record.views.begin(), record.views.end());
-            },
-            quotes);
-    return header;
-}
-
 std::optional<std::size_t> columnChoice(int index)
 {
     if (index == -2)
@@ -434,7 +391,7 @@ const char *tempello_class_list(const char *testDate, const char *order, const c
     options.orderChoices = {dayFirstChoice, monthFirstChoice, yearFirstChoice};
 
     const std::string &input = classListInput();
-    const HeaderLine headerLine = readHeaderLine(input, options.delimiter, options.looseQuotes);
+    const batch::ListHeader headerLine = batch::readListHeader(input, options.delimiter, options.looseQuotes);
     PageRows kept;
     batch::ClassListStream stream(options, age::today().year, kept);
     stream.feed(input);

@@ -79,52 +79,6 @@ bool isWorkbook(const QString &path, const QByteArray &bytes)
            || kWorkbookKinds.contains(QFileInfo(path).suffix().toLower());
 }
 
-// The list's header line, read as the reader reads it: for the column
-// boxes, which the user needs most when the reader found no column, and for
-// Save, which keeps the list's separator and line end.
-struct ListHeader
-{
-    std::vector<std::string> cells;
-    bool text = true;
-    char delimiter = ',';
-    std::string lineEnd = "\n";
-};
-
-ListHeader readListHeader(std::string_view text, bool looseQuotes)
-{
-    ListHeader header;
-    if (text.starts_with(batch::kByteOrderMark))
-        text.remove_prefix(batch::kByteOrderMark.size());
-    const std::size_t start = text.find_first_not_of("\r\n");
-    if (start == std::string_view::npos)
-        return header;
-    text.remove_prefix(start);
-    bool quoted = false;
-    std::size_t end = 0;
-    for (; end < text.size(); ++end) {
-        const char c = text[end];
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && (c == '\r' || c == '\n'))
-            break;
-    }
-    const std::string_view line = text.substr(0, end);
-    header.text = batch::textProblem(line) == batch::TextProblem::None;
-    header.delimiter = batch::detectDelimiter(line);
-    if (end < text.size() && text[end] == '\r')
-        header.lineEnd = "\r\n";
-    const batch::QuoteRule quotes = looseQuotes || header.delimiter == '\t' ? batch::QuoteRule::Loose
-                                                                            : batch::QuoteRule::Strict;
-    batch::readCsv(
-        line, header.delimiter,
-        [&header](batch::CsvRecord &record) {
-            if (header.cells.empty())
-                header.cells.assign(record.views.begin(), record.views.end());
-        },
-        quotes);
-    return header;
-}
-
 std::optional<std::size_t> columnChoice(const QComboBox *box)
 {
     const int chosen = box->currentData().toInt();
@@ -324,11 +278,11 @@ void ClassListWnd::compute()
         fillColumnBoxes({});
         said << tr("No list yet.");
     } else {
-        const ListHeader header = readListHeader(m_input, m_inputPath.isEmpty());
+        const batch::ListHeader header = batch::readListHeader(m_input, std::nullopt, m_inputPath.isEmpty());
         m_delimiter = header.delimiter;
         // A paste's line ends are the clipboard's: Save writes a
         // spreadsheet's own.
-        m_lineEnd = m_inputPath.isEmpty() ? std::string("\r\n") : header.lineEnd;
+        m_lineEnd = m_inputPath.isEmpty() ? std::string("\r\n") : std::string(header.lineEnd);
         fillColumnBoxes(header.cells);
 
         ClassListCollector collector;

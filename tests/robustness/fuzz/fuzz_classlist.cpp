@@ -141,7 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the output failed", input, output);
     const bool inputMark = input.starts_with(batch::kByteOrderMark);
     const std::string_view text = inputMark ? input.substr(batch::kByteOrderMark.size()) : input;
-    const char delimiter = options.delimiter.value_or(batch::detectDelimiter(text));
+    // The separator of the header line, past any empty lines before it.
+    const std::size_t headerAt = std::min(text.find_first_not_of("\r\n"), text.size());
+    const char delimiter = options.delimiter.value_or(batch::detectDelimiter(text.substr(headerAt)));
     // Loose quotes are not RFC 4180: libcsv cannot stand for the input then.
     const bool strictInput = delimiter != '\t' && !options.looseQuotes;
     bool inputWhole = false;
