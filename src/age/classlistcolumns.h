@@ -142,14 +142,26 @@ inline std::size_t writeNumberCell(const ResultCell &cell, char decimalSeparator
 {
     if (cell.empty || cell.kind == ResultKind::Text)
         return 0;
-    char *end = out;
-    if (cell.kind == ResultKind::WholeNumber)
-        return std::size_t(std::to_chars(out, out + 24, cell.number).ptr - out);
-    // Hundredths: "10.79", "0.05", "-1.50".
+    // Most figures are a few digits: those are written at once.
+    const auto small = [](std::int64_t value, char *to) -> char * {
+        if (value < 10) {
+            *to++ = char('0' + value);
+        } else if (value < 100) {
+            *to++ = char('0' + value / 10);
+            *to++ = char('0' + value % 10);
+        } else {
+            to = std::to_chars(to, to + 20, value).ptr;
+        }
+        return to;
+    };
     const std::int64_t magnitude = cell.number < 0 ? -cell.number : cell.number;
+    char *end = out;
     if (cell.number < 0)
         *end++ = '-';
-    end = std::to_chars(end, out + 20, magnitude / 100).ptr;
+    if (cell.kind == ResultKind::WholeNumber)
+        return std::size_t(small(magnitude, end) - out);
+    // Hundredths: "10.79", "0.05", "-1.50".
+    end = small(magnitude / 100, end);
     *end++ = decimalSeparator;
     *end++ = char('0' + magnitude % 100 / 10);
     *end++ = char('0' + magnitude % 10);

@@ -133,22 +133,26 @@ void writeField(OutputBuffer &out, std::string_view field, char delimiter, bool 
 
 void writeResults(OutputBuffer &out, const age::ClassListResult &result, char delimiter, char decimalSeparator)
 {
+    // Room for every number cell at once: a row's figures are written
+    // straight into the buffer, the text cells through writeField.
+    constexpr std::size_t kNumberRoom = 26;
+    out.reserve(age::kResultColumns.size() * kNumberRoom);
     for (std::size_t i = 0; i < age::kResultColumns.size(); ++i) {
         const age::ResultCell cell = age::resultCell(result, i);
-        if (cell.kind == age::ResultKind::Text) {
-            writeField(out, cell.text, delimiter, false);
-            continue;
-        }
-        char digits[32];
-        const std::size_t length = age::writeNumberCell(cell, decimalSeparator, digits);
         // "10,79" in a comma file is quoted, as any field is.
-        if (cell.kind == age::ResultKind::Decimal && decimalSeparator == delimiter) {
-            writeField(out, std::string_view(digits, length), delimiter, false);
+        if (cell.kind == age::ResultKind::Text
+            || (cell.kind == age::ResultKind::Decimal && decimalSeparator == delimiter && !cell.empty)) {
+            char digits[32];
+            const std::string_view text = cell.kind == age::ResultKind::Text
+                                              ? cell.text
+                                              : std::string_view(digits,
+                                                                 age::writeNumberCell(cell, decimalSeparator, digits));
+            writeField(out, text, delimiter, false);
+            out.reserve((age::kResultColumns.size() - i) * kNumberRoom);
             continue;
         }
-        out.reserve(length + 1);
         out.put(delimiter);
-        out.put(std::string_view(digits, length));
+        out.advance(age::writeNumberCell(cell, decimalSeparator, out.end()));
     }
 }
 
