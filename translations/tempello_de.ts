@@ -209,10 +209,6 @@
         <translation>%1 ist nur als Tag-Monat-Jahr lesbar, %2 nur als Monat-Tag-Jahr</translation>
     </message>
     <message>
-        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
-        <translation>Zeile %1: Die Datumsangaben dieser Liste sind in mehr als einer Reihenfolge geschrieben (%2); die Zeilen davor sind geschrieben</translation>
-    </message>
-    <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
         <translation>Die Datumsangaben dieser Liste sind als %1 zu lesen (%2), nicht in der gewählten Reihenfolge: Wählen Sie %3. Es wurde kein Alter berechnet.</translation>
     </message>

@@ -209,10 +209,6 @@
         <translation>%1 solo se lee como día-mes-año, %2 solo como mes-día-año</translation>
     </message>
     <message>
-        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
-        <translation>fila %1: las fechas de esta lista están escritas en más de un orden (%2); las filas anteriores ya se han escrito</translation>
-    </message>
-    <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
         <translation>Las fechas de esta lista se leen como %1 (%2), no en el orden elegido: elija %3. No se ha calculado ninguna edad.</translation>
     </message>

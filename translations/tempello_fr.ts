@@ -209,10 +209,6 @@
         <translation>%1 ne se lit que comme jour-mois-année, %2 que comme mois-jour-année</translation>
     </message>
     <message>
-        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
-        <translation>ligne %1&#xa0;: les dates de cette liste sont écrites dans plus d&apos;un ordre (%2)&#xa0;; les lignes précédentes ont été écrites</translation>
-    </message>
-    <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
         <translation>Les dates de cette liste se lisent comme %1 (%2), pas dans l&apos;ordre choisi&#xa0;: choisissez %3. Aucun âge n&apos;a été calculé.</translation>
     </message>

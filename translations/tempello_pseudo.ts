@@ -209,10 +209,6 @@
         <translation>[!! %1 ŕéåðš öñļý åš ðåý-ɱöñţĥ-ýéåŕ, %2 öñļý åš ɱöñţĥ-ðåý-ýéåŕ ····················]</translation>
     </message>
     <message>
-        <source>row %1: the dates of this list are written in more than one order (%2); the rows before it are written</source>
-        <translation>[!! ŕöŵ %1: ţĥé ðåţéš öƒ ţĥîš ļîšţ åŕé ŵŕîţţéñ îñ ɱöŕé ţĥåñ öñé öŕðéŕ (%2); ţĥé ŕöŵš ƀéƒöŕé îţ åŕé ŵŕîţţéñ ····································]</translation>
-    </message>
-    <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
         <translation>[!! Ţĥé ðåţéš öƒ ţĥîš ļîšţ ŕéåð åš %1 (%2), ñöţ îñ ţĥé öŕðéŕ çĥöšéñ: çĥööšé %3. Ñö åĝé ŵåš ŵöŕķéð öûţ. ··································]</translation>
     </message>
