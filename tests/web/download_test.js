@@ -8,18 +8,38 @@
 // console error.
 //
 //   node download_test.js chromium|firefox <folder of the built page>
+//
+// With --roundtrip, the download is instead opened again in LibreOffice Calc
+// as a teacher opens a CSV (tests/batch/corpus/roundtrip.py, Calc's default
+// text import in the page's locale): a German list pasted and a French file
+// chosen from the spreadsheet corpus, each in the page of its language, every
+// cell as the list had it and every age a number in that locale. Exit 77,
+// skipped, where soffice is missing.
+//
+//   node download_test.js chromium <page> --roundtrip <corpus folder> <python>
 "use strict";
 
 const assert = require("assert");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const { spawnSync } = require("child_process");
 const { pathToFileURL } = require("url");
 const puppeteer = require("puppeteer-core");
 const { classListCases, withMark } = require("./classlists");
 
 const ENGINE = process.argv[2];
 const PAGE_DIR = path.resolve(process.argv[3]);
+const ROUNDTRIP = process.argv[4] === "--roundtrip";
+const CORPUS = ROUNDTRIP ? path.resolve(process.argv[5]) : null;
+const PYTHON = ROUNDTRIP ? process.argv[6] : null;
+// Without LibreOffice there is no Calc to read the download back: skipped
+// before any browser starts.
+if (ROUNDTRIP && !process.env.PATH.split(path.delimiter).some((dir) => dir !== ""
+    && fs.existsSync(path.join(dir, "soffice")))) {
+    console.log("SKIP: soffice is not on PATH");
+    process.exit(77);
+}
 const BINARIES = {
     chromium: process.env.TEMPELLO_CHROMIUM || "/usr/bin/chromium",
     firefox: process.env.TEMPELLO_FIREFOX || "/usr/bin/firefox-esr",
@@ -46,11 +66,13 @@ async function stopAll() {
     fs.rmSync(home, { recursive: true, force: true });
 }
 
+// Each round trip starts a Calc of its own, which takes a while.
+const LIMIT = ROUNDTRIP ? 150 : 80;
 const watchdog = setTimeout(async () => {
-    console.log("FAIL: the download test took longer than 80 s");
+    console.log(`FAIL: the download test took longer than ${LIMIT} s`);
     await stopAll();
     process.exit(1);
-}, 80000);
+}, LIMIT * 1000);
 
 let failures = 0;
 async function step(name, body) {
@@ -120,6 +142,93 @@ async function savedFile(name, size) {
     }
 }
 
+// The one download the browser has finished, whatever the language named
+// it, taken out of the folder (Chromium gives a download its name once it is
+// whole).
+async function finishedDownload() {
+    const end = Date.now() + 10000;
+    for (;;) {
+        const there = fs.readdirSync(downloads);
+        if (there.length === 1 && !there[0].endsWith(".crdownload")) {
+            const where = path.join(downloads, there[0]);
+            const bytes = fs.readFileSync(where);
+            fs.rmSync(where, { force: true });
+            return { name: there[0], bytes };
+        }
+        if (Date.now() > end)
+            throw new Error(`no finished download: ${there.join(", ")}`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+}
+
+// The corpus' lists, each in the page of its language, downloaded and read
+// back by roundtrip.py: the input with its own separator, the download with
+// Calc's default text import. Refused: 31 February, and, with four-digit
+// years, the child tested before birth (a two-digit 25 born after the
+// testing is read as 1925).
+const ROUNDTRIP_CASES = [
+    { file: "de-de_clipboard.txt", pasted: true, language: "de", locale: "de-DE", separator: "tab", saved: ";",
+        decimal: ",", refused: 1 },
+    { file: "fr-fr_4digit_semicolon.csv", pasted: false, language: "fr", locale: "fr-FR", separator: ";",
+        saved: ";", decimal: ",", refused: 2 },
+];
+
+async function roundTrips(page, base) {
+    for (const list of ROUNDTRIP_CASES)
+        await step(`${list.file} ${list.pasted ? "pasted" : "chosen"} in ?lang=${list.language}, read back by Calc `
+            + `(${list.locale})`, async () => {
+            await page.goto(`${base}index.html?lang=${list.language}`, { waitUntil: "load", timeout: 15000 });
+            await page.waitForSelector("html[data-ready]", { timeout: 10000 });
+            // Watched on each page as on the first, for the last step.
+            await page.evaluate(() => {
+                window.violations = [];
+                document.addEventListener("securitypolicyviolation",
+                    (event) => window.violations.push(`${event.violatedDirective} ${event.blockedURI}`));
+                document.getElementById("ToolsClassList").click();
+            });
+            // The language's own order, not chosen here.
+            assert.strictEqual(await page.evaluate(() => document.getElementById("CL-OrderBox").value),
+                "day-month-year");
+            const input = path.join(CORPUS, list.file);
+            if (list.pasted)
+                await page.evaluate((text) => {
+                    const paste = document.getElementById("CL-Paste");
+                    paste.value = text;
+                    paste.dispatchEvent(new InputEvent("input", { inputType: "insertFromPaste" }));
+                }, fs.readFileSync(input, "utf8"));
+            else
+                await (await page.$("#CL-File")).uploadFile(input);
+            const end = Date.now() + 10000;
+            while (await page.evaluate(() => document.getElementById("CL-DownloadBtn").disabled)) {
+                if (Date.now() > end)
+                    throw new Error("the list was not worked");
+                await new Promise((resolve) => setTimeout(resolve, 50));
+            }
+            assert.strictEqual(await page.evaluate(() => document.querySelectorAll("#CL-Table tr.refused").length),
+                list.refused);
+            await page.click("#CL-DownloadBtn");
+            const { name, bytes } = await finishedDownload();
+            const text = bytes.toString("utf8");
+            assert.ok(text.startsWith("\ufeff"), `no byte-order mark: ${text.slice(0, 80)}`);
+            // Zoë, born 29.02.2016 and tested 01.03.2025: 9 years, 0 months,
+            // 2 days, 108 months, 3288 days, 9.00 years (the corpus' oracle),
+            // in the download's separator and decimal mark.
+            const ages = ["", "9", "0", "2", "108", "2", "3288", `9${list.decimal}00`, ""].join(list.saved);
+            assert.ok(text.includes(ages), `no ${ages} in:\n${text}`);
+            if (list.pasted && list.language === "de")
+                assert.ok(text.startsWith("\ufeffName;Geburtsdatum;Testdatum;SSW;Bemerkungen;Punkte;Jahre;Monate;"),
+                    text.slice(0, 120));
+            const saved = path.join(home, name);
+            fs.writeFileSync(saved, bytes);
+            const result = spawnSync(PYTHON, [path.join(CORPUS, "roundtrip.py"), input, saved, "--charset", "utf-8",
+                "--output-charset", "utf-8", "--locale", list.locale, "--separator", list.separator],
+            { stdio: ["ignore", "pipe", "pipe"], encoding: "utf8", timeout: 130000, killSignal: "SIGKILL" });
+            const said = `${result.stdout || ""}${result.stderr || ""}`.trim();
+            console.log(said);
+            assert.strictEqual(result.status, 0, `roundtrip.py: ${result.error || said}`);
+        });
+}
+
 (async () => {
     const page = await start();
     const requests = [];
@@ -145,7 +254,9 @@ async function savedFile(name, size) {
     // The year the page's library takes as this one: the browser's clock.
     const year = await page.evaluate(() => new Date().getFullYear());
 
-    for (const list of classListCases().filter((c) => c.status !== 2 && ["", "\t"].includes(c.choices.delimiter)))
+    if (ROUNDTRIP)
+        await roundTrips(page, base);
+    for (const list of ROUNDTRIP ? [] : classListCases().filter((c) => c.status !== 2 && ["", "\t"].includes(c.choices.delimiter)))
         await step(`${path.basename(list.input)} (${list.name})`, async () => {
             await page.evaluate(({ order, testDate }) => {
                 const box = document.getElementById("CL-OrderBox");
