@@ -96,5 +96,8 @@ if(UNIX AND NOT APPLE)
     # in dpkg-dev). That is enough: libqt6gui6 brings the X11 platform plugin
     # and, through fontconfig, a font.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    # Qt's own texts (file dialogs, key names) in the user's language; without
+    # them those stay English and the rest works.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
     include(CPack)
 endif()

@@ -3,6 +3,7 @@
 #include "assets/language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -23,6 +24,27 @@ const QString kOption = QStringLiteral("--language");
 [[maybe_unused]] constexpr const char *kQtTexts[] = {
     QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
 };
+
+// Qt's own texts in the language: its dialogs, the buttons of a button box
+// and the names of keys ("Strg+Umschalt+C"). From the folder beside the
+// program first on Windows, where the packages put them, then from Qt's.
+// Null where there are none: Qt's texts then stay in English.
+std::unique_ptr<QTranslator> qtTranslator(const QString &code)
+{
+    if (code == kEnglish || code == kPseudo)
+        return nullptr;
+    QStringList folders;
+#ifdef Q_OS_WIN
+    folders << QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+#endif
+    folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    for (const QString &folder : std::as_const(folders)) {
+        if (translator->load(QStringLiteral("qtbase_%1").arg(code), folder))
+            return translator;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -107,11 +129,18 @@ bool useLanguage(const QString &code)
         if (!translator->load(QStringLiteral(":/i18n/tempello_%1.qm").arg(code)))
             return false;
     }
-    // One language at a time: the one before goes.
+    // One language at a time: the one before goes. Qt's texts go in first,
+    // so that the program's own catalog, searched first, has the last word.
+    static std::unique_ptr<QTranslator> installedQt;
     static std::unique_ptr<QTranslator> installed;
     if (installed)
         QCoreApplication::removeTranslator(installed.get());
+    if (installedQt)
+        QCoreApplication::removeTranslator(installedQt.get());
+    installedQt = qtTranslator(code);
     installed = std::move(translator);
+    if (installedQt)
+        QCoreApplication::installTranslator(installedQt.get());
     if (installed)
         QCoreApplication::installTranslator(installed.get());
     // Numbers and dates in the language's own way: the desktop's locale when

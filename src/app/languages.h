@@ -37,7 +37,8 @@ CommandLine readCommandLine(const QStringList &arguments);
 // The usage text of --help.
 QString helpText();
 
-// Installs the translations of the language with this code and makes it the
+// Installs the translations of the language with this code, and Qt's own
+// for it where they are installed (qtbase_<code>.qm), and makes it the
 // program's language (language::language()), with the language's locale for
 // numbers and dates (see languages.cpp). Call once the application object
 // exists and before any window or menu is made. False for a code that is not

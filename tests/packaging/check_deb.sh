@@ -36,6 +36,8 @@ done
 if echo "$depends" | tr ',' '\n' | grep -q -- '-dev'; then
     fail "Depends names a development package"
 fi
+# Qt's own texts in the user's language: wanted, not needed.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] || fail "Recommends lacks qt6-translations-l10n"
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|' >"$scratch/contents.txt"
 for file in /usr/bin/tempello /usr/bin/tempello-batch \
