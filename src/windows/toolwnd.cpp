@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -74,7 +75,8 @@ ToolWnd::ToolWnd(const QString &title)
     window->addLayout(m_buttons);
     QPushButton *copy = makeToolButton(this, "CopyBtn", tr("Copy Results"));
     copy->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-    copy->setToolTip(tr("Copy the results as text (Ctrl+Shift+C)"));
+    // The key as this keyboard's language names it ("Strg+Umschalt+C").
+    copy->setToolTip(tr("Copy the results as text (%1)").arg(copy->shortcut().toString(QKeySequence::NativeText)));
     connect(copy, &QPushButton::clicked, this, [this] { copyResults(); });
     QPushButton *close = makeToolButton(this, "CloseBtn", tr("Close"));
     connect(close, &QPushButton::clicked, this, &ToolWnd::close);

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,6 +126,10 @@ QStringList wordsLeft(const QString &text)
     QString left = text.section(QStringLiteral(": "), 1);
     left.remove(QStringLiteral(TEMPELLO_COPYRIGHT));
     left.remove(QStringLiteral(TEMPELLO_NAME));
+    // The keys the texts name are written by Qt, whose words have no
+    // pseudo-language.
+    for (const char *key : {"Ctrl+Shift+C", "Ctrl+V"})
+        left.remove(QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (auto match = word.globalMatch(left); match.hasNext();)
@@ -208,6 +213,10 @@ void tst_PseudoLanguage::wordsLeftAreFound_data()
     QTest::newRow("name and notice") << QStringLiteral("Canvas Label1: " TEMPELLO_NAME " " TEMPELLO_COPYRIGHT)
                                      << QStringList();
     QTest::newRow("a single letter") << "QLabel Note: 3 y" << QStringList();
+    QTest::newRow("a key's name") << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý (Ctrl+Shift+C) ··]")
+                                  << QStringList();
+    QTest::newRow("not a key's name") << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý ··] Ctrl")
+                                      << QStringList{"Ctrl"};
 }
 
 void tst_PseudoLanguage::wordsLeftAreFound()

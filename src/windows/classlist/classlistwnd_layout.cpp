@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -97,9 +98,11 @@ void ClassListWnd::createControls()
 
     auto *hint = addNamed(new WrappedLabel(page()), "Hint", {});
     hint->setFont(toolFont(12));
-    hint->setText(tr("Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. "
+    // The Edit menu's Paste key, named as the menu names it.
+    hint->setText(tr("Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. "
                      "Its columns are found by their names: date of birth, date of testing, and a gestational "
-                     "age or a due date where a child was born early."));
+                     "age or a due date where a child was born early.")
+                      .arg(QKeySequence(Qt::CTRL | Qt::Key_V).toString(QKeySequence::NativeText)));
     hint->setAccessibleName(hint->text());
     grid->addWidget(hint, 0, 0, 1, 5);
 
