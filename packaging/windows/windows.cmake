@@ -88,6 +88,28 @@ endforeach()
 foreach(entry IN LISTS _tempello_windows_test_runtime)
     tempello_windows_copy(${entry} FALSE)
 endforeach()
+# Qt's own texts in the program's languages (dialogs, key names): Debian's
+# qt6-translations-l10n, whose .qm files serve every platform, copied into
+# translations beside the program, where it looks for them first.
+foreach(code IN LISTS TEMPELLO_LANGUAGES)
+    if(code STREQUAL "pseudo")
+        continue()
+    endif()
+    find_file(TEMPELLO_QTBASE_QM_${code} qtbase_${code}.qm PATHS /usr/share/qt6/translations
+              NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT TEMPELLO_QTBASE_QM_${code})
+        message(FATAL_ERROR "No qtbase_${code}.qm, Qt's own texts: install qt6-translations-l10n (see dev.sh).")
+    endif()
+    set(copy ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations/qtbase_${code}.qm)
+    add_custom_command(OUTPUT ${copy}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/translations
+        COMMAND ${CMAKE_COMMAND} -E copy ${TEMPELLO_QTBASE_QM_${code}} ${copy}
+        DEPENDS ${TEMPELLO_QTBASE_QM_${code}}
+        COMMENT "Copying qtbase_${code}.qm beside the programs"
+        VERBATIM)
+    list(APPEND _tempello_windows_copies ${copy})
+    install(FILES ${copy} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+endforeach()
 add_custom_target(tempello_windows_runtime ALL DEPENDS ${_tempello_windows_copies})
 add_dependencies(tempello tempello_windows_runtime)
 

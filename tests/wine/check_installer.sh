@@ -42,6 +42,7 @@ sh "$wine_sh" run "$work/wine" "$setup" /S >"$work/setup.log" 2>&1 ||
 for file in Tempello.exe tempello-batch.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll \
     resources/Tempello.png resources/icons/tempello-256.png resources/de/DOT.png resources/pseudo/day@2x.png \
+    translations/qtbase_de.qm translations/qtbase_fr.qm translations/qtbase_es.qm \
     Uninstall.exe; do
     [ -f "$installed/$file" ] || fail "not installed: C:\\Program Files\\Tempello\\$file"
 done
