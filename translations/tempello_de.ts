@@ -958,12 +958,9 @@
         <source>no</source>
         <translation>nein</translation>
     </message>
-    <message numerus="yes">
-        <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation>
-            <numerusform>ja, korrigiert mit %n Woche (ab 4 Tagen aufgerundet, bis 3 Tage abgerundet)</numerusform>
-            <numerusform>ja, korrigiert mit %n Wochen (ab 4 Tagen aufgerundet, bis 3 Tage abgerundet)</numerusform>
-        </translation>
+    <message>
+        <source>yes, gestational age taken as %1 (4 days or more round up, 3 or fewer round down); corrected for %2</source>
+        <translation>ja; Gestationsalter mit %1 angesetzt (ab 4 Tagen aufgerundet, bis 3 Tage abgerundet); korrigiert um %2</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1153,6 @@
         <translation>Zeile %1: %2</translation>
     </message>
     <message>
-        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (Ctrl+V), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin.</translation>
-    </message>
-    <message>
         <source>Year first (2016-02-29)</source>
         <translation>Jahr zuerst (2016-02-29)</translation>
     </message>
@@ -1270,6 +1263,10 @@
     <message>
         <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
         <translation>%1 kann nicht geschrieben werden: Eine Datei dieses Namens ist bereits vorhanden, und Tempello überschreibt nie eine Datei. Speichern Sie sie erneut unter einem anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (%1), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin.</translation>
     </message>
 </context>
 <context>
@@ -1579,12 +1576,12 @@
         <translation>Ergebnisse kopieren</translation>
     </message>
     <message>
-        <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation>Ergebnisse als Text kopieren (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Copy the results as text (%1)</source>
+        <translation>Ergebnisse als Text kopieren (%1)</translation>
     </message>
 </context>
 </TS>

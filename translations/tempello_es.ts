@@ -958,12 +958,9 @@
         <source>no</source>
         <translation>no</translation>
     </message>
-    <message numerus="yes">
-        <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation>
-            <numerusform>sí, se corrige con %n semana (4 días o más se redondean hacia arriba, 3 o menos hacia abajo)</numerusform>
-            <numerusform>sí, se corrige con %n semanas (4 días o más se redondean hacia arriba, 3 o menos hacia abajo)</numerusform>
-        </translation>
+    <message>
+        <source>yes, gestational age taken as %1 (4 days or more round up, 3 or fewer round down); corrected for %2</source>
+        <translation>sí; edad gestacional tomada como %1 (4 días o más se redondean hacia arriba; 3 o menos, hacia abajo); corrección de %2</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1153,6 @@
         <translation>Fila %1: %2</translation>
     </message>
     <message>
-        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Pegue una lista desde una hoja de cálculo (Ctrl+V), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
-    </message>
-    <message>
         <source>Year first (2016-02-29)</source>
         <translation>Año primero (2016-02-29)</translation>
     </message>
@@ -1270,6 +1263,10 @@
     <message>
         <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
         <translation>No se puede escribir %1: ya existe un archivo con ese nombre y Tempello nunca sobrescribe un archivo. Guárdelo de nuevo con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Pegue una lista desde una hoja de cálculo (%1), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
     </message>
 </context>
 <context>
@@ -1579,12 +1576,12 @@
         <translation>Copiar resultados</translation>
     </message>
     <message>
-        <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation>Copiar los resultados como texto (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Copy the results as text (%1)</source>
+        <translation>Copiar los resultados como texto (%1)</translation>
     </message>
 </context>
 </TS>

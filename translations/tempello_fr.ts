@@ -958,12 +958,9 @@
         <source>no</source>
         <translation>non</translation>
     </message>
-    <message numerus="yes">
-        <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation>
-            <numerusform>oui, corrigé sur %n semaine (4 jours ou plus arrondis vers le haut, 3 ou moins vers le bas)</numerusform>
-            <numerusform>oui, corrigé sur %n semaines (4 jours ou plus arrondis vers le haut, 3 ou moins vers le bas)</numerusform>
-        </translation>
+    <message>
+        <source>yes, gestational age taken as %1 (4 days or more round up, 3 or fewer round down); corrected for %2</source>
+        <translation>oui&#xa0;; âge gestationnel retenu&#xa0;: %1 (4 jours ou plus&#xa0;: semaine supérieure&#xa0;; 3 ou moins&#xa0;: semaine inférieure)&#xa0;; correction de %2</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1153,6 @@
         <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Collez une liste depuis un tableur (Ctrl+V), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement.</translation>
-    </message>
-    <message>
         <source>Year first (2016-02-29)</source>
         <translation>Année d&apos;abord (2016-02-29)</translation>
     </message>
@@ -1270,6 +1263,10 @@
     <message>
         <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n&apos;écrase jamais un fichier. Enregistrez-le de nouveau sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Collez une liste depuis un tableur (%1), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement.</translation>
     </message>
 </context>
 <context>
@@ -1579,12 +1576,12 @@
         <translation>Copier les résultats</translation>
     </message>
     <message>
-        <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation>Copier les résultats sous forme de texte (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Copy the results as text (%1)</source>
+        <translation>Copier les résultats sous forme de texte (%1)</translation>
     </message>
 </context>
 </TS>

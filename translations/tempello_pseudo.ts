@@ -958,12 +958,9 @@
         <source>no</source>
         <translation>[!! ñö ·]</translation>
     </message>
-    <message numerus="yes">
-        <source>yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)</source>
-        <translation>
-            <numerusform>[!! ýéš, çöŕŕéçţéð ƒöŕ %n ŵééķ (4 ðåýš öŕ ɱöŕé ŕöûñð ûþ, 3 öŕ ƒéŵéŕ ŕöûñð ðöŵñ) ··························]</numerusform>
-            <numerusform>[!! ýéš, çöŕŕéçţéð ƒöŕ %n ŵééķš (4 ðåýš öŕ ɱöŕé ŕöûñð ûþ, 3 öŕ ƒéŵéŕ ŕöûñð ðöŵñ) ···························]</numerusform>
-        </translation>
+    <message>
+        <source>yes, gestational age taken as %1 (4 days or more round up, 3 or fewer round down); corrected for %2</source>
+        <translation>[!! ýéš, ĝéšţåţîöñåļ åĝé ţåķéñ åš %1 (4 ðåýš öŕ ɱöŕé ŕöûñð ûþ, 3 öŕ ƒéŵéŕ ŕöûñð ðöŵñ); çöŕŕéçţéð ƒöŕ %2 ···································]</translation>
     </message>
 </context>
 <context>
@@ -1156,10 +1153,6 @@
         <translation>[!! Ŕöŵ %1: %2 ····]</translation>
     </message>
     <message>
-        <source>Paste a list from a spreadsheet (Ctrl+V), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>[!! Þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ (Çţŕļ+Ṽ), öþéñ å ÇŠṼ ƒîļé, öŕ ðŕöþ öñé öñ ţĥîš ŵîñðöŵ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. ··············································································]</translation>
-    </message>
-    <message>
         <source>Year first (2016-02-29)</source>
         <translation>[!! Ýéåŕ ƒîŕšţ (2016-02-29) ········]</translation>
     </message>
@@ -1270,6 +1263,10 @@
     <message>
         <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
         <translation>[!! %1 çåññöţ ƀé ŵŕîţţéñ: å ƒîļé öƒ ţĥåţ ñåɱé åļŕéåðý éẋîšţš, åñð Ţéɱþéļļö ñéṽéŕ öṽéŕŵŕîţéš å ƒîļé. Šåṽé îţ åĝåîñ ûñðéŕ åñöţĥéŕ ñåɱé. ·············································]</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>[!! Þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ (%1), öþéñ å ÇŠṼ ƒîļé, öŕ ðŕöþ öñé öñ ţĥîš ŵîñðöŵ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. ············································································]</translation>
     </message>
 </context>
 <context>
@@ -1579,12 +1576,12 @@
         <translation>[!! Çöþý Ŕéšûļţš ····]</translation>
     </message>
     <message>
-        <source>Copy the results as text (Ctrl+Shift+C)</source>
-        <translation>[!! Çöþý ţĥé ŕéšûļţš åš ţéẋţ (Çţŕļ+Šĥîƒţ+Ç) ··············]</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>[!! Çļöšé ··]</translation>
+    </message>
+    <message>
+        <source>Copy the results as text (%1)</source>
+        <translation>[!! Çöþý ţĥé ŕéšûļţš åš ţéẋţ (%1) ··········]</translation>
     </message>
 </context>
 </TS>

@@ -11,7 +11,9 @@ std::string describeWeeks(std::int64_t days, const Words &words)
 
 std::string describeGestationRounding(const Correction &correction, const Words &words)
 {
-    return describeGestationRounding(correction.gestationRounded, correction.correctedFor.weeks, words);
+    // Rounded, the gestational age is whole weeks, so the days early are too.
+    return describeGestationRounding(correction.gestationRounded, correction.correctedFor.weeks,
+                                     correction.daysEarly / 7, words);
 }
 
 std::vector<Message> correctionNotes(const Correction &correction)
@@ -40,7 +42,8 @@ std::vector<Message> notesToShow(const Correction &correction)
         notes.push_back(*note);
     if (correction.gestationRounded)
         notes.push_back(
-            Message{MessageKind::RoundedToWholeWeeks, {correction.correctedFor.weeks}, {correction.dueDate}});
+            Message{MessageKind::RoundedToWholeWeeks, {correction.correctedFor.weeks, correction.daysEarly / 7},
+                    {correction.dueDate}});
     return notes;
 }
 

@@ -15,8 +15,8 @@ namespace age {
 std::string describeWeeks(std::int64_t days, const Words &words = englishWords());
 
 // Whether the gestational age was rounded to whole weeks before correcting:
-// "no", or "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer
-// round down)".
+// "no", or "yes, gestational age taken as 37 weeks (4 days or more round up,
+// 3 or fewer round down); corrected for 3 weeks" (with the term of 40 weeks).
 std::string describeGestationRounding(const Correction &correction, const Words &words = englishWords());
 
 // The notes that go with a correction (word() gives their sentences), in this order: born

@@ -26,14 +26,17 @@ std::string note(const Words &words, const char *source, std::initializer_list<s
 
 } // namespace
 
-std::string describeGestationRounding(bool rounded, std::int64_t weeksCorrectedFor, const Words &words)
+std::string describeGestationRounding(bool rounded, std::int64_t weeksTakenAs, std::int64_t weeksCorrected,
+                                      const Words &words)
 {
     if (!rounded)
         return words.text("Report", TEMPELLO_TEXT("Report", "no"));
-    return words.count("Report",
-                       TEMPELLO_COUNT("Report",
-                                      "yes, corrected for %n week(s) (4 days or more round up, 3 or fewer round down)"),
-                       weeksCorrectedFor);
+    // The two figures named apart: the rounded gestational age, and the weeks
+    // the age is corrected by (the term less that age).
+    return fill(words.text("Report", TEMPELLO_TEXT("Report", "yes, gestational age taken as %1 (4 days or more round "
+                                                             "up, 3 or fewer round down); corrected for %2")),
+                {words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), weeksTakenAs),
+                 words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), weeksCorrected)});
 }
 
 std::string word(const Message &message, const Words &words)
@@ -78,8 +81,9 @@ std::string word(const Message &message, const Words &words)
                                                  "for a child born 3 or more weeks early. The corrected age is "
                                                  "shown all the same."));
     case MessageKind::RoundedToWholeWeeks: {
-        const std::int64_t weeks = message.numbers.empty() ? 0 : message.numbers[0];
-        const std::string rounding = describeGestationRounding(true, weeks, words);
+        const std::int64_t weeks = message.numbers.size() < 1 ? 0 : message.numbers[0];
+        const std::int64_t corrected = message.numbers.size() < 2 ? 0 : message.numbers[1];
+        const std::string rounding = describeGestationRounding(true, weeks, corrected, words);
         return note(words, TEMPELLO_TEXT("Note", "Rounded to whole weeks: %1, counted from the due date %2."),
                     {rounding, date(message, 0)});
     }

@@ -30,7 +30,8 @@ enum class MessageKind {
     PastCorrectingAge,       //
     NotYetDue,               //
     BornLessThan3WeeksEarly, //
-    RoundedToWholeWeeks,     // numbers: the weeks corrected for; dates: the due date counted from
+    RoundedToWholeWeeks,     // numbers: the rounded gestational age in weeks and the weeks corrected for
+                             // (the term less it, 0 at or after term); dates: the due date counted from
     // The note under an age rounded to a month.
     MonthRoundingDiffers, //
 };
@@ -47,9 +48,10 @@ struct Message
 std::string word(const Message &message, const Words &words = englishWords());
 
 // Whether the gestational age was rounded to whole weeks before correcting,
-// given the weeks corrected for when it was: "no", or "yes, corrected for 37
-// weeks (4 days or more round up, 3 or fewer round down)".
-std::string describeGestationRounding(bool rounded, std::int64_t weeksCorrectedFor,
+// given, when it was, the rounded gestational age in weeks and the weeks
+// corrected for: "no", or "yes, gestational age taken as 37 weeks (4 days or
+// more round up, 3 or fewer round down); corrected for 3 weeks".
+std::string describeGestationRounding(bool rounded, std::int64_t weeksTakenAs, std::int64_t weeksCorrected,
                                       const Words &words = englishWords());
 
 } // namespace age

@@ -113,7 +113,7 @@ age::CorrectionResult resultOf(const age::CorrectionCommandOutcome &outcome)
 }
 
 // A note by its letter in the tables.
-QString noteText(QChar letter, const QString &roundedTo, const QString &countedFrom)
+QString noteText(QChar letter, const QString &roundedTo, const QString &countedFrom, const QString &correctedBy)
 {
     switch (letter.toLatin1()) {
     case 'T':
@@ -127,9 +127,11 @@ QString noteText(QChar letter, const QString &roundedTo, const QString &countedF
                               "more weeks early. The corrected age is shown all the same.");
     case 'R':
         return QStringLiteral(
-                   "Rounded to whole weeks: yes, corrected for %1 weeks (4 days or more round up, 3 or fewer "
-                   "round down), counted from the due date %2.")
-            .arg(roundedTo, countedFrom);
+                   "Rounded to whole weeks: yes, gestational age taken as %1 weeks (4 days or more round up, 3 or "
+                   "fewer round down); corrected for %2, counted from the due date %3.")
+            .arg(roundedTo,
+                 correctedBy + (correctedBy == QLatin1String("1") ? QStringLiteral(" week") : QStringLiteral(" weeks")),
+                 countedFrom);
     }
     qFatal("no note %c", letter.toLatin1());
 }
@@ -355,7 +357,7 @@ void tst_CorrectedAge::notesInOrder_data()
         QStringList notes;
         QStringList copied;
         for (const QChar letter : row.text("notes")) {
-            notes << noteText(letter, row.text("roundedTo"), row.text("countedFrom"));
+            notes << noteText(letter, row.text("roundedTo"), row.text("countedFrom"), row.text("correctedBy"));
             if (letter != QLatin1Char('R'))
                 copied << QStringLiteral("Note: ") + notes.last();
         }
@@ -500,8 +502,8 @@ void tst_CorrectedAge::commandResult_data()
                                       << "Date of birth: 2024/5/10\n"
                                          "Date of testing: 2024/7/31\n"
                                          "Gestational age at birth: 35 weeks, 4 days\n"
-                                         "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, "
-                                         "3 or fewer round down)\n"
+                                         "Rounded to whole weeks: yes, gestational age taken as 36 weeks (4 days or "
+                                         "more round up, 3 or fewer round down); corrected for 2 weeks\n"
                                          "Term: 38 weeks\n"
                                          "Due date: 2024/5/27\n"
                                          "Due date counted from (rounded to whole weeks): 2024/5/24\n"

@@ -216,22 +216,29 @@ void tst_CorrectionWeeks::roundingToWholeWeeks_data()
     QTest::addColumn<QString>("correctedFor");
     QTest::addColumn<QString>("due");
     QTest::addColumn<QString>("corrected");
+    QTest::addColumn<QString>("words"); // describeGestationRounding
+#define ROUND "(4 days or more round up, 3 or fewer round down)"
 
-    // Born 10 May 2024, tested 1 August 2024, term 40.
+    // Born 10 May 2024, tested 1 August 2024, term 40. The words name the
+    // rounded gestational age and the weeks corrected for, 40 less it.
     // 36+3: 25 days short, due 4 June; 1 + 30 - 4 = 27, 7 - 6 = 1.
-    QTest::newRow("3 days, exact") << "36+3" << GestationRounding::Exact << "36+3" << "2024/6/4" << "0/1/27";
+    QTest::newRow("3 days, exact") << "36+3" << GestationRounding::Exact << "36+3" << "2024/6/4" << "0/1/27"
+                                   << "no";
     // Rounded down to 36+0: 28 days, due 7 June; 31 - 7 = 24, 7 - 6 = 1.
     QTest::newRow("3 days, rounded") << "36+3" << GestationRounding::ToWholeWeeks << "36+0" << "2024/6/7"
-                                     << "0/1/24";
+                                     << "0/1/24" << "yes, gestational age taken as 36 weeks " ROUND "; corrected for 4 weeks";
     // 36+4: 24 days, due 3 June; 31 - 3 = 28, 7 - 6 = 1.
-    QTest::newRow("4 days, exact") << "36+4" << GestationRounding::Exact << "36+4" << "2024/6/3" << "0/1/28";
+    QTest::newRow("4 days, exact") << "36+4" << GestationRounding::Exact << "36+4" << "2024/6/3" << "0/1/28"
+                                   << "no";
     // Rounded up to 37+0: 21 days, due 31 May; 31 - 31 = 0, 7 - 5 = 2.
     QTest::newRow("4 days, rounded") << "36+4" << GestationRounding::ToWholeWeeks << "37+0" << "2024/5/31"
-                                     << "0/2/0";
+                                     << "0/2/0" << "yes, gestational age taken as 37 weeks " ROUND "; corrected for 3 weeks";
     QTest::newRow("whole weeks stay") << "36+0" << GestationRounding::ToWholeWeeks << "36+0" << "2024/6/7"
-                                      << "0/1/24";
+                                      << "0/1/24" << "yes, gestational age taken as 36 weeks " ROUND "; corrected for 4 weeks";
     // Up past term: 39+5 becomes 40+0, so there is nothing to correct.
-    QTest::newRow("up to term") << "39+5" << GestationRounding::ToWholeWeeks << "40+0" << "2024/5/10" << "0/2/21";
+    QTest::newRow("up to term") << "39+5" << GestationRounding::ToWholeWeeks << "40+0" << "2024/5/10" << "0/2/21"
+                                << "yes, gestational age taken as 40 weeks " ROUND "; corrected for 0 weeks";
+#undef ROUND
     // clang-format on
 }
 
@@ -242,6 +249,7 @@ void tst_CorrectionWeeks::roundingToWholeWeeks()
     QFETCH(QString, correctedFor);
     QFETCH(QString, due);
     QFETCH(QString, corrected);
+    QFETCH(QString, words);
 
     const age::Correction c = correct(QStringLiteral("2024/5/10"), QStringLiteral("2024/8/1"), gestation, Term::Weeks40,
                                       rounding);
@@ -250,11 +258,7 @@ void tst_CorrectionWeeks::roundingToWholeWeeks()
     QCOMPARE(showDate(c.dueDate), due);
     QVERIFY(c.corrected);
     QCOMPARE(show(*c.corrected), corrected);
-    QCOMPARE(QString::fromStdString(age::describeGestationRounding(c)),
-             rounding == GestationRounding::Exact
-                 ? QStringLiteral("no")
-                 : QStringLiteral("yes, corrected for %1 weeks (4 days or more round up, 3 or fewer round down)")
-                       .arg(correctedFor.section(QLatin1Char('+'), 0, 0)));
+    QCOMPARE(QString::fromStdString(age::describeGestationRounding(c)), words);
 }
 
 void tst_CorrectionWeeks::roundedToWholeWeeks_data()
@@ -309,8 +313,8 @@ void tst_CorrectionWeeks::summary()
              QStringLiteral("Date of birth: 2001/3/19\n"
                             "Date of testing: 2001/6/11\n"
                             "Gestational age at birth: 30 weeks, 4 days\n"
-                            "Rounded to whole weeks: yes, corrected for 31 weeks (4 days or more round up, 3 or "
-                            "fewer round down)\n"
+                            "Rounded to whole weeks: yes, gestational age taken as 31 weeks (4 days or more round "
+                            "up, 3 or fewer round down); corrected for 9 weeks\n"
                             "Term: 40 weeks\n"
                             "Due date: 2001/5/24\n"
                             "Due date counted from (rounded to whole weeks): 2001/5/21\n"

@@ -89,7 +89,11 @@ const NOTES = {
         + "The corrected age is shown all the same.",
 };
 const ROUNDING_RULE = "(4 days or more round up, 3 or fewer round down)";
-const roundedNote = (weeks, due) => `Rounded to whole weeks: yes, corrected for ${weeks} weeks ${ROUNDING_RULE}, `
+// The rounding named in words: the gestational age taken, in weeks, and the
+// weeks corrected for.
+const roundingWords = (weeks, by) => `yes, gestational age taken as ${weeks} weeks ${ROUNDING_RULE}; `
+    + `corrected for ${count(by, "week", "weeks")}`;
+const roundedNote = (weeks, by, due) => `Rounded to whole weeks: ${roundingWords(weeks, by)}, `
     + `counted from the due date ${due}.`;
 
 // Ages and day counts in words, as Copy Results writes them.
@@ -103,19 +107,20 @@ const weekWords = (days) => `${count(Math.floor(days / 7), "week", "weeks")}, ${
 // The whole answer of tempello_correct for hand-worked figures: the dates as
 // the tables write them, gestation as weeks+days, early and the day counts as
 // numbers of days (correctedDays null when not yet due), roundedTo and
-// countedFrom the weeks and the due date of a rounded correction, notes the
-// letters of NOTES in order.
+// countedFrom the weeks and the due date of a rounded correction (whose
+// whole weeks early are the weeks corrected for), notes the letters of NOTES
+// in order.
 function corrected({ birth, test, gestation: typed, term = 40, due, roundedTo = null, countedFrom = null, early,
     chronological, corrected: correctedAge = null, chronologicalDays, correctedDays = null, notes = "" }) {
     const [weeks, days] = gestation(typed);
     const shown = [...notes].map((letter) => NOTES[letter]);
     if (roundedTo !== null)
-        shown.push(roundedNote(roundedTo, countedFrom));
+        shown.push(roundedNote(roundedTo, early / 7, countedFrom));
     const lines = [
         ["Date of birth", birth],
         ["Date of testing", test],
         ["Gestational age at birth", weekWords(Number(weeks) * 7 + Number(days))],
-        ["Rounded to whole weeks", roundedTo === null ? "no" : `yes, corrected for ${roundedTo} weeks ${ROUNDING_RULE}`],
+        ["Rounded to whole weeks", roundedTo === null ? "no" : roundingWords(roundedTo, early / 7)],
         ["Term", `${term} weeks`],
         ["Due date", due],
         ...(countedFrom !== null && countedFrom !== due
@@ -154,7 +159,7 @@ eachRow("correctedage-notes", (row) => {
     const answer = correct(row.birth, row.test, row.gestation, Number(row.term), row.rounded === "true" ? 1 : 0);
     const letters = [...row.notes];
     assert.strictEqual(answer[16], letters.map((letter) => (letter === "R" ? roundedNote(row.roundedTo,
-        row.countedFrom) : NOTES[letter])).join("\n"));
+        row.correctedBy, row.countedFrom) : NOTES[letter])).join("\n"));
     assert.deepStrictEqual(answer[17].split("\n").filter((line) => line.startsWith("Note: ")),
         letters.filter((letter) => letter !== "R").map((letter) => `Note: ${NOTES[letter]}`));
 });
@@ -266,7 +271,8 @@ check("summary", { name: "rounded, term 38" }, () => {
     assert.strictEqual(correct("2024/5/10", "2024/7/31", "35+4", 38, 1)[17], "Date of birth: 2024/5/10\n"
         + "Date of testing: 2024/7/31\n"
         + "Gestational age at birth: 35 weeks, 4 days\n"
-        + "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down)\n"
+        + "Rounded to whole weeks: yes, gestational age taken as 36 weeks (4 days or more round up, 3 or fewer "
+        + "round down); corrected for 2 weeks\n"
         + "Term: 38 weeks\n"
         + "Due date: 2024/5/27\n"
         + "Due date counted from (rounded to whole weeks): 2024/5/24\n"

@@ -583,14 +583,16 @@ async function fileTests() {
     const roundings = [
         ["3 days, exact", "36+3", false, "2024/6/4; 3/4; 0/2/21; 0/1/27", "", "no"],
         ["3 days, rounded down", "36+3", true, "2024/6/4; 4/0; 0/2/21; 0/1/24",
-            "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down), "
-            + "counted from the due date 2024/6/7.",
-        "yes, corrected for 36 weeks (4 days or more round up, 3 or fewer round down)"],
+            "Rounded to whole weeks: yes, gestational age taken as 36 weeks (4 days or more round up, 3 or fewer "
+            + "round down); corrected for 4 weeks, counted from the due date 2024/6/7.",
+        "yes, gestational age taken as 36 weeks (4 days or more round up, 3 or fewer round down); corrected for 4 "
+            + "weeks"],
         ["4 days, exact", "36+4", false, "2024/6/3; 3/3; 0/2/21; 0/1/28", "", "no"],
         ["4 days, rounded up", "36+4", true, "2024/6/3; 3/0; 0/2/21; 0/2/0",
-            "Rounded to whole weeks: yes, corrected for 37 weeks (4 days or more round up, 3 or fewer round down), "
-            + "counted from the due date 2024/5/31.",
-        "yes, corrected for 37 weeks (4 days or more round up, 3 or fewer round down)"],
+            "Rounded to whole weeks: yes, gestational age taken as 37 weeks (4 days or more round up, 3 or fewer "
+            + "round down); corrected for 3 weeks, counted from the due date 2024/5/31.",
+        "yes, gestational age taken as 37 weeks (4 days or more round up, 3 or fewer round down); corrected for 3 "
+            + "weeks"],
     ];
     for (const [name, gestation, rounded, expected, notes, copied] of roundings) {
         await step(`file: rounding to whole weeks, ${name}`, async () => {

@@ -572,10 +572,11 @@ void tst_CorrectedAgeWnd::roundingToWholeWeeks_data()
                                       "Born early by: 3 weeks, 4 days\n";
     // Down to 36+0: 28 days, due 7 June; 31 - 7 = 24.
     QTest::newRow("3 days, rounded") << "36+3" << true << "2024/6/4; 4/0; 0/2/21; 0/1/24"
-                                     << "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, "
-                                        "3 or fewer round down), counted from the due date 2024/6/7."
-                                     << "Rounded to whole weeks: yes, corrected for 36 weeks (4 days or more round up, "
-                                        "3 or fewer round down)\nTerm: 40 weeks\nDue date: 2024/6/4\n"
+                                     << "Rounded to whole weeks: yes, gestational age taken as 36 weeks (4 days or "
+                                        "more round up, 3 or fewer round down); corrected for 4 weeks, counted from "
+                                        "the due date 2024/6/7."
+                                     << "Rounded to whole weeks: yes, gestational age taken as 36 weeks (4 days or "
+                                        "more round up, 3 or fewer round down); corrected for 4 weeks\nTerm: 40 weeks\nDue date: 2024/6/4\n"
                                         "Due date counted from (rounded to whole weeks): 2024/6/7\n"
                                         "Born early by: 4 weeks, 0 days\n";
     // 36+4 is 24 days short: due 3 June.
@@ -584,10 +585,11 @@ void tst_CorrectedAgeWnd::roundingToWholeWeeks_data()
                                       "Born early by: 3 weeks, 3 days\n";
     // Up to 37+0: 21 days, due 31 May; 31 - 31 = 0, 7 - 5 = 2.
     QTest::newRow("4 days, rounded") << "36+4" << true << "2024/6/3; 3/0; 0/2/21; 0/2/0"
-                                     << "Rounded to whole weeks: yes, corrected for 37 weeks (4 days or more round up, "
-                                        "3 or fewer round down), counted from the due date 2024/5/31."
-                                     << "Rounded to whole weeks: yes, corrected for 37 weeks (4 days or more round up, "
-                                        "3 or fewer round down)\nTerm: 40 weeks\nDue date: 2024/6/3\n"
+                                     << "Rounded to whole weeks: yes, gestational age taken as 37 weeks (4 days or "
+                                        "more round up, 3 or fewer round down); corrected for 3 weeks, counted from "
+                                        "the due date 2024/5/31."
+                                     << "Rounded to whole weeks: yes, gestational age taken as 37 weeks (4 days or "
+                                        "more round up, 3 or fewer round down); corrected for 3 weeks\nTerm: 40 weeks\nDue date: 2024/6/3\n"
                                         "Due date counted from (rounded to whole weeks): 2024/5/31\n"
                                         "Born early by: 3 weeks, 0 days\n";
     // clang-format on
