@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Day column: no borrow.</source>
-        <translation>Tagesspalte: kein Borgen.</translation>
+        <translation>Tagesspalte: ohne Borgen.</translation>
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Month column: no borrow.</source>
-        <translation>Monatsspalte: kein Borgen.</translation>
+        <translation>Monatsspalte: ohne Borgen.</translation>
     </message>
 </context>
 <context>
@@ -70,7 +70,7 @@
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1 „%2“ kann Tag-Monat-Jahr oder Monat-Tag-Jahr sein: Reihenfolge der Datumsangaben wählen</translation>
+        <translation>%1 „%2“ kann Tag-Monat-Jahr oder Monat-Tag-Jahr sein: Wählen Sie oben das Datumsformat</translation>
     </message>
     <message>
         <source>Years</source>
@@ -98,19 +98,19 @@
     </message>
     <message>
         <source>Decimal years</source>
-        <translation>Dezimaljahre</translation>
+        <translation>Dezimalalter</translation>
     </message>
     <message>
         <source>Corrected years</source>
-        <translation>Korrigierte Jahre</translation>
+        <translation>Korr. Alter (Jahre)</translation>
     </message>
     <message>
         <source>Corrected months</source>
-        <translation>Korrigierte Monate</translation>
+        <translation>Korr. Alter (Monate)</translation>
     </message>
     <message>
         <source>Corrected days</source>
-        <translation>Korrigierte Tage</translation>
+        <translation>Korr. Alter (Tage)</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
-        <translation>Gestationsalter „%1“ ist nicht in Wochen und Tagen wie 34+2</translation>
+        <translation>Gestationsalter „%1“ ist keine Angabe in Wochen+Tagen (z. B. 34+2)</translation>
     </message>
     <message>
         <source>Due date</source>
@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
-        <translation>Keine Spalte für das Geburtsdatum: eine Spalte „Geburtsdatum“, „Geburt“ oder „Geb.-Datum“ nennen oder angeben, welche Spalte es ist</translation>
+        <translation>Keine Spalte für das Geburtsdatum: Benennen Sie eine Spalte „Geburtsdatum“, „Geburt“ oder „Geb.-Datum“ oder geben Sie an, welche Spalte es ist</translation>
     </message>
     <message>
         <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
-        <translation>Keine Spalte für das Testdatum: eine Spalte „Testdatum“ oder „Untersuchungsdatum“ nennen, angeben, welche Spalte es ist, oder ein Testdatum für die ganze Liste angeben</translation>
+        <translation>Keine Spalte für das Testdatum: Benennen Sie eine Spalte „Testdatum“ oder „Untersuchungsdatum“, geben Sie an, welche Spalte es ist, oder geben Sie oben ein Testdatum für die ganze Liste an</translation>
     </message>
     <message>
         <source>%1 (Tempello)</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation>sie ist keine Textdatei</translation>
+        <translation>es handelt sich nicht um eine Textdatei</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>sie ist kein CSV: ein Anführungszeichen steht an falscher Stelle (ein Feld in Anführungszeichen muss mit einem Anführungszeichen enden, und ein Anführungszeichen darin wird doppelt geschrieben)</translation>
+        <translation>sie ist kein CSV: Ein Anführungszeichen steht an falscher Stelle (ein Feld in Anführungszeichen muss mit einem Anführungszeichen enden, und ein Anführungszeichen darin wird doppelt geschrieben)</translation>
     </message>
     <message>
         <source>it is too large to read</source>
@@ -296,14 +296,14 @@
     </message>
     <message>
         <source>Age</source>
-        <translation>Alter</translation>
+        <translation>Lebensalter</translation>
     </message>
 </context>
 <context>
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation>Am oder nach dem Termin geboren: keine Korrektur, das korrigierte Alter ist gleich dem Lebensalter.</translation>
+        <translation>Am oder nach dem Termin geboren: keine Korrektur, das korrigierte Alter entspricht dem Lebensalter.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
@@ -345,7 +345,7 @@
     <name>Page</name>
     <message>
         <source>Age: %1</source>
-        <translation>Alter: %1</translation>
+        <translation>Lebensalter: %1</translation>
     </message>
     <message>
         <source>Results copied to the clipboard.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
-        <translation>Diese Seite kam über unverschlüsseltes HTTP: Browser speichern sie dann weder für die Offline-Nutzung, noch erlauben sie direktes Kopieren in die Zwischenablage. Bitten Sie darum, sie über HTTPS bereitzustellen, oder öffnen Sie sie aus einer Datei.</translation>
+        <translation>Diese Seite wurde über unverschlüsseltes HTTP geladen: Browser speichern sie dann weder für die Offline-Nutzung, noch erlauben sie direktes Kopieren in die Zwischenablage. Bitten Sie darum, sie über HTTPS bereitzustellen, oder öffnen Sie sie aus einer Datei.</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
-        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format xxxx/xx/xx ein.</translation>
+        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format JJJJ/MM/TT ein.</translation>
     </message>
     <message>
         <source>Dates and age</source>
@@ -465,7 +465,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Due Date</source>
@@ -517,11 +517,11 @@
     </message>
     <message>
         <source>Term</source>
-        <translation>Termin</translation>
+        <translation>Korrigiert auf</translation>
     </message>
     <message>
         <source>Term that the correction counts to</source>
-        <translation>Termin in Wochen, auf den korrigiert wird</translation>
+        <translation>Gestationsalter, auf das korrigiert wird</translation>
     </message>
     <message>
         <source>40 weeks</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Wochen seit errechnetem Geburtstermin</translation>
+        <translation>Wochen seit ET</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation>Dezimaljahre</translation>
+        <translation>Dezimalalter</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Dezimaljahre, Alter in Tagen geteilt durch 365,25</translation>
+        <translation>Dezimalalter, Alter in Tagen geteilt durch 365,25</translation>
     </message>
     <message>
         <source>Round to Month</source>
-        <translation>Auf Monat runden</translation>
+        <translation>Auf ganze Monate runden</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
@@ -669,11 +669,11 @@
     </message>
     <message>
         <source>%1 row; refused: %2</source>
-        <translation>%1 Zeile; abgelehnt: %2</translation>
+        <translation>%1 Zeile; nicht berechnet: %2</translation>
     </message>
     <message>
         <source>%1 rows; refused: %2</source>
-        <translation>%1 Zeilen; abgelehnt: %2</translation>
+        <translation>%1 Zeilen; nicht berechnet: %2</translation>
     </message>
     <message>
         <source>Row</source>
@@ -689,11 +689,11 @@
     </message>
     <message>
         <source>class list with ages.csv</source>
-        <translation>Klassenliste mit Alter.csv</translation>
+        <translation>Klassenliste mit Altersangaben.csv</translation>
     </message>
     <message>
         <source>%1 with ages.csv</source>
-        <translation>%1 mit Alter.csv</translation>
+        <translation>%1 mit Altersangaben.csv</translation>
     </message>
     <message>
         <source>Class List</source>
@@ -741,11 +741,11 @@
     </message>
     <message>
         <source>Class list with ages</source>
-        <translation>Klassenliste mit Alter</translation>
+        <translation>Klassenliste mit Altersangaben</translation>
     </message>
     <message>
         <source>Next Refused Row</source>
-        <translation>Nächste abgelehnte Zeile</translation>
+        <translation>Nächste fehlerhafte Zeile</translation>
     </message>
     <message>
         <source>Download CSV</source>
@@ -876,7 +876,7 @@
     <name>Report</name>
     <message>
         <source>Age: %1</source>
-        <translation>Alter: %1</translation>
+        <translation>Lebensalter: %1</translation>
     </message>
     <message>
         <source>Total months and days: %1</source>
@@ -888,7 +888,7 @@
     </message>
     <message>
         <source>Decimal years: %1</source>
-        <translation>Dezimaljahre: %1</translation>
+        <translation>Dezimalalter: %1</translation>
     </message>
     <message>
         <source>Rounded age (%1): %2</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>Term: %1</source>
-        <translation>Termin: %1</translation>
+        <translation>Korrigiert auf: %1</translation>
     </message>
     <message>
         <source>Due date: %1</source>
@@ -967,11 +967,11 @@
     <name>Rounding</name>
     <message>
         <source>to the nearest month: 15 days or more round up</source>
-        <translation>auf den nächsten Monat: ab 15 Tagen aufrunden</translation>
+        <translation>auf ganze Monate: ab 15 Tagen aufrunden</translation>
     </message>
     <message>
         <source>to the nearest month: 16 days or more round up</source>
-        <translation>auf den nächsten Monat: ab 16 Tagen aufrunden</translation>
+        <translation>auf ganze Monate: ab 16 Tagen aufrunden</translation>
     </message>
     <message>
         <source>none</source>
@@ -1045,11 +1045,11 @@
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation>Dezimaljahre</translation>
+        <translation>Dezimalalter</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Dezimaljahre, Alter in Tagen geteilt durch 365,25</translation>
+        <translation>Dezimalalter, Alter in Tagen geteilt durch 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
@@ -1057,7 +1057,7 @@
     </message>
     <message>
         <source>Round to Month</source>
-        <translation>Auf Monat runden</translation>
+        <translation>Auf ganze Monate runden</translation>
     </message>
     <message>
         <source>Rounded Age</source>
@@ -1068,7 +1068,7 @@
     <name>gui::ClassListTable</name>
     <message>
         <source>Row %1, refused: %2</source>
-        <translation>Zeile %1, abgelehnt: %2</translation>
+        <translation>Zeile %1, nicht berechnet: %2</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -1092,7 +1092,7 @@
     <message>
         <source>with ages</source>
         <extracomment>The name of a saved list: the list&apos;s own name, then this.</extracomment>
-        <translation>mit Alter</translation>
+        <translation>mit Altersangaben</translation>
     </message>
     <message>
         <source>No list yet.</source>
@@ -1112,8 +1112,8 @@
     <message numerus="yes">
         <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
         <translation>
-            <numerusform>%n Zeile; abgelehnt: %1. F8 springt zur nächsten abgelehnten Zeile.</numerusform>
-            <numerusform>%n Zeilen; abgelehnt: %1. F8 springt zur nächsten abgelehnten Zeile.</numerusform>
+            <numerusform>%n Zeile; nicht berechnet: %1. F8 springt zur nächsten fehlerhaften Zeile.</numerusform>
+            <numerusform>%n Zeilen; nicht berechnet: %1. F8 springt zur nächsten fehlerhaften Zeile.</numerusform>
         </translation>
     </message>
     <message>
@@ -1130,11 +1130,11 @@
     </message>
     <message>
         <source>Save the List with Ages</source>
-        <translation>Liste mit Alter speichern</translation>
+        <translation>Liste mit Altersangaben speichern</translation>
     </message>
     <message>
         <source>class list with ages</source>
-        <translation>Klassenliste mit Alter</translation>
+        <translation>Klassenliste mit Altersangaben</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -1194,11 +1194,11 @@
     </message>
     <message>
         <source>&amp;Next Refused Row</source>
-        <translation>&amp;Nächste abgelehnte Zeile</translation>
+        <translation>&amp;Nächste fehlerhafte Zeile</translation>
     </message>
     <message>
         <source>Class list with ages</source>
-        <translation>Klassenliste mit Alter</translation>
+        <translation>Klassenliste mit Altersangaben</translation>
     </message>
     <message>
         <source>%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).</source>
@@ -1273,7 +1273,7 @@
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format xxxx/xx/xx ein. %1</translation>
+        <translation>Nach den Regeln vieler standardisierter Tests berechnet dieses Programm das Alter aus Geburtsdatum und Testdatum. Geben Sie Jahr, Monat und Tag im Format JJJJ/MM/TT ein. %1</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Löschen</translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Date of testing, year</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation>Geschrieben von den Tempello-Entwicklern, www.tempello.org</translation>
+        <translation>Entwickelt vom Tempello-Team, www.tempello.org</translation>
     </message>
 </context>
 <context>
@@ -1459,11 +1459,11 @@
     </message>
     <message>
         <source>Term</source>
-        <translation>Termin</translation>
+        <translation>Korrigiert auf</translation>
     </message>
     <message>
         <source>The term that the correction counts to</source>
-        <translation>Der Termin in Wochen, auf den korrigiert wird</translation>
+        <translation>Das Gestationsalter, auf das korrigiert wird</translation>
     </message>
     <message>
         <source>Years</source>
@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Wochen seit errechnetem Geburtstermin</translation>
+        <translation>Wochen seit ET</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>

@@ -44,7 +44,7 @@
     <name>Borrow</name>
     <message>
         <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
-        <translation>Columna de días: %1 + %2 = %3, tomando prestado del mes %4 de la fecha de evaluación, que pasa a ser %5.</translation>
+        <translation>Columna de días: %1 + %2 = %3, con préstamo del mes %4 de la fecha de evaluación (el mes pasa a ser %5).</translation>
     </message>
     <message>
         <source>Day column: no borrow.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation>Columna de meses: %1 + %2 = %3, tomando prestado del año %4 de la fecha de evaluación, que pasa a ser %5.</translation>
+        <translation>Columna de meses: %1 + %2 = %3, con préstamo del año %4 de la fecha de evaluación (el año pasa a ser %5).</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
@@ -94,23 +94,23 @@
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Días exactos</translation>
+        <translation>Edad en días</translation>
     </message>
     <message>
         <source>Decimal years</source>
-        <translation>Años decimales</translation>
+        <translation>Edad decimal</translation>
     </message>
     <message>
         <source>Corrected years</source>
-        <translation>Años corregidos</translation>
+        <translation>Edad corregida (años)</translation>
     </message>
     <message>
         <source>Corrected months</source>
-        <translation>Meses corregidos</translation>
+        <translation>Edad corregida (meses)</translation>
     </message>
     <message>
         <source>Corrected days</source>
-        <translation>Días corregidos</translation>
+        <translation>Edad corregida (días)</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
-        <translation>No hay columna de fechas de nacimiento: titule una «fecha de nacimiento» o «nacimiento», o indique cuál es</translation>
+        <translation>No hay ninguna columna de fecha de nacimiento: titule una columna «Fecha de nacimiento» o «Nacimiento», o indique cuál es</translation>
     </message>
     <message>
         <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
-        <translation>No hay columna de fechas de evaluación: titule una «fecha de evaluación» o «fecha de aplicación», indique cuál es o dé una fecha de evaluación para toda la lista</translation>
+        <translation>No hay ninguna columna de fecha de evaluación: titule una columna «Fecha de evaluación» o «Fecha de aplicación», indique cuál es o dé una fecha de evaluación para toda la lista</translation>
     </message>
     <message>
         <source>%1 (Tempello)</source>
@@ -303,11 +303,11 @@
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation>Nacido a término o después: sin corrección, la edad corregida es igual a la edad cronológica.</translation>
+        <translation>Nacimiento a término o posterior: sin corrección, la edad corregida es igual a la edad cronológica.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation>Edad cronológica de 24 meses o más: la mayoría de las pruebas ya no corrigen a esta edad.</translation>
+        <translation>Edad cronológica de 24 meses o más: la mayoría de las pruebas ya no corrigen por prematuridad a esta edad.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation>Redondeado a semanas completas: %1, contando desde la fecha probable de parto %2.</translation>
+        <translation>Edad gestacional redondeada a semanas completas: %1, contando desde la fecha probable de parto %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
-        <translation>Las editoriales redondean de forma distinta: aplique la regla del manual de la prueba que está corrigiendo.</translation>
+        <translation>Las editoriales redondean de forma distinta: aplique la regla del manual de la prueba que está puntuando.</translation>
     </message>
 </context>
 <context>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
-        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca años, meses y días en formato xxxx/xx/xx.</translation>
+        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca año, mes y día en formato aaaa/mm/dd.</translation>
     </message>
     <message>
         <source>Dates and age</source>
@@ -621,19 +621,19 @@
     </message>
     <message>
         <source>Exact Days</source>
-        <translation>Días exactos</translation>
+        <translation>Edad en días</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Días exactos</translation>
+        <translation>Edad en días</translation>
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation>Años decimales</translation>
+        <translation>Edad decimal</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Años decimales, días exactos divididos entre 365,25</translation>
+        <translation>Edad decimal, edad en días dividida entre 365,25</translation>
     </message>
     <message>
         <source>Round to Month</source>
@@ -649,11 +649,11 @@
     </message>
     <message>
         <source>15 days or more round up</source>
-        <translation>Desde 15 días se redondea hacia arriba</translation>
+        <translation>Con 15 días o más, se redondea al mes siguiente</translation>
     </message>
     <message>
         <source>16 days or more round up</source>
-        <translation>Desde 16 días se redondea hacia arriba</translation>
+        <translation>Con 16 días o más, se redondea al mes siguiente</translation>
     </message>
     <message>
         <source>Rounded Age</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
-        <translation>Día, mes, año (29.02.2016)</translation>
+        <translation>Día, mes, año (29/02/2016)</translation>
     </message>
     <message>
         <source>Month, day, year (2/29/2016)</source>
@@ -884,11 +884,11 @@
     </message>
     <message>
         <source>Exact days: %1</source>
-        <translation>Días exactos: %1</translation>
+        <translation>Edad en días: %1</translation>
     </message>
     <message>
         <source>Decimal years: %1</source>
-        <translation>Años decimales: %1</translation>
+        <translation>Edad decimal: %1</translation>
     </message>
     <message>
         <source>Rounded age (%1): %2</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>Rounded to whole weeks: %1</source>
-        <translation>Redondeado a semanas completas: %1</translation>
+        <translation>Edad gestacional redondeada a semanas completas: %1</translation>
     </message>
     <message>
         <source>Term: %1</source>
@@ -967,11 +967,11 @@
     <name>Rounding</name>
     <message>
         <source>to the nearest month: 15 days or more round up</source>
-        <translation>al mes más cercano: desde 15 días se redondea hacia arriba</translation>
+        <translation>al mes más cercano: con 15 días o más, al mes siguiente</translation>
     </message>
     <message>
         <source>to the nearest month: 16 days or more round up</source>
-        <translation>al mes más cercano: desde 16 días se redondea hacia arriba</translation>
+        <translation>al mes más cercano: con 16 días o más, al mes siguiente</translation>
     </message>
     <message>
         <source>none</source>
@@ -1037,19 +1037,19 @@
     </message>
     <message>
         <source>Exact Days</source>
-        <translation>Días exactos</translation>
+        <translation>Edad en días</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Días exactos</translation>
+        <translation>Edad en días</translation>
     </message>
     <message>
         <source>Decimal Years</source>
-        <translation>Años decimales</translation>
+        <translation>Edad decimal</translation>
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Años decimales, días exactos divididos entre 365,25</translation>
+        <translation>Edad decimal, edad en días dividida entre 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
-        <translation>Día, mes, año (29.02.2016)</translation>
+        <translation>Día, mes, año (29/02/2016)</translation>
     </message>
     <message>
         <source>Month, day, year (2/29/2016)</source>
@@ -1273,7 +1273,7 @@
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca años, meses y días en formato xxxx/xx/xx. %1</translation>
+        <translation>Siguiendo las reglas de muchas pruebas estandarizadas, este programa calcula la edad a partir de la fecha de nacimiento y la fecha de evaluación. Introduzca año, mes y día en formato aaaa/mm/dd. %1</translation>
     </message>
     <message>
         <source>Calculate</source>

@@ -44,7 +44,7 @@
     <name>Borrow</name>
     <message>
         <source>Day column: %1 + %2 = %3, borrowed from month %4 of the date of testing, which becomes %5.</source>
-        <translation>Colonne des jours&#xa0;: %1 + %2 = %3, emprunt au mois %4 de la date de passation, qui devient %5.</translation>
+        <translation>Colonne des jours&#xa0;: %1 + %2 = %3, emprunt au mois %4 de la date de passation (le mois devient %5).</translation>
     </message>
     <message>
         <source>Day column: no borrow.</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation>Colonne des mois&#xa0;: %1 + %2 = %3, emprunt à l&apos;année %4 de la date de passation, qui devient %5.</translation>
+        <translation>Colonne des mois&#xa0;: %1 + %2 = %3, emprunt à l&apos;année %4 de la date de passation (l&apos;année devient %5).</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
@@ -63,14 +63,14 @@
     <name>Caption</name>
     <message>
         <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
-        <translation>Arrondir l&apos;âge gestationnel à la semaine entière (4 jours ou plus vers le haut, 3 ou moins vers le bas)</translation>
+        <translation>Arrondir l&apos;âge gestationnel à la semaine la plus proche (4 jours ou plus vers le haut, 3 ou moins vers le bas)</translation>
     </message>
 </context>
 <context>
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1 «&#xa0;%2&#xa0;» peut être jour-mois-année ou mois-jour-année&#xa0;: choisissez l&apos;ordre des dates</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» peut se lire jour-mois-année ou mois-jour-année&#xa0;: choisissez l&apos;ordre des dates</translation>
     </message>
     <message>
         <source>Years</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Jours exacts</translation>
+        <translation>Âge en jours</translation>
     </message>
     <message>
         <source>Decimal years</source>
@@ -102,15 +102,15 @@
     </message>
     <message>
         <source>Corrected years</source>
-        <translation>Années corrigées</translation>
+        <translation>Âge corrigé (années)</translation>
     </message>
     <message>
         <source>Corrected months</source>
-        <translation>Mois corrigés</translation>
+        <translation>Âge corrigé (mois)</translation>
     </message>
     <message>
         <source>Corrected days</source>
-        <translation>Jours corrigés</translation>
+        <translation>Âge corrigé (jours)</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>it has a header line but no rows</source>
-        <translation>elle a une ligne d&apos;en-tête, mais aucune autre ligne</translation>
+        <translation>elle n&apos;a qu&apos;une ligne d&apos;en-tête, sans ligne de données</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation>Âge chronologique de 24 mois ou plus&#xa0;: la plupart des tests ne corrigent plus à cet âge.</translation>
+        <translation>Âge chronologique de 24 mois ou plus&#xa0;: la plupart des tests ne corrigent plus l&apos;âge à partir de 24 mois.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation>Arrondi à la semaine entière&#xa0;: %1, compté à partir de la date prévue d&apos;accouchement %2.</translation>
+        <translation>Arrondi à la semaine la plus proche&#xa0;: %1, compté à partir de la date prévue d&apos;accouchement %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
-        <translation>Cette page est arrivée en HTTP simple&#xa0;: les navigateurs ne la gardent alors pas pour un usage hors ligne et ne permettent pas de copier directement dans le presse-papiers. Demandez qu&apos;elle soit servie en HTTPS, ou ouvrez-la depuis un fichier.</translation>
+        <translation>Cette page a été chargée en HTTP non sécurisé&#xa0;: les navigateurs ne la gardent alors pas pour un usage hors ligne et ne permettent pas de copier directement dans le presse-papiers. Demandez qu&apos;elle soit servie en HTTPS, ou ouvrez-la depuis un fichier.</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
-        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez années, mois et jours au format xxxx/xx/xx.</translation>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez l&apos;année, le mois et le jour (aaaa/mm/jj).</translation>
     </message>
     <message>
         <source>Dates and age</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Semaines depuis la date prévue d&apos;accouchement</translation>
+        <translation>Semaines depuis la DPA</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
@@ -621,11 +621,11 @@
     </message>
     <message>
         <source>Exact Days</source>
-        <translation>Jours exacts</translation>
+        <translation>Âge en jours</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Jours exacts</translation>
+        <translation>Âge en jours</translation>
     </message>
     <message>
         <source>Decimal Years</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Âge décimal, jours exacts divisés par 365,25</translation>
+        <translation>Âge décimal, âge en jours divisé par 365,25</translation>
     </message>
     <message>
         <source>Round to Month</source>
@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
-        <translation>Jour, mois, année (29.02.2016)</translation>
+        <translation>Jour, mois, année (29/02/2016)</translation>
     </message>
     <message>
         <source>Month, day, year (2/29/2016)</source>
@@ -884,7 +884,7 @@
     </message>
     <message>
         <source>Exact days: %1</source>
-        <translation>Jours exacts&#xa0;: %1</translation>
+        <translation>Âge en jours&#xa0;: %1</translation>
     </message>
     <message>
         <source>Decimal years: %1</source>
@@ -916,7 +916,7 @@
     </message>
     <message>
         <source>Rounded to whole weeks: %1</source>
-        <translation>Arrondi à la semaine entière&#xa0;: %1</translation>
+        <translation>Arrondi à la semaine la plus proche&#xa0;: %1</translation>
     </message>
     <message>
         <source>Term: %1</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>Due date counted from (rounded to whole weeks): %1</source>
-        <translation>Date prévue d&apos;accouchement retenue (arrondie à la semaine entière)&#xa0;: %1</translation>
+        <translation>Date prévue d&apos;accouchement retenue (arrondie à la semaine la plus proche)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Born early by: %1</source>
@@ -1037,11 +1037,11 @@
     </message>
     <message>
         <source>Exact Days</source>
-        <translation>Jours exacts</translation>
+        <translation>Âge en jours</translation>
     </message>
     <message>
         <source>Exact days</source>
-        <translation>Jours exacts</translation>
+        <translation>Âge en jours</translation>
     </message>
     <message>
         <source>Decimal Years</source>
@@ -1049,7 +1049,7 @@
     </message>
     <message>
         <source>Decimal years, exact days divided by 365.25</source>
-        <translation>Âge décimal, jours exacts divisés par 365,25</translation>
+        <translation>Âge décimal, âge en jours divisé par 365,25</translation>
     </message>
     <message>
         <source>Rounding to a month</source>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>The clipboard holds no list.</source>
-        <translation>Le presse-papiers ne contient aucune liste.</translation>
+        <translation>Le presse-papiers ne contient aucune liste. Copiez d&apos;abord les lignes dans le tableur.</translation>
     </message>
     <message>
         <source>Open a Class List</source>
@@ -1158,7 +1158,7 @@
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
-        <translation>Jour, mois, année (29.02.2016)</translation>
+        <translation>Jour, mois, année (29/02/2016)</translation>
     </message>
     <message>
         <source>Month, day, year (2/29/2016)</source>
@@ -1273,7 +1273,7 @@
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez années, mois et jours au format xxxx/xx/xx. %1</translation>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez l&apos;année, le mois et le jour (aaaa/mm/jj). %1</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation>Écrit par les développeurs de Tempello, www.tempello.org</translation>
+        <translation>Développé par l&apos;équipe Tempello, www.tempello.org</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1511,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Semaines depuis la date prévue d&apos;accouchement</translation>
+        <translation>Semaines depuis la DPA</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>

@@ -614,7 +614,7 @@ void tst_ClassListWnd::savesAPasteInTheLanguagesWay()
     // February 2020 and 2024 among them), 10,00 years.
     QCOMPARE(readFile(saved),
              QByteArray("\xEF\xBB\xBFName;Geburtsdatum;Testdatum;Jahre;Monate;Tage;Monate insgesamt;Resttage;"
-                        "Alter in Tagen;Dezimaljahre;Korrigierte Jahre;Korrigierte Monate;Korrigierte Tage;Hinweise;"
+                        "Alter in Tagen;Dezimalalter;Korr. Alter (Jahre);Korr. Alter (Monate);Korr. Alter (Tage);Hinweise;"
                         "Fehler\r\n"
                         "\"Smith; Ann\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"
                         "\"Liam \"\"Bud\"\" O'Brien\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"));
