@@ -41,9 +41,9 @@ std::vector<Message> notesToShow(const Correction &correction)
     if (const std::optional<Message> note = screeningThresholdNote(correction))
         notes.push_back(*note);
     if (correction.gestationRounded)
-        notes.push_back(
-            Message{MessageKind::RoundedToWholeWeeks, {correction.correctedFor.weeks, correction.daysEarly / 7},
-                    {correction.dueDate}});
+        notes.push_back(Message{MessageKind::RoundedToWholeWeeks,
+                                {correction.correctedFor.weeks, correction.daysEarly / 7},
+                                {correction.dueDate}});
     return notes;
 }
 

@@ -105,6 +105,11 @@ QGridLayout *ToolWnd::pageGrid() const
     return static_cast<QGridLayout *>(page()->layout());
 }
 
+QScrollArea *ToolWnd::pageScroll() const
+{
+    return m_scroll;
+}
+
 QPushButton *ToolWnd::addLeadingButton(const char *name, const QString &caption)
 {
     QPushButton *button = makeToolButton(this, name, caption);

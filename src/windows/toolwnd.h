@@ -64,6 +64,9 @@ protected:
     // calculator's columns (see FormGrid).
     QWidget *page() const;
     QGridLayout *pageGrid() const;
+    // The scroll area the page sits in: a window the user may resize sets
+    // its limits itself.
+    QScrollArea *pageScroll() const;
 
     // A button before Copy Results, at the window's left.
     QPushButton *addLeadingButton(const char *name, const QString &caption);

@@ -613,11 +613,12 @@ void tst_ClassListWnd::savesAPasteInTheLanguagesWay()
     // 15 March 2016 to 15 March 2026: ten whole years, 3652 days (29
     // February 2020 and 2024 among them), 10,00 years.
     QCOMPARE(readFile(saved),
-             QByteArray("\xEF\xBB\xBFName;Geburtsdatum;Testdatum;Jahre;Monate;Tage;Monate insgesamt;Resttage;"
-                        "Alter in Tagen;Dezimalalter;Korr. Alter (Jahre);Korr. Alter (Monate);Korr. Alter (Tage);Hinweise;"
-                        "Fehler\r\n"
-                        "\"Smith; Ann\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"
-                        "\"Liam \"\"Bud\"\" O'Brien\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"));
+             QByteArray(
+                 "\xEF\xBB\xBFName;Geburtsdatum;Testdatum;Jahre;Monate;Tage;Monate insgesamt;Resttage;"
+                 "Alter in Tagen;Dezimalalter;Korr. Alter (Jahre);Korr. Alter (Monate);Korr. Alter (Tage);Hinweise;"
+                 "Fehler\r\n"
+                 "\"Smith; Ann\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"
+                 "\"Liam \"\"Bud\"\" O'Brien\";15.03.2016;15.03.2026;10;0;0;120;0;3652;10,00;;;;;\r\n"));
     // The table shows the decimal as the file has it.
     QCOMPARE(rowOf(0)[9], QStringLiteral("10,00"));
 }

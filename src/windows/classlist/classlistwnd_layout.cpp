@@ -209,17 +209,16 @@ void ClassListWnd::letResize()
                           table->verticalHeader()->defaultSectionSize() * (kFewestRows + 1));
     QLayout *pageLayout = page()->layout();
     pageLayout->invalidate();
-    if (auto *scroll = findChild<QScrollArea *>(QStringLiteral("PageScroll"))) {
-        // As narrow as the controls allow, and as short as the fewest rows
-        // of the table allow at that width; shorter only where the screen
-        // was too short for that already, and the page scrolls.
-        const int width = page()->minimumSizeHint().width();
-        const int height = pageLayout->hasHeightForWidth() ? pageLayout->totalHeightForWidth(width)
-                                                           : pageLayout->totalMinimumSize().height();
-        const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
-        scroll->setMinimumSize(width + scrollBar, std::min(height, scroll->height()));
-        scroll->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    // As narrow as the controls allow, and as short as the fewest rows of
+    // the table allow at that width; shorter only where the screen was too
+    // short for that already, and the page scrolls.
+    QScrollArea *scroll = pageScroll();
+    const int width = page()->minimumSizeHint().width();
+    const int height = pageLayout->hasHeightForWidth() ? pageLayout->totalHeightForWidth(width)
+                                                       : pageLayout->totalMinimumSize().height();
+    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumSize(width + scrollBar, std::min(height, scroll->height()));
+    scroll->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout()->invalidate();
