@@ -649,11 +649,11 @@
     </message>
     <message>
         <source>15 days or more round up</source>
-        <translation>Con 15 días o más, se redondea al mes siguiente</translation>
+        <translation>15 días o más: al mes siguiente</translation>
     </message>
     <message>
         <source>16 days or more round up</source>
-        <translation>Con 16 días o más, se redondea al mes siguiente</translation>
+        <translation>16 días o más: al mes siguiente</translation>
     </message>
     <message>
         <source>Rounded Age</source>
