@@ -85,6 +85,11 @@ wait_until() {
     until eval "$2"; do
         $xdriver_watch
         if [ -n "$xdriver_pid" ] && ! running "$xdriver_pid"; then
+            # A display that turned the program away is the test's X server
+            # failing to come up, not a finding: the run is tried again.
+            if grep -q "could not connect to display" "$xdriver_log" 2>/dev/null; then
+                undriven "the display turned the program away while waiting for $1: $(cat "$xdriver_log")"
+            fi
             fail "the program ended while waiting for $1: $(cat "$xdriver_log")"
         fi
         xdriver_tries=$((xdriver_tries + 1))
