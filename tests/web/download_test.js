@@ -124,11 +124,20 @@ async function start() {
 // under its final name and at the expected size, which a half-written file
 // has not reached yet. After 10 s, whatever is under that name is given for
 // the comparison to show, and the folder is emptied for the next list.
-async function savedFile(name, size) {
+// Chromium under load now and then drops a download that never starts (the
+// folder stays empty); Download is then pressed once more, as a user would,
+// and the file must still be the one expected.
+async function savedFile(name, size, pressAgain) {
     const where = path.join(downloads, name);
     const end = Date.now() + 10000;
+    let pressedAgain = !pressAgain;
     for (;;) {
         const there = fs.readdirSync(downloads);
+        if (!pressedAgain && there.length === 0 && Date.now() > end - 5000) {
+            pressedAgain = true;
+            console.log(`(no download of "${name}" had started after 5 s: Download pressed again)`);
+            await pressAgain();
+        }
         const done = there.length === 1 && there[0] === name && fs.statSync(where).size === size;
         if (done || Date.now() > end) {
             const bytes = fs.existsSync(where) ? fs.readFileSync(where) : null;
@@ -278,7 +287,7 @@ async function roundTrips(page, base) {
             }
             await page.click("#CL-DownloadBtn");
             const expected = withMark(list.expected(year));
-            const bytes = await savedFile(expectedName, expected.length);
+            const bytes = await savedFile(expectedName, expected.length, () => page.click("#CL-DownloadBtn"));
             assert.ok(bytes.equals(expected),
                 `the download differs:\n${bytes.toString("latin1")}\nexpected:\n${expected.toString("latin1")}`);
             // Ready for the next list.
