@@ -222,6 +222,19 @@ bool inRange(std::string_view digits, std::int64_t low, std::int64_t high)
     return value >= low && value <= high;
 }
 
+// The orders other than year first that a date's three parts fit, as
+// DateFit bits: a day and a month in range, and a year of two or four digits.
+unsigned monthDayFits(const std::array<std::string_view, 3> &parts)
+{
+    const bool year = parts[2].size() == 2 || parts[2].size() == 4;
+    unsigned fits = 0;
+    if (year && inRange(parts[0], 1, 31) && inRange(parts[1], 1, 12))
+        fits |= kFitsDayFirst;
+    if (year && inRange(parts[0], 1, 12) && inRange(parts[1], 1, 31))
+        fits |= kFitsMonthFirst;
+    return fits;
+}
+
 // A date's text as it was read: the date, and the two digits of its year
 // when it had two ("16"), for the century to be chosen.
 struct ListDate
@@ -332,8 +345,9 @@ std::variant<DateEntry, std::string> readDate(std::string_view text, const Class
         return yearFirst->date;
 
     const std::array<std::string_view, 3> &p = *parts;
-    const bool dayFirst = inRange(p[0], 1, 31) && inRange(p[1], 1, 12) && (p[2].size() == 2 || p[2].size() == 4);
-    const bool monthFirst = inRange(p[0], 1, 12) && inRange(p[1], 1, 31) && (p[2].size() == 2 || p[2].size() == 4);
+    const unsigned fits = monthDayFits(p);
+    const bool dayFirst = (fits & kFitsDayFirst) != 0;
+    const bool monthFirst = (fits & kFitsMonthFirst) != 0;
     if (evidence) {
         if (dayFirst && !monthFirst && evidence->dayFirstOnly.empty()) {
             evidence->dayFirstOnly = text;
@@ -498,14 +512,7 @@ unsigned classListDateFits(std::string_view text)
         return 0;
     if (listDateIn(*parts, DateOrder::YearMonthDay))
         return kFitsYearFirst;
-    const std::array<std::string_view, 3> &p = *parts;
-    const bool year = p[2].size() == 2 || p[2].size() == 4;
-    unsigned fits = 0;
-    if (year && inRange(p[0], 1, 31) && inRange(p[1], 1, 12))
-        fits |= kFitsDayFirst;
-    if (year && inRange(p[0], 1, 12) && inRange(p[1], 1, 31))
-        fits |= kFitsMonthFirst;
-    return fits;
+    return monthDayFits(*parts);
 }
 
 std::string dateOrderName(DateOrder order, const Words &words)

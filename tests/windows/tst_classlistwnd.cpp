@@ -7,6 +7,7 @@
 // chosen by hand where their names do not say.
 
 #include "app/languages.h"
+#include "support/filedialoganswer.h"
 #include "support/fitcheck.h"
 #include "support/modalcloser.h"
 #include "support/testapp.h"
@@ -127,51 +128,6 @@ QString status()
 {
     return window()->StatusLbl()->text();
 }
-
-// Answers the next file dialog with a name, typed into its name field and
-// sent with Enter from inside the dialog's own event loop; a dialog still
-// up after a while is closed, and the test told, so that none hangs a test.
-class FileDialogAnswer : public QObject
-{
-public:
-    explicit FileDialogAnswer(QString name)
-        : m_name(std::move(name))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~FileDialogAnswer() override { qApp->removeEventFilter(this); }
-
-    bool answered = false;
-    bool stuck = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(watched);
-        if (!dialog || event->type() != QEvent::Show || m_seen)
-            return QObject::eventFilter(watched, event);
-        m_seen = true;
-        QTimer::singleShot(0, dialog, [this, dialog] {
-            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!field)
-                return;
-            field->setText(m_name);
-            QTest::keyClick(field, Qt::Key_Return);
-            answered = true;
-        });
-        QTimer::singleShot(10000, dialog, [this, dialog] {
-            if (dialog->isVisible()) {
-                stuck = true;
-                dialog->reject();
-            }
-        });
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QString m_name;
-    bool m_seen = false;
-};
 
 } // namespace
 
