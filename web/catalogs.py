@@ -35,6 +35,10 @@ PLURAL_RULES = {
 }
 DEFAULT_PLURAL_RULE = "n == 1 ? 0 : 1"
 
+# The made-up language that marks every text for testing: its texts are
+# English, and so are its ways with dates.
+PSEUDO = "pseudo"
+
 
 def code_of(path):
     match = re.fullmatch(r"tempello_(.+)\.ts", os.path.basename(path))
@@ -66,6 +70,12 @@ def read_catalog(path):
             if forms and all(forms):
                 texts[(name, source)] = forms
     return root.get("language", ""), texts
+
+
+def locale_of(code):
+    """The locale a catalog's dates follow, as a browser names it: the code
+    with "-" for "_" (pt_BR is pt-BR); None for the pseudo-language."""
+    return None if code == PSEUDO else code.replace("_", "-")
 
 
 def for_core(context):
@@ -123,7 +133,9 @@ def write_cpp(path, catalogs):
     for code, (language, texts) in catalogs:
         ident = re.sub(r"[^A-Za-z0-9]", "_", code)
         count = sum(1 for key in texts if for_core(key[0]))
-        lines.append(f"    {{{cpp_string(code)}, entries_{ident}, {count}, plural_{ident}}},")
+        locale = locale_of(code)
+        locale_text = cpp_string(locale) if locale else "nullptr"
+        lines.append(f"    {{{cpp_string(code)}, entries_{ident}, {count}, plural_{ident}, {locale_text}}},")
     lines.append("};")
     lines.append(f"const unsigned kLanguageCount = {len(catalogs)};")
     lines.append("")

@@ -73,7 +73,14 @@ function readCatalog(code) {
     };
 }
 
+// The codes of the catalogs present, as their names write them ("de",
+// "pt_BR", "pseudo"): the page's languages besides English.
+function catalogCodes() {
+    return fs.readdirSync(TRANSLATIONS).map((name) => /^tempello_(.+)\.ts$/.exec(name)).filter(Boolean)
+        .map((match) => match[1]).sort();
+}
+
 // A pattern's %1 to %9 replaced by the arguments.
 const fill = (pattern, args) => pattern.replace(/%([1-9])/g, (whole, i) => (i - 1 < args.length ? args[i - 1] : whole));
 
-module.exports = { readCatalog, fill };
+module.exports = { readCatalog, catalogCodes, fill };

@@ -9,7 +9,7 @@ const assert = require("assert");
 const fs = require("fs");
 const path = require("path");
 const { readTable, numberText } = require("./tables");
-const { readCatalog, fill } = require("./catalogs");
+const { readCatalog, catalogCodes, fill } = require("./catalogs");
 const { classListCases, pageBytes, withMark } = require("./classlists");
 
 const TODAY = new Date(2025, 5, 15, 12, 0, 0);
@@ -334,6 +334,62 @@ for (const code of ["es", "fr", "de", "pseudo"]) {
         assert.strictEqual(decimal(code), inEnglish.replace(".", [...separator].length === 1 ? separator : "."));
     });
 }
+// Dates in texts as each language's locale writes its short dates, the year
+// whole, written out here by hand: born 10 May 2024, seen 31 July 2024, born
+// 35+4 against a term of 38 weeks, due 27 May, rounded to 36+0, due 24 May;
+// a due date of 45+0 or 19+6 is refused, the range 6 April to 27 September.
+// English and the pseudo-language keep the record form.
+const WRITTEN_DATES = {
+    // birth, test, due, counted from, earliest due date, latest due date
+    en: ["2024/5/10", "2024/7/31", "2024/5/27", "2024/5/24", "2024/4/6", "2024/9/27"],
+    pseudo: ["2024/5/10", "2024/7/31", "2024/5/27", "2024/5/24", "2024/4/6", "2024/9/27"],
+    es: ["10/5/2024", "31/7/2024", "27/5/2024", "24/5/2024", "6/4/2024", "27/9/2024"],
+    fr: ["10/05/2024", "31/07/2024", "27/05/2024", "24/05/2024", "06/04/2024", "27/09/2024"],
+    de: ["10.05.2024", "31.07.2024", "27.05.2024", "24.05.2024", "06.04.2024", "27.09.2024"],
+    it: ["10/05/2024", "31/07/2024", "27/05/2024", "24/05/2024", "06/04/2024", "27/09/2024"],
+    pt_BR: ["10/05/2024", "31/07/2024", "27/05/2024", "24/05/2024", "06/04/2024", "27/09/2024"],
+};
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+for (const code of ["en", ...catalogCodes()]) {
+    const catalog = code === "en" ? null : readCatalog(code);
+    const say = (context, source) => (catalog ? catalog.say(context, source) : source);
+    check("dates in texts", { name: code }, () => {
+        call("tempello_set_language", code);
+        try {
+            const refusal = correctFromDue("2024/5/10", "2025/2/28", "2024/4/5");
+            const summary = correct("2024/5/10", "2024/7/31", "35+4", 38, 1);
+            // The figures and the due date's fields are the same in every
+            // language.
+            assert.deepStrictEqual(summary.slice(0, 14), ["corrected", "35", "4", "2024", "5", "27", "2", "0", "0",
+                "2", "21", "0", "2", "7"]);
+            const written = WRITTEN_DATES[code];
+            if (!written) {
+                // A catalog added since this table was written: the whole
+                // year, and the record form nowhere, until its dates are
+                // written out here.
+                const texts = [refusal[1], summary[16], summary[17]].join("\n");
+                assert.ok(texts.includes("2024") && !/2024\/[0-9]+\/[0-9]+/.test(texts), texts);
+                console.log(`NOTE: no hand-written dates for ${code} in core_tables.js`);
+                return;
+            }
+            const [birth, test, due, countedFrom, earliest, latest] = written;
+            assert.deepStrictEqual(refusal, ["refused",
+                fill(say("Refusal", "Due date must range from %1 to %2"), [earliest, latest]), "DueYFld"]);
+            const lines = summary[17].split("\n");
+            for (const [caption, date] of [["Date of birth: %1", birth], ["Date of testing: %1", test],
+                ["Due date: %1", due], ["Due date counted from (rounded to whole weeks): %1", countedFrom]]) {
+                const line = fill(say("Report", caption), [date]);
+                assert.ok(lines.includes(line), `no line "${line}" in:\n${summary[17]}`);
+            }
+            const note = say("Note", "Rounded to whole weeks: %1, counted from the due date %2.");
+            const notePattern = escaped(note).replace("%1", ".+").replace("%2", escaped(countedFrom));
+            assert.match(summary[16], new RegExp(`^${notePattern}$`, "m"));
+        } finally {
+            call("tempello_set_language", "en");
+        }
+    });
+}
+
 // Any other code is English.
 check("languages", { name: "an unknown language is English" }, () => {
     assert.deepStrictEqual(call("tempello_set_language", "xx"), ["language", "en"]);

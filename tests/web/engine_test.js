@@ -349,6 +349,24 @@ async function languageScenario(base) {
         await until(() => !document.getElementById("AgeDetails").hidden, undefined, "the Age Details view");
         assert.deepStrictEqual(await values(["AD-ExactDFld", "AD-DecimalYFld"]),
             ["3941", "10.79".replace(".", fr.say("Number", "."))]);
+        await browser.click("AD-CloseBtn");
+    });
+
+    // The engine's own Intl writes the dates: born 10 May 2024, a due date
+    // must lie from 6 April (44+6) to 27 September (20+0), as French writes
+    // them, day first with the whole year.
+    await step("file: ?lang=fr writes the dates of a refusal as French does", async () => {
+        await setFields({ DOByFld: "2024", DOBmFld: "5", DOBdFld: "10", DOTyFld: "2025", DOTmFld: "2",
+            DOTdFld: "28" });
+        await browser.click("ToolsCorrectedAge");
+        await until(() => !document.getElementById("CorrectedAge").hidden, undefined, "the Corrected Age view");
+        await retype("CA-DueYFld", "2024");
+        await retype("CA-DueMFld", "4");
+        await retype("CA-DueDFld", "5");
+        await browser.press("Enter");
+        await expectRefusal(fill(fr.say("Refusal", "Due date must range from %1 to %2"), ["06/04/2024", "27/09/2024"]),
+            "CA-DueYFld");
+        await browser.click("CA-CloseBtn");
     });
 }
 

@@ -1,7 +1,48 @@
 #include "webwords.h"
 
+#include "age/agerule.h"
+
+#include <emscripten/emscripten.h>
+
 #include <cstring>
 #include <string>
+
+// A date as the browser's Intl writes it for the locale: its short date, the
+// one a form or a letter carries ("5/3/25" in Spanish, "05.03.25" in German),
+// with the year written whole, so that no reader is left to guess the century.
+// Always in the Gregorian calendar, whatever the locale's own, and the whole
+// year in the locale's digits. Writes the text into out (size bytes with its
+// end) and answers its length, or -1 where the browser cannot write the
+// locale's dates (it knows no such locale, or no Intl): the record form then
+// stands in, which no reader takes for another date.
+// clang-format off
+EM_JS(int, write_locale_date, (const char *locale, int year, int month, int day, char *out, int size), {
+    try {
+        const tag = UTF8ToString(locale);
+        if (typeof Intl !== "object" || Intl.DateTimeFormat.supportedLocalesOf([tag]).length === 0)
+            return -1;
+        const date = new Date(0);
+        date.setUTCFullYear(year, month - 1, day);
+        if (date.getUTCFullYear() !== year || date.getUTCMonth() !== month - 1 || date.getUTCDate() !== day)
+            return -1;
+        const format = new Intl.DateTimeFormat(tag, { dateStyle: "short", calendar: "gregory", timeZone: "UTC" });
+        const parts = format.formatToParts(date);
+        const kinds = parts.map((part) => part.type);
+        if (!["day", "month", "year"].every((kind) => kinds.filter((k) => k === kind).length === 1))
+            return -1;
+        const wholeYear = new Intl.NumberFormat(tag, { useGrouping: false, minimumIntegerDigits: 4,
+            numberingSystem: format.resolvedOptions().numberingSystem }).format(year);
+        const text = parts.map((part) => (part.type === "year" ? wholeYear : part.value)).join("");
+        const length = lengthBytesUTF8(text);
+        if (length + 1 > size)
+            return -1;
+        stringToUTF8(text, out, size);
+        return length;
+    } catch (error) {
+        return -1;
+    }
+});
+// clang-format on
 
 namespace webwords {
 namespace {
@@ -42,6 +83,22 @@ public:
     {
         const std::string separator = text("Number", age::kDecimalSeparator);
         return separator.size() == 1 ? separator[0] : age::Words::decimalSeparator();
+    }
+
+    // As the desktop writes it: the locale's short date with the whole year;
+    // the English record form for a language without a locale of its own,
+    // and for what is no date of the calendar.
+    std::string date(const age::DateEntry &date) const override
+    {
+        const bool calendarDate = date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12
+                                  && date.day >= 1 && date.day <= age::monthLength(date.year, date.month);
+        if (!language_.locale || !calendarDate)
+            return age::Words::date(date);
+        char text[128];
+        const int length = write_locale_date(language_.locale, static_cast<int>(date.year),
+                                             static_cast<int>(date.month), static_cast<int>(date.day), text,
+                                             sizeof text);
+        return length < 0 ? age::Words::date(date) : std::string(text, static_cast<std::size_t>(length));
     }
 
 private:
