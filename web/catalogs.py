@@ -5,13 +5,19 @@ The catalogs translations/tempello_<code>.ts are the one source of the page's
 languages, as they are the desktop program's. From them this writes, at build
 time:
 
-  a C++ source for the WebAssembly core: per language, its plural rule and
-  every text of the age library's contexts (context, source, then the
+  a C++ source for the WebAssembly core: per language, its locale and every
+  text of the age library's contexts (context, source, then the
   translation, or its forms by plural form), sorted for a binary search;
 
-  a script for the page: per language, the texts of the page's own contexts
-  ("Page", and "Caption" for the rounding option it shows), source to
-  translation, as TEMPELLO_TEXTS.
+  a script for the page: the languages' codes, as TEMPELLO_LANGUAGES, and
+  per language the texts of the page's own contexts ("Page", and "Caption"
+  for the rounding option it shows), source to translation, as
+  TEMPELLO_TEXTS.
+
+A language is its catalog: its code is the one in the catalog's name
+("pt_BR"), and nothing here or in the page lists the languages. Which form of
+a count a language takes, and how it writes a date, are the browser's to say
+for the language's locale (web/core/webwords.cpp).
 
 A message not yet translated (unfinished, or empty) is left out, so that the
 page and the core say it in English. Contexts of the desktop's windows and of
@@ -27,16 +33,8 @@ import xml.etree.ElementTree as ET
 
 PAGE_CONTEXTS = ("Page", "Caption")
 
-# The plural form of a count: the index of its form among the numerus forms,
-# as Qt orders them for the catalog's language. French says "0 an" and "1 an",
-# the others here "1 year" alone; the pseudo-language's catalog is English.
-PLURAL_RULES = {
-    "fr": "n == 0 || n == 1 ? 0 : 1",
-}
-DEFAULT_PLURAL_RULE = "n == 1 ? 0 : 1"
-
 # The made-up language that marks every text for testing: its texts are
-# English, and so are its ways with dates.
+# English, and so are its ways with dates and counts.
 PSEUDO = "pseudo"
 
 
@@ -106,14 +104,8 @@ def write_cpp(path, catalogs):
         "namespace {",
         "",
     ]
-    for code, (language, texts) in catalogs:
-        rule = PLURAL_RULES.get(language.split("_")[0], DEFAULT_PLURAL_RULE)
+    for code, (_, texts) in catalogs:
         ident = re.sub(r"[^A-Za-z0-9]", "_", code)
-        lines.append(f"int plural_{ident}(long long n)")
-        lines.append("{")
-        lines.append(f"    return {rule};")
-        lines.append("}")
-        lines.append("")
         entries = sorted((key, forms) for key, forms in texts.items() if for_core(key[0]))
         form_lists = []
         for index, (_, forms) in enumerate(entries):
@@ -130,12 +122,12 @@ def write_cpp(path, catalogs):
     lines.append("} // namespace")
     lines.append("")
     lines.append("const Language kLanguages[] = {")
-    for code, (language, texts) in catalogs:
+    for code, (_, texts) in catalogs:
         ident = re.sub(r"[^A-Za-z0-9]", "_", code)
         count = sum(1 for key in texts if for_core(key[0]))
         locale = locale_of(code)
         locale_text = cpp_string(locale) if locale else "nullptr"
-        lines.append(f"    {{{cpp_string(code)}, entries_{ident}, {count}, plural_{ident}, {locale_text}}},")
+        lines.append(f"    {{{cpp_string(code)}, entries_{ident}, {count}, {locale_text}}},")
     lines.append("};")
     lines.append(f"const unsigned kLanguageCount = {len(catalogs)};")
     lines.append("")
@@ -152,7 +144,9 @@ def write_js(path, catalogs):
                 table[code].setdefault(context, {})[source] = forms[0]
     # Escaped so that nothing in a translation can end the page's <script>.
     text = json.dumps(table, ensure_ascii=True, indent=1, sort_keys=True).replace("<", "\\u003c")
+    codes = json.dumps([code for code, _ in catalogs], ensure_ascii=True)
     write_if_changed(path, "// Made by web/catalogs.py from translations/tempello_*.ts at build time: do not edit.\n"
+                     f"const TEMPELLO_LANGUAGES = {codes};\n"
                      f"const TEMPELLO_TEXTS = {text};\n")
 
 

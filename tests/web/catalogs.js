@@ -20,10 +20,18 @@ function unescapeXml(text) {
     });
 }
 
-// Which of a count's forms n takes, as the languages' grammars have it:
-// French puts 0 and 1 in the singular, the others 1 alone.
-const SINGULAR = { fr: (n) => n === 0 || n === 1 };
-const singular = (code, n) => (SINGULAR[code] || ((m) => m === 1))(n);
+// Which of a catalog's count forms n takes, by the plural rules of the
+// language's locale (the Unicode CLDR's, from Node's Intl): its categories
+// in CLDR's order ("zero", "one", "two", "few", "many", "other"), numbered,
+// one form each, the last form for any past the catalog's. The hand-written
+// forms of core_tables.js hold this to each language's grammar.
+const CATEGORY_ORDER = ["zero", "one", "two", "few", "many", "other"];
+function formIndex(code, n, formCount) {
+    const rules = new Intl.PluralRules(code === "pseudo" ? "en" : code.replace(/_/g, "-"));
+    const categories = [...rules.resolvedOptions().pluralCategories]
+        .sort((a, b) => CATEGORY_ORDER.indexOf(a) - CATEGORY_ORDER.indexOf(b));
+    return Math.min(categories.indexOf(rules.select(n)), formCount - 1);
+}
 
 // English as the sources give it: "(s)" dropped for 1.
 function english(source, n) {
@@ -55,6 +63,9 @@ function readCatalog(code) {
         code,
         // Whether the catalog has a finished translation of the text.
         has: (context, source) => formsOf(context, source) !== undefined,
+        // Its forms as the catalog has them (one for a text without a
+        // count), or undefined while it is not translated.
+        forms: formsOf,
         // Every source of a context, translated or not.
         sources: (context) => [...xml.matchAll(/<context>([\s\S]*?)<\/context>/g)]
             .filter(([, c]) => unescapeXml(/<name>([\s\S]*?)<\/name>/.exec(c)[1]) === context)
@@ -67,8 +78,7 @@ function readCatalog(code) {
                 return english(source, n);
             if (n === undefined)
                 return forms[0];
-            const form = forms[singular(code, n) ? 0 : Math.min(1, forms.length - 1)];
-            return form.replace(/%L?n/g, String(n));
+            return forms[formIndex(code, n, forms.length)].replace(/%L?n/g, String(n));
         },
     };
 }

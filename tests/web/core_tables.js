@@ -302,7 +302,7 @@ function sourceOf(catalog, context, text) {
     return null;
 }
 const AGES_IN_WORDS = [[0, 1, 2], [1, 0, 1], [2, 11, 30], [10, 9, 14]];
-for (const code of ["es", "fr", "de", "pseudo"]) {
+for (const code of catalogCodes()) {
     const catalog = readCatalog(code);
     check("languages", { name: `${code}: the library speaks it` }, () => {
         assert.deepStrictEqual(call("tempello_set_language", code), ["language", code]);
@@ -334,6 +334,41 @@ for (const code of ["es", "fr", "de", "pseudo"]) {
         assert.strictEqual(decimal(code), inEnglish.replace(".", [...separator].length === 1 ? separator : "."));
     });
 }
+// Which of its forms a count takes in each language, by hand from its
+// grammar: the form's place among the catalog's forms for 0, 1, 2, 21 and a
+// million ("0 an", "1 an", "2 ans" in French; "0 años", "1 año" in Spanish;
+// a million is plural everywhere). An age of n years, n months, n days.
+const COUNTS = [0, 1, 2, 21, 1000000];
+const COUNT_FORMS = {
+    de: [1, 0, 1, 1, 1],
+    es: [1, 0, 1, 1, 1],
+    fr: [0, 0, 1, 1, 1],
+    it: [1, 0, 1, 1, 1],
+    pt_BR: [0, 0, 1, 1, 1],
+    pseudo: [1, 0, 1, 1, 1],
+};
+for (const code of catalogCodes()) {
+    const catalog = readCatalog(code);
+    COUNTS.forEach((n, i) => check("count forms", { name: `${code}: ${n}` }, () => {
+        if (!COUNT_FORMS[code]) {
+            console.log(`NOTE: no hand-written count forms for ${code} in core_tables.js`);
+            return;
+        }
+        const form = (source) => {
+            const forms = catalog.forms("Age", source);
+            return forms ? forms[COUNT_FORMS[code][i]].replace(/%L?n/g, String(n))
+                : source.replace("(s)", n === 1 ? "" : "s").replace("%n", String(n));
+        };
+        call("tempello_set_language", code);
+        try {
+            assert.strictEqual(call("tempello_describe", n, n, n)[1], fill(catalog.say("Age", "%1, %2, %3"),
+                [form("%n year(s)"), form("%n month(s)"), form("%n day(s)")]));
+        } finally {
+            call("tempello_set_language", "en");
+        }
+    }));
+}
+
 // Dates in texts as each language's locale writes its short dates, the year
 // whole, written out here by hand: born 10 May 2024, seen 31 July 2024, born
 // 35+4 against a term of 38 weeks, due 27 May, rounded to 36+0, due 24 May;

@@ -17,7 +17,7 @@ const http = require("http");
 const path = require("path");
 const { pathToFileURL } = require("url");
 const { startBrowser } = require("./browser");
-const { readCatalog, fill } = require("./catalogs");
+const { readCatalog, catalogCodes, fill } = require("./catalogs");
 const { classListCases, withMark, FOLDER: CLASS_LISTS } = require("./classlists");
 
 const PAGE_DIR = path.resolve(process.argv[2]);
@@ -1414,17 +1414,31 @@ async function languageTests() {
     const page = await browser.context.newPage();
     const base = pathToFileURL(PAGE_DIR).href + "/";
     const seen = watch(browser.context, base);
+    const catalogs = catalogCodes();
     const LANGUAGE_TABLE = [
-        // the address's query, the browser's languages, the language the page speaks
-        ["", ["fr-CA", "en"], "fr"],
-        ["", ["ja", "de-AT", "es"], "de"],
-        ["", ["ja", "zh"], "en"],
-        ["?lang=es", ["fr-CA"], "es"],
-        ["?lang=pseudo", ["de"], "pseudo"],
-        ["?lang=xx", ["de"], "de"],
-        ["?lang=en", ["de"], "en"],
+        // the address's query, the browser's languages, the language the page
+        // speaks (as its catalog's name writes it) and so the page's lang
+        ["", ["fr-CA", "en"], "fr", "fr"],
+        ["", ["ja", "de-AT", "es"], "de", "de"],
+        ["", ["ja", "zh"], "en", "en"],
+        ["?lang=es", ["fr-CA"], "es", "es"],
+        ["?lang=pseudo", ["de"], "pseudo", "en-XA"],
+        ["?lang=xx", ["de"], "de", "de"],
+        ["?lang=en", ["de"], "en", "en"],
+        ["?lang=pt-BR", ["de"], "pt_BR", "pt-BR"],
+        ["?lang=pt_BR", ["de"], "pt_BR", "pt-BR"],
+        ["?lang=PT-br", ["de"], "pt_BR", "pt-BR"],
+        ["", ["pt-BR", "en"], "pt_BR", "pt-BR"],
+        ["", ["pt", "en"], "pt_BR", "pt-BR"],
+        ["", ["pt-PT", "es"], "pt_BR", "pt-BR"],
+        ["?lang=it", ["de"], "it", "it"],
+        ["", ["it-CH", "de"], "it", "it"],
+        ["", ["pseudo", "es"], "es", "es"],
     ];
-    for (const [query, languages, expected] of LANGUAGE_TABLE)
+    for (const [query, languages, expected, lang] of LANGUAGE_TABLE) {
+        // A row for a language whose catalog is not in the tree is no test.
+        if (expected !== "en" && !catalogs.includes(expected))
+            continue;
         await step(`languages: "${query}" with the browser in ${languages.join(", ")} speaks ${expected}`, async () => {
             const session = await page.context().newCDPSession(page);
             try {
@@ -1438,11 +1452,48 @@ async function languageTests() {
             }
             const catalog = expected === "en" ? null : readCatalog(expected);
             const say = (source) => (catalog ? catalog.say("Page", source) : source);
-            assert.strictEqual(await page.getAttribute("html", "lang"), expected === "pseudo" ? "en-XA" : expected);
+            assert.strictEqual(await page.getAttribute("html", "lang"), lang);
             assert.strictEqual(await page.textContent("label[for='DOTyFld']"), say("Date of Testing"));
             assert.strictEqual(await page.getAttribute("#DOByFld", "aria-label"), say("Date of birth, year"));
             assert.strictEqual(await page.inputValue("#Language"), expected === "pseudo" ? "en" : expected);
         });
+    }
+
+    // The choice offers English and the language of each catalog, the
+    // pseudo-language aside, each named in its own words (written out here by
+    // hand; a catalog added since, by some name other than its code).
+    const OWN_NAMES = { en: "English", de: "Deutsch", es: "Español", fr: "Français", it: "Italiano",
+        pt_BR: "Português (Brasil)" };
+    await step("languages: the choice offers each catalog's language by its own name", async () => {
+        await openIn(page, "?lang=de");
+        const options = await page.evaluate(() => [...document.querySelectorAll("#Language option")]
+            .map((option) => [option.value, option.textContent, option.lang]));
+        const offered = ["en", ...catalogs.filter((code) => code !== "pseudo")];
+        assert.deepStrictEqual(options.map(([code]) => code), offered);
+        for (const [code, name, lang] of options) {
+            assert.strictEqual(lang, code.replace("_", "-"));
+            if (OWN_NAMES[code])
+                assert.strictEqual(name, OWN_NAMES[code]);
+            else
+                assert.ok(name !== "" && name !== code, `${code} is named "${name}"`);
+        }
+    });
+
+    // The Class List's dates start in the order the language's locale
+    // writes them, whatever the browser's (here en-US, month first); the
+    // pseudo-language, English, takes the browser's.
+    const DATE_ORDERS = { de: "day-month-year", es: "day-month-year", fr: "day-month-year", it: "day-month-year",
+        pt_BR: "day-month-year", pseudo: "month-day-year" };
+    await step("languages: the Class List's dates start in the order of the language", async () => {
+        const found = {};
+        for (const code of catalogs.filter((c) => DATE_ORDERS[c])) {
+            await openIn(page, `?lang=${code}`);
+            await page.click("#ToolsClassList");
+            found[code] = await page.inputValue("#CL-OrderBox");
+        }
+        assert.deepStrictEqual(found, Object.fromEntries(catalogs.filter((c) => DATE_ORDERS[c])
+            .map((c) => [c, DATE_ORDERS[c]])));
+    });
 
     const es = readCatalog("es");
     await step("languages: ?lang=es computes an age and refuses a bad date in Spanish", async () => {
@@ -1567,7 +1618,7 @@ async function languageTests() {
     // Longer words than English's, in every view, on a desktop and on a
     // phone: each caption, field, choice and button holds its text whole
     // inside its view.
-    for (const code of ["es", "fr", "de", "pseudo"])
+    for (const code of catalogs)
         await step(`languages: ${code} fits every view at 800 and 360 px`, async () => {
             const cut = [];
             for (const width of [800, 360]) {

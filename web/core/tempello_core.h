@@ -27,8 +27,9 @@ extern "C" {
 
 // The language of every text the library words from now on (refusals,
 // notes, the Age Details, the summaries, ages in words, the decimal
-// separator): a catalog's code ("es", "fr", "de", "pseudo"); any other code,
-// "en" among them, is English. Answers "language" and the code chosen.
+// separator): a catalog's code, as its name writes it ("de", "pt_BR"); any
+// other code, "en" among them, is English. Answers "language" and the code
+// chosen.
 const char *tempello_set_language(const char *code);
 
 // Today's date in the local calendar.

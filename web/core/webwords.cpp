@@ -5,7 +5,9 @@
 #include <emscripten/emscripten.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <vector>
 
 // A date as the browser's Intl writes it for the locale: its short date, the
 // one a form or a letter carries ("5/3/25" in Spanish, "05.03.25" in German),
@@ -42,6 +44,39 @@ EM_JS(int, write_locale_date, (const char *locale, int year, int month, int day,
         return -1;
     }
 });
+
+// Which of a catalog's forms a count takes, from the browser's plural rules
+// for the locale (Intl.PluralRules, the Unicode CLDR's rules) rather than a
+// table of languages here: a new catalog brings its forms and the browser
+// knows its grammar. The catalog's numerus forms come in the order Qt gives
+// them, which for these languages is CLDR's order of categories, "zero",
+// "one", "two", "few", "many", "other", among those the language has: French
+// "one" (0 and 1) then "other"; Polish "one", "few", "many". So the category
+// the count falls in is numbered among the language's own categories in that
+// order; past the catalog's last form it takes the last, which is "other"'s:
+// French, Spanish, Italian and Portuguese have a "many" for whole millions
+// ("1 000 000 de jours") and categories for fractions that a catalog of
+// whole numbers has no form for, and each is said as "other" is. (A language
+// whose catalog orders its forms otherwise, as Qt does Latvian's, with the
+// zero form last, would need its own rule here.) Answers -1 where the
+// browser has no plural rules.
+EM_JS(int, plural_form, (const char *locale, double n, int forms), {
+    try {
+        const tag = UTF8ToString(locale);
+        const known = Module.tempelloPluralRules || (Module.tempelloPluralRules = {});
+        if (!known[tag]) {
+            const rules = new Intl.PluralRules(tag);
+            const order = ["zero", "one", "two", "few", "many", "other"];
+            const categories = rules.resolvedOptions().pluralCategories.slice()
+                .sort((a, b) => order.indexOf(a) - order.indexOf(b));
+            known[tag] = { rules, categories };
+        }
+        const form = known[tag].categories.indexOf(known[tag].rules.select(n));
+        return form < 0 ? -1 : Math.min(form, forms - 1);
+    } catch (error) {
+        return -1;
+    }
+});
 // clang-format on
 
 namespace webwords {
@@ -66,7 +101,10 @@ public:
         const Entry *entry = find(context, source);
         if (!entry)
             return age::Words::count(context, source, n);
-        unsigned form = static_cast<unsigned>(language_.plural(n));
+        // The pseudo-language's texts are English, and count as English does.
+        const int found = plural_form(language_.locale ? language_.locale : "en", static_cast<double>(n),
+                                      static_cast<int>(entry->formCount));
+        unsigned form = found >= 0 ? static_cast<unsigned>(found) : n == 1 ? 0 : 1;
         if (form >= entry->formCount)
             form = entry->formCount - 1;
         std::string text = entry->forms[form];
@@ -130,12 +168,13 @@ private:
 
 const age::Words &wordsFor(const char *code)
 {
-    static const CatalogWords *words[16] = {};
-    for (unsigned i = 0; i < kLanguageCount && i < 16; ++i) {
+    // One for each catalog, however many there are, made when first asked for.
+    static std::vector<std::unique_ptr<CatalogWords>> words(kLanguageCount);
+    for (unsigned i = 0; i < kLanguageCount; ++i) {
         if (std::strcmp(kLanguages[i].code, code) != 0)
             continue;
         if (!words[i])
-            words[i] = new CatalogWords(kLanguages[i]);
+            words[i] = std::make_unique<CatalogWords>(kLanguages[i]);
         return *words[i];
     }
     return age::englishWords();

@@ -20,15 +20,14 @@ struct Entry
 };
 
 // One language: its code ("fr", "pt_BR"), its texts sorted by context, then
-// source (as strcmp orders them), which form a count takes, and the locale
-// whose ways it writes dates in, as the browser names it ("pt-BR"); null for
-// a language that writes them as English does (the pseudo-language).
+// source (as strcmp orders them), and the locale whose ways it writes dates
+// and counts in, as the browser names it ("pt-BR"); null for a language that
+// writes them as English does (the pseudo-language).
 struct Language
 {
     const char *code;
     const Entry *entries;
     unsigned entryCount;
-    int (*plural)(long long n);
     const char *locale;
 };
 

@@ -8,25 +8,50 @@
     const SEPARATOR = "\x1f";
     let core = null;
 
+    // The page's languages: English, its own, and one for each translation
+    // catalog, by the code in the catalog's name ("de", "pt_BR"): the codes
+    // come from the catalogs present at build time (TEMPELLO_LANGUAGES, with
+    // their texts in TEMPELLO_TEXTS, just before this script). "pseudo" is
+    // the made-up language of the tests, every text marked: asked for by
+    // ?lang=pseudo alone, never offered nor taken from the browser.
+    const PSEUDO = "pseudo";
+    const CATALOGS = typeof TEMPELLO_LANGUAGES === "object" ? TEMPELLO_LANGUAGES : [];
+    const LANGUAGES = ["en", ...CATALOGS.filter((code) => code !== PSEUDO)];
+    // A language's locale as the browser names it: pt_BR is "pt-BR". The
+    // pseudo-language's texts are English, and so are its ways.
+    const localeOf = (code) => (code === PSEUDO ? "en" : code.replace(/_/g, "-"));
+    // The language a code asks for, "pt-BR", "pt_br" or "PT-BR" all pt_BR;
+    // null for none.
+    function languageFor(asked) {
+        const wanted = String(asked).replace(/-/g, "_").toLowerCase();
+        return ["en", ...CATALOGS].find((code) => code.toLowerCase() === wanted) || null;
+    }
+
     // The reader's language: the one ?lang= names in the address, else the
-    // first of the browser's languages that the page speaks (by its primary
-    // subtag: "fr-CA" is French), else English. ?lang=pseudo gives the
-    // pseudo-language that shows where a text escaped translation.
-    const LANGUAGES = ["en", "es", "fr", "de"];
+    // first of the browser's languages that the page speaks, else English,
+    // as the desktop program chooses: the catalog of that language and
+    // country ("pt-BR"), else of that language ("fr-CA" is French), else the
+    // language's one catalog for a country ("pt" and "pt-PT" read pt_BR).
     function chooseLanguage() {
-        const asked = (new URLSearchParams(location.search).get("lang") || "").toLowerCase();
-        if (asked === "pseudo" || LANGUAGES.includes(asked))
+        const asked = languageFor(new URLSearchParams(location.search).get("lang") || "");
+        if (asked)
             return asked;
         for (const tag of navigator.languages || [navigator.language || ""]) {
-            const primary = String(tag).toLowerCase().split("-")[0];
-            if (LANGUAGES.includes(primary))
-                return primary;
+            const exact = languageFor(tag);
+            if (exact && exact !== PSEUDO)
+                return exact;
+            const primary = String(tag).toLowerCase().split(/[-_]/)[0];
+            if (primary === PSEUDO)
+                continue;
+            const found = languageFor(primary)
+                || LANGUAGES.find((code) => code.toLowerCase().startsWith(`${primary}_`));
+            if (found)
+                return found;
         }
         return "en";
     }
     const language = chooseLanguage();
-    // The language's texts, made from the translation catalogs at build time
-    // (TEMPELLO_TEXTS, just before this script); what is missing is English.
+    // The language's texts; what is missing is English.
     const catalog = (typeof TEMPELLO_TEXTS === "object" && TEMPELLO_TEXTS[language]) || {};
     function qsTranslate(context, source) {
         const texts = catalog[context];
@@ -38,7 +63,7 @@
     // The page's own texts (PAGE_TEXTS, from texts.js) in the reader's
     // language, in place: text, names for a screen reader, the description.
     function translatePage() {
-        document.documentElement.lang = language === "pseudo" ? "en-XA" : language;
+        document.documentElement.lang = language === PSEUDO ? "en-XA" : localeOf(language);
         const translated = (text) => (PAGE_TEXTS.has(text) ? qsTranslate("Page", text) : text);
         const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
@@ -105,13 +130,30 @@
     window.addEventListener("resize", fitLongTexts);
     fitLongTexts();
 
-    // The language choice puts the language into the address, where a
-    // bookmark keeps it, and opens the page anew in it. Nothing is stored.
+    // The language choice offers each language by its own name, as the
+    // browser's Intl names it ("Deutsch", "Português (Brasil)"), with a
+    // capital as a menu item has it; it puts the language into the address,
+    // where a bookmark keeps it, and opens the page anew in it. Nothing is
+    // stored.
+    function ownName(code) {
+        const locale = localeOf(code);
+        try {
+            const name = new Intl.DisplayNames([locale], { type: "language" }).of(locale);
+            return name.charAt(0).toLocaleUpperCase(locale) + name.slice(1);
+        } catch (error) {
+            return code;
+        }
+    }
     const languageChoice = $("Language");
+    languageChoice.replaceChildren(...LANGUAGES.map((code) => {
+        const option = new Option(ownName(code), code);
+        option.lang = localeOf(code);
+        return option;
+    }));
     languageChoice.value = LANGUAGES.includes(language) ? language : "en";
     languageChoice.addEventListener("change", () => {
         const address = new URL(location.href);
-        address.searchParams.set("lang", languageChoice.value);
+        address.searchParams.set("lang", localeOf(languageChoice.value));
         location.assign(address.href);
     });
 
@@ -143,14 +185,13 @@
         });
     }
 
-    // The order of day, month and year in the browser locale's short dates,
-    // as the library names it ("day-month-year"); Spanish, French and German
-    // readers write the day first, whatever the browser's locale.
-    const DAY_FIRST = ["es", "fr", "de"];
+    // The order of day, month and year in the short dates of the page's
+    // language, as the browser's Intl writes them for its locale, named as
+    // the library names it ("day-month-year" in Spanish or German); in
+    // English, the order of the browser's own locale (en-GB: day first).
     function localeDateOrder() {
-        if (DAY_FIRST.includes(language))
-            return "day-month-year";
-        return new Intl.DateTimeFormat(undefined, { year: "numeric", month: "numeric", day: "numeric" })
+        const locale = language === "en" || language === PSEUDO ? undefined : localeOf(language);
+        return new Intl.DateTimeFormat(locale, { year: "numeric", month: "numeric", day: "numeric" })
             .formatToParts(new Date(2016, 1, 29))
             .filter((part) => part.type !== "literal")
             .map((part) => part.type)
@@ -562,7 +603,7 @@
         listOrder.value = "year-first";
 
     // "1 row", "3 rows": the form the language gives the count.
-    const plural = new Intl.PluralRules(language === "pseudo" ? "en" : language);
+    const plural = new Intl.PluralRules(localeOf(language));
     function rowCount(rows, refused) {
         const pattern = plural.select(rows) === "one"
             ? qsTranslate("Page", "%1 row; refused: %2") : qsTranslate("Page", "%1 rows; refused: %2");
