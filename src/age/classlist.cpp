@@ -78,8 +78,12 @@ std::optional<std::size_t> findColumn(const std::vector<std::string> &headers,
 // The header names of each column, in every language Tempello speaks and as
 // each country's lists and record forms write them (translations/glossary.md
 // lists them and where each comes from), with and without their accents: a
-// list may come from a colleague abroad.
-constexpr std::array<std::string_view, 26> kBirthNames = {
+// list may come from a colleague abroad. Some names are left out on purpose:
+// "DN" heads the number of the live-birth declaration on Brazilian health
+// records, not a date, and the "GESTACAO" of Brazil's birth registry is a
+// coded class (1 to 6), not weeks; a name that matched them would take the
+// wrong column.
+constexpr std::array<std::string_view, 43> kBirthNames = {
     "date of birth",
     "birth date",
     "birthdate",
@@ -106,21 +110,66 @@ constexpr std::array<std::string_view, 26> kBirthNames = {
     "geb. datum",
     "geb.datum",
     "ddn",
+    "data de nascimento",
+    "data nascimento",
+    "nascimento",
+    "data nasc.",
+    "data nasc",
+    "data de nasc.",
+    "dt. nasc.",
+    "dt. nascimento",
+    "dt nasc",
+    "nasc.",
+    "dtnasc",
+    "data di nascita",
+    "data nascita",
+    "nascita",
+    "nato il",
+    "nata il",
+    "nato/a il",
 };
-constexpr std::array<std::string_view, 22> kTestNames = {
-    "date of testing",     "date of test",
-    "test date",           "testing date",
-    "date tested",         "assessment date",
-    "date of assessment",  "fecha de evaluación",
-    "fecha de evaluacion", "fecha de la prueba",
-    "fecha de aplicación", "fecha de aplicacion",
-    "date de passation",   "date du test",
-    "date de l'examen",    "date d'évaluation",
-    "date d'evaluation",   "date du bilan",
-    "testdatum",           "datum der testung",
-    "untersuchungsdatum",  "testtag",
+constexpr std::array<std::string_view, 39> kTestNames = {
+    "date of testing",
+    "date of test",
+    "test date",
+    "testing date",
+    "date tested",
+    "assessment date",
+    "date of assessment",
+    "fecha de evaluación",
+    "fecha de evaluacion",
+    "fecha de la prueba",
+    "fecha de aplicación",
+    "fecha de aplicacion",
+    "date de passation",
+    "date du test",
+    "date de l'examen",
+    "date d'évaluation",
+    "date d'evaluation",
+    "date du bilan",
+    "testdatum",
+    "datum der testung",
+    "untersuchungsdatum",
+    "testtag",
+    "data da avaliação",
+    "data da avaliacao",
+    "data de avaliação",
+    "data de avaliacao",
+    "data da aplicação",
+    "data da aplicacao",
+    "data de aplicação",
+    "data de aplicacao",
+    "data do teste",
+    "data do exame",
+    "data di somministrazione",
+    "data somministrazione",
+    "data del test",
+    "data test",
+    "data della prova",
+    "data valutazione",
+    "data di valutazione",
 };
-constexpr std::array<std::string_view, 21> kGestationNames = {
+constexpr std::array<std::string_view, 38> kGestationNames = {
     "gestational age",
     "gestation",
     "ga",
@@ -142,8 +191,25 @@ constexpr std::array<std::string_view, 21> kGestationNames = {
     "weeks of gestation",
     "gestational age (weeks)",
     "gestational weeks",
+    "idade gestacional",
+    "idade gestacional (semanas)",
+    "ig",
+    "semanas de gestação",
+    "semanas de gestacao",
+    "sem. gestação",
+    "sem. gestacao",
+    "semagestac",
+    "età gestazionale",
+    "eta gestazionale",
+    "eta' gestazionale",
+    "età gestazionale (settimane)",
+    "eta gestazionale (settimane)",
+    "eta' gestazionale (settimane)",
+    "settimane di gestazione",
+    "settimane gestazionali",
+    "sett. gestazione",
 };
-constexpr std::array<std::string_view, 18> kDueDateNames = {
+constexpr std::array<std::string_view, 29> kDueDateNames = {
     "due date",
     "edd",
     "estimated due date",
@@ -162,6 +228,17 @@ constexpr std::array<std::string_view, 18> kDueDateNames = {
     "voraussichtlicher entbindungstermin",
     "et",
     "termin",
+    "data provável do parto",
+    "data provavel do parto",
+    "data provável de parto",
+    "data provavel de parto",
+    "dpp",
+    "data prevista do parto",
+    "data prevista para o parto",
+    "data presunta del parto",
+    "data presunta parto",
+    "data prevista del parto",
+    "data prevista parto",
 };
 
 bool isDigit(char c)
@@ -409,27 +486,37 @@ char lowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-// The units record forms write after weeks ("SA", "SSW", "SG", "w") and
-// after days ("j", "T", "d").
-constexpr std::array<std::string_view, 17> kWeekUnits = {
-    "sa", "ssw", "sg",  "s",    "sem",   "semana", "semanas", "semaine", "semaines",
-    "w",  "wk",  "wks", "week", "weeks", "wo",     "woche",   "wochen",
+// The units record forms write after weeks ("SA", "SSW", "SG", "w", "sett")
+// and after days ("j", "T", "d", "gg").
+constexpr std::array<std::string_view, 20> kWeekUnits = {
+    "sa", "ssw", "sg",   "s",     "sem", "semana", "semanas", "semaine", "semaines",  "w",
+    "wk", "wks", "week", "weeks", "wo",  "woche",  "wochen",  "sett",    "settimana", "settimane",
 };
-constexpr std::array<std::string_view, 13> kDayUnits = {
-    "j", "jour", "jours", "d", "day", "days", "t", "tag", "tage", "días", "dias", "día", "dia",
+constexpr std::array<std::string_view, 17> kDayUnits = {
+    "j",    "jour", "jours", "d",   "day", "days", "t",      "tag",    "tage",
+    "días", "dias", "día",   "dia", "g",   "gg",   "giorno", "giorni",
 };
 
+// A unit as written, in any case and with or without the full stop of an
+// abbreviation: "SEM", "sett.", "gg.".
 template<std::size_t N>
 bool isUnit(std::string_view word, const std::array<std::string_view, N> &units)
 {
+    if (!word.empty() && word.back() == '.')
+        word.remove_suffix(1);
     std::string lower(word);
     for (char &c : lower)
         c = lowerAscii(c);
-    return std::find(units.begin(), units.end(), lower) != units.end();
+    return !lower.empty() && std::find(units.begin(), units.end(), lower) != units.end();
 }
 
 // "34+2" gives the weeks and the days as texts, "34" the weeks and "0"; the
-// units around them are read too: "30 SA + 2 j", "30+2 SSW", "32 SG".
+// units around them are read too: "30 SA + 2 j", "30+2 SSW", "32 SG",
+// "32 sett. + 3 gg". Without a plus, days are read only when both figures
+// carry their units, as Brazilian and Italian notes write them: "32s3d",
+// "32 sem 3 d", "32 semanas e 3 dias", "32 settimane e 3 giorni". Anything
+// else ("32 3", "32 semanas e 3", "32,5 semanas", "32ª semana") is not read:
+// a guess would give a wrong corrected age without a word.
 std::optional<std::array<std::string, 2>> splitGestation(std::string_view text)
 {
     // The text as numbers, plus signs and words.
@@ -453,6 +540,8 @@ std::optional<std::array<std::string, 2>> splitGestation(std::string_view text)
         at = end;
     }
     const auto number = [](std::string_view token) { return isDigits(token); };
+    const auto weekUnit = [](std::string_view token) { return isUnit(token, kWeekUnits); };
+    const auto dayUnit = [](std::string_view token) { return isUnit(token, kDayUnits); };
     std::size_t next = 0;
     const auto take = [&](auto &&test) {
         if (next < tokens.size() && test(tokens[next]))
@@ -462,15 +551,22 @@ std::optional<std::array<std::string, 2>> splitGestation(std::string_view text)
     const std::string_view weeks = take(number);
     if (weeks.empty())
         return std::nullopt;
-    const bool weeksUnit = !take([](std::string_view t) { return isUnit(t, kWeekUnits); }).empty();
+    const bool weeksUnit = !take(weekUnit).empty();
     std::string_view days = "0";
     if (!take([](std::string_view t) { return t == "+"; }).empty()) {
         days = take(number);
         if (days.empty())
             return std::nullopt;
         // "30+2 SSW": the weeks' unit after the whole.
-        if (take([](std::string_view t) { return isUnit(t, kDayUnits); }).empty() && !weeksUnit)
-            take([](std::string_view t) { return isUnit(t, kWeekUnits); });
+        if (take(dayUnit).empty() && !weeksUnit)
+            take(weekUnit);
+    } else if (weeksUnit && next < tokens.size()) {
+        // "32s3d", "32 semanas e 3 dias": the days with their own unit,
+        // after weeks with theirs, "e" ("and") between them or nothing.
+        take([](std::string_view t) { return t == "e" || t == "E"; });
+        days = take(number);
+        if (days.empty() || take(dayUnit).empty())
+            return std::nullopt;
     }
     if (next != tokens.size())
         return std::nullopt;
@@ -559,9 +655,10 @@ std::variant<ClassListColumns, std::string> findClassListColumns(const std::vect
 
 bool soundsLikeGestation(std::string_view header)
 {
-    static constexpr std::array<std::string_view, 19> kHints = {
-        "gest",   "ssw",   "schwanger", "termin", "terme", "due",     "edd",      "parto",  "accouch", "aménor",
-        "amenor", "prema", "prém",      "früh",   "weeks", "semanas", "semaines", "wochen", "preterm",
+    static constexpr std::array<std::string_view, 21> kHints = {
+        "gest",  "ssw",     "schwanger", "termin",   "terme",  "due",       "edd",
+        "parto", "accouch", "aménor",    "dpp",      "amenor", "prema",     "prém",
+        "früh",  "weeks",   "semanas",   "semaines", "wochen", "settimane", "preterm",
     };
     const std::string key = headerKey(header);
     return std::any_of(kHints.begin(), kHints.end(),

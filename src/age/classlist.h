@@ -70,7 +70,9 @@ bool looksLikeGestationalAge(std::string_view text);
 
 // What one row holds, as typed. The gestational age is "34+2" (weeks and
 // days), "34" (whole weeks), or either with the units record forms write
-// ("30 SA + 2 j", "30+2 SSW", "32 SG"); empty texts mean not given.
+// ("30 SA + 2 j", "30+2 SSW", "32 SG", "32 sett. + 3 gg"); without a plus,
+// weeks and days each with its unit ("32s3d", "32 semanas e 3 dias"). Empty
+// texts mean not given.
 struct ClassListRow
 {
     std::string birth;

@@ -59,6 +59,10 @@ class tst_ClassList : public QObject
 private slots:
     void findsColumns_data();
     void findsColumns();
+    void knowsEachName_data();
+    void knowsEachName();
+    void soundsLikeGestation_data();
+    void soundsLikeGestation();
     void computesRows_data();
     void computesRows();
     void readsTheDateForAll_data();
@@ -67,6 +71,8 @@ private slots:
     void datesFitOrders();
     void gestationalAgesAsFormsWriteThem_data();
     void gestationalAgesAsFormsWriteThem();
+    void gestationalAgesNotRead_data();
+    void gestationalAgesNotRead();
 };
 
 void tst_ClassList::findsColumns_data()
@@ -116,6 +122,30 @@ void tst_ClassList::findsColumns_data()
         << QStringList{"Born", "Birthdate", "Date of testing"} << false << QStringLiteral("0 2 - -");
     QTest::newRow("Spanish without accents")
         << QStringList{"fecha_de_nacimiento", "fecha de evaluacion"} << false << QStringLiteral("0 1 - -");
+    QTest::newRow("Brazilian school list") << QStringList{"Matrícula", "Nome", "Data Nasc.", "DATA DA AVALIAÇÃO", "IG"}
+                                           << false << QStringLiteral("2 3 4 -");
+    QTest::newRow("Brazilian birth registry, one date for all")
+        << QStringList{"NUMERODN", "DTNASC", "GESTACAO", "SEMAGESTAC"} << true << QStringLiteral("1 - 3 -");
+    QTest::newRow("Brazilian prenatal record")
+        << QStringList{"Nome", "Dt. Nasc.", "Data da aplicação", "DPP"} << false << QStringLiteral("1 2 - 3");
+    QTest::newRow("Italian school list") << QStringList{"Cognome", "Nome", "Data di nascita", "Data somministrazione",
+                                                        "EG"}
+                                         << false << QStringLiteral("2 3 4 -");
+    QTest::newRow("Italian, capitals with accents")
+        << QStringList{"DATA_NASCITA", "DATA DEL TEST", "ETÀ GESTAZIONALE"} << false << QStringLiteral("0 1 2 -");
+    QTest::newRow("Italian due date") << QStringList{"Nato/a il", "Data di somministrazione", "DPP"} << false
+                                      << QStringLiteral("0 1 - 2");
+    // What is not a date of birth, a date of testing or a gestational age,
+    // however close: the number of the Brazilian live-birth declaration, the
+    // registry's coded class of gestation, the day of delivery (the birth,
+    // not the due date), a place of birth.
+    QTest::newRow("Brazilian look-alikes")
+        << QStringList{"DN", "Data do parto", "Gestação", "GESTACAO", "Data de nascimento", "Data do teste"} << false
+        << QStringLiteral("4 5 - -");
+    QTest::newRow("Italian look-alikes") << QStringList{"Nato a",         "Luogo di nascita",
+                                                        "Data del parto", "Data di nascita",
+                                                        "Data",           "Data test"}
+                                         << false << QStringLiteral("3 5 - -");
     QTest::newRow("a test column unused with one date for all")
         << QStringList{"DOB", "Test date"} << true << QStringLiteral("0 - - -");
     QTest::newRow("no test column")
@@ -138,6 +168,140 @@ void tst_ClassList::findsColumns()
     for (const QString &header : headers)
         texts.push_back(header.toStdString());
     QCOMPARE(describe(age::findClassListColumns(texts, testDateForAll)), found);
+}
+
+void tst_ClassList::knowsEachName_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("found");
+
+    // The header among {"Name", header, "Date of birth", "Date of testing"}:
+    // a name of births takes column 1 from "Date of birth", one of tests
+    // takes it from "Date of testing", and a gestational age or a due date
+    // is found in it.
+    const QString birth = QStringLiteral("1 3 - -");
+    const QString test = QStringLiteral("2 1 - -");
+    const QString gestation = QStringLiteral("2 3 1 -");
+    const QString due = QStringLiteral("2 3 - 1");
+    const QString none = QStringLiteral("2 3 - -");
+
+    // Brazil.
+    QTest::newRow("Data de nascimento") << "Data de nascimento" << birth;
+    QTest::newRow("Data nascimento") << "Data nascimento" << birth;
+    QTest::newRow("data_nascimento") << "data_nascimento" << birth;
+    QTest::newRow("Nascimento") << "Nascimento" << birth;
+    QTest::newRow("Data nasc.") << "Data nasc." << birth;
+    QTest::newRow("Data Nasc") << "Data Nasc" << birth;
+    QTest::newRow("Data de nasc.") << "Data de nasc." << birth;
+    QTest::newRow("Dt. Nasc.") << "Dt. Nasc." << birth;
+    QTest::newRow("Dt. Nascimento") << "Dt. Nascimento" << birth;
+    QTest::newRow("Dt nasc") << "Dt nasc" << birth;
+    QTest::newRow("dt_nasc") << "dt_nasc" << birth;
+    QTest::newRow("Nasc.") << "Nasc." << birth;
+    QTest::newRow("DTNASC") << "DTNASC" << birth;
+    QTest::newRow("Data da avaliação") << "Data da avaliação" << test;
+    QTest::newRow("Data da avaliacao") << "Data da avaliacao" << test;
+    QTest::newRow("DATA DE AVALIAÇÃO") << "DATA DE AVALIAÇÃO" << test;
+    QTest::newRow("Data de avaliacao") << "Data de avaliacao" << test;
+    QTest::newRow("Data da aplicação") << "Data da aplicação" << test;
+    QTest::newRow("Data da aplicacao") << "Data da aplicacao" << test;
+    QTest::newRow("Data de aplicação") << "Data de aplicação" << test;
+    QTest::newRow("Data de aplicacao") << "Data de aplicacao" << test;
+    QTest::newRow("Data do teste") << "Data do teste" << test;
+    QTest::newRow("Data do exame") << "Data do exame" << test;
+    QTest::newRow("Idade gestacional") << "Idade gestacional" << gestation;
+    QTest::newRow("Idade gestacional (semanas)") << "Idade gestacional (semanas)" << gestation;
+    QTest::newRow("IG") << "IG" << gestation;
+    QTest::newRow("Semanas de gestação") << "Semanas de gestação" << gestation;
+    QTest::newRow("Semanas de gestacao") << "Semanas de gestacao" << gestation;
+    QTest::newRow("Sem. gestação") << "Sem. gestação" << gestation;
+    QTest::newRow("SEM. GESTAÇÃO") << "SEM. GESTAÇÃO" << gestation;
+    QTest::newRow("Sem. gestacao") << "Sem. gestacao" << gestation;
+    QTest::newRow("SEMAGESTAC") << "SEMAGESTAC" << gestation;
+    QTest::newRow("Data provável do parto") << "Data provável do parto" << due;
+    QTest::newRow("Data provavel do parto") << "Data provavel do parto" << due;
+    QTest::newRow("Data provável de parto") << "Data provável de parto" << due;
+    QTest::newRow("Data provavel de parto") << "Data provavel de parto" << due;
+    QTest::newRow("DPP") << "DPP" << due;
+    QTest::newRow("Data prevista do parto") << "Data prevista do parto" << due;
+    QTest::newRow("Data prevista para o parto") << "Data prevista para o parto" << due;
+
+    // Italy.
+    QTest::newRow("Data di nascita") << "Data di nascita" << birth;
+    QTest::newRow("Data nascita") << "Data nascita" << birth;
+    QTest::newRow("DATA_NASCITA") << "DATA_NASCITA" << birth;
+    QTest::newRow("Nascita") << "Nascita" << birth;
+    QTest::newRow("Nato il") << "Nato il" << birth;
+    QTest::newRow("Nata il") << "Nata il" << birth;
+    QTest::newRow("Nato/a il") << "Nato/a il" << birth;
+    QTest::newRow("Data di somministrazione") << "Data di somministrazione" << test;
+    QTest::newRow("Data somministrazione") << "Data somministrazione" << test;
+    QTest::newRow("Data del test") << "Data del test" << test;
+    QTest::newRow("Data test") << "Data test" << test;
+    QTest::newRow("Data della prova") << "Data della prova" << test;
+    QTest::newRow("Data valutazione") << "Data valutazione" << test;
+    QTest::newRow("Data di valutazione") << "Data di valutazione" << test;
+    QTest::newRow("Età gestazionale") << "Età gestazionale" << gestation;
+    QTest::newRow("Eta gestazionale") << "Eta gestazionale" << gestation;
+    QTest::newRow("Eta' gestazionale") << "Eta' gestazionale" << gestation;
+    QTest::newRow("Eta’ gestazionale, a typographic apostrophe") << "Eta’ gestazionale" << gestation;
+    QTest::newRow("Età gestazionale (settimane)") << "Età gestazionale (settimane)" << gestation;
+    QTest::newRow("Eta gestazionale (settimane)") << "Eta gestazionale (settimane)" << gestation;
+    QTest::newRow("Eta' gestazionale (settimane)") << "Eta' gestazionale (settimane)" << gestation;
+    QTest::newRow("EG") << "EG" << gestation;
+    QTest::newRow("SG") << "SG" << gestation;
+    QTest::newRow("Settimane di gestazione") << "Settimane di gestazione" << gestation;
+    QTest::newRow("Settimane gestazionali") << "Settimane gestazionali" << gestation;
+    QTest::newRow("Sett. gestazione") << "Sett. gestazione" << gestation;
+    QTest::newRow("Data presunta del parto") << "Data presunta del parto" << due;
+    QTest::newRow("Data presunta parto") << "Data presunta parto" << due;
+    QTest::newRow("Data prevista del parto") << "Data prevista del parto" << due;
+    QTest::newRow("Data prevista parto") << "Data prevista parto" << due;
+
+    // Near misses, in neither language's tables.
+    QTest::newRow("DN") << "DN" << none;
+    QTest::newRow("GESTACAO") << "GESTACAO" << none;
+    QTest::newRow("Data do parto") << "Data do parto" << none;
+    QTest::newRow("Data del parto") << "Data del parto" << none;
+    QTest::newRow("DUM") << "DUM" << none;
+    QTest::newRow("Nato a") << "Nato a" << none;
+    QTest::newRow("Data nasc. mãe") << "Data nasc. mãe" << none;
+    QTest::newRow("Idade") << "Idade" << none;
+    QTest::newRow("Età") << "Età" << none;
+}
+
+void tst_ClassList::knowsEachName()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, found);
+
+    const std::vector<std::string> headers{"Name", header.toStdString(), "Date of birth", "Date of testing"};
+    QCOMPARE(describe(age::findClassListColumns(headers, false)), found);
+}
+
+void tst_ClassList::soundsLikeGestation_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("soundsLikeOne");
+
+    // Headers the finder does not take, which still name a gestational age or
+    // a due date: left unused, the user hears of them.
+    QTest::newRow("Weeks at birth") << "Weeks at birth" << true;
+    QTest::newRow("Semanas ao nascer") << "Semanas ao nascer" << true;
+    QTest::newRow("Settimane alla nascita") << "Settimane alla nascita" << true;
+    QTest::newRow("DPP ecografica") << "DPP ecografica" << true;
+    QTest::newRow("DPP (USG)") << "DPP (USG)" << true;
+    QTest::newRow("Nascita") << "Nascita" << false;
+    QTest::newRow("Cognome") << "Cognome" << false;
+    QTest::newRow("Observações") << "Observações" << false;
+}
+
+void tst_ClassList::soundsLikeGestation()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, soundsLikeOne);
+
+    QCOMPARE(age::soundsLikeGestation(header.toStdString()), soundsLikeOne);
 }
 
 void tst_ClassList::computesRows_data()
@@ -399,33 +563,133 @@ void tst_ClassList::datesFitOrders()
 void tst_ClassList::gestationalAgesAsFormsWriteThem_data()
 {
     QTest::addColumn<QString>("gestation");
-    QTest::addColumn<bool>("looksLikeOne");
+    QTest::addColumn<QString>("corrected");
 
+    // Born 15 January 2024, tested 10 January 2025.
     // 30+2 is 68 days early: due 2024-01-15 + 68 = 23 March 2024; from it to
     // 10 January 2025: 10 < 23 borrows (40 - 23 = 17 days, month 0), 0 < 3
     // borrows: 9 months 17 days.
-    QTest::newRow("French") << "30 SA + 2 j" << true;
-    QTest::newRow("German") << "30+2 SSW" << true;
-    QTest::newRow("plain") << "30+2" << true;
-    QTest::newRow("spaced") << " 30 + 2 " << true;
-    QTest::newRow("German days") << "30 SSW + 2 T" << true;
+    const QString weeks30days2 = QStringLiteral("0|9|17");
+    // 32+3 is 53 days early: due 8 March 2024 (16 days to 31 January, 29 in
+    // February); 10 - 8 = 2 days, 1 < 3 borrows: 10 months 2 days.
+    const QString weeks32days3 = QStringLiteral("0|10|2");
+    // 32+5 is 51 days early: due 6 March 2024; 10 months 4 days.
+    const QString weeks32days5 = QStringLiteral("0|10|4");
+    // 32+0 is 56 days early: due 11 March 2024; 10 < 11 borrows (40 - 11 =
+    // 29 days, month 0), 0 < 3 borrows: 9 months 29 days.
+    const QString weeks32 = QStringLiteral("0|9|29");
+
+    QTest::newRow("French") << "30 SA + 2 j" << weeks30days2;
+    QTest::newRow("German") << "30+2 SSW" << weeks30days2;
+    QTest::newRow("plain") << "30+2" << weeks30days2;
+    QTest::newRow("spaced") << " 30 + 2 " << weeks30days2;
+    QTest::newRow("German days") << "30 SSW + 2 T" << weeks30days2;
+    QTest::newRow("Spanish whole weeks") << "32 SG" << weeks32;
+
+    // Brazil.
+    QTest::newRow("32s3d") << "32s3d" << weeks32days3;
+    QTest::newRow("32s 3d") << "32s 3d" << weeks32days3;
+    QTest::newRow("32S3D") << "32S3D" << weeks32days3;
+    QTest::newRow("32s5d") << "32s5d" << weeks32days5;
+    QTest::newRow("32 sem 3 d") << "32 sem 3 d" << weeks32days3;
+    QTest::newRow("32 sem. 3 d.") << "32 sem. 3 d." << weeks32days3;
+    QTest::newRow("32 semanas e 3 dias") << "32 semanas e 3 dias" << weeks32days3;
+    QTest::newRow("32 semanas 3 dias") << "32 semanas 3 dias" << weeks32days3;
+    QTest::newRow("30 semanas e 2 dias") << "30 semanas e 2 dias" << weeks30days2;
+    QTest::newRow("32 semanas e 5 dias") << "32 semanas e 5 dias" << weeks32days5;
+    QTest::newRow("32s + 3d") << "32s + 3d" << weeks32days3;
+    QTest::newRow("32 semanas") << "32 semanas" << weeks32;
+    QTest::newRow("32s") << "32s" << weeks32;
+    QTest::newRow("32+3, Brazil") << "32+3" << weeks32days3;
+
+    // Italy.
+    QTest::newRow("32 sett. + 3 gg") << "32 sett. + 3 gg" << weeks32days3;
+    QTest::newRow("32 sett + 3 g") << "32 sett + 3 g" << weeks32days3;
+    QTest::newRow("32+3 sett.") << "32+3 sett." << weeks32days3;
+    QTest::newRow("32+3 settimane") << "32+3 settimane" << weeks32days3;
+    QTest::newRow("32+3 SG") << "32+3 SG" << weeks32days3;
+    QTest::newRow("32 settimane e 3 giorni") << "32 settimane e 3 giorni" << weeks32days3;
+    QTest::newRow("32 settimane + 5 giorni") << "32 settimane + 5 giorni" << weeks32days5;
+    QTest::newRow("30 sett. e 2 gg.") << "30 sett. e 2 gg." << weeks30days2;
+    QTest::newRow("32 sett. 3 gg") << "32 sett. 3 gg" << weeks32days3;
+    QTest::newRow("32 settimane") << "32 settimane" << weeks32;
+    QTest::newRow("32 sett.") << "32 sett." << weeks32;
 }
 
 void tst_ClassList::gestationalAgesAsFormsWriteThem()
 {
     QFETCH(QString, gestation);
-    QFETCH(bool, looksLikeOne);
+    QFETCH(QString, corrected);
 
     const age::ClassListRow row{"2024-01-15", "2025-01-10", gestation.toStdString(), ""};
     QCOMPARE(describe(age::computeClassListRow({kCurrentYear, std::nullopt}, row)),
-             QStringLiteral("0|11|25|11|25|361|0.99|0|9|17| / "));
-    QCOMPARE(age::looksLikeGestationalAge(gestation.toStdString()), looksLikeOne);
-    // Whole weeks with a unit: 32 SG as 32+0.
-    const age::ClassListRow weeks{"2024-01-15", "2025-01-10", "32 SG", ""};
-    QCOMPARE(describe(age::computeClassListRow({kCurrentYear, std::nullopt}, weeks)),
-             QStringLiteral("0|11|25|11|25|361|0.99|0|9|29| / "));
+             QStringLiteral("0|11|25|11|25|361|0.99|%1| / ").arg(corrected));
+    // Weeks from 20 to 44 with days or a unit: a column of them left unused
+    // is worth a word to the user.
+    QVERIFY(age::looksLikeGestationalAge(gestation.toStdString()));
     QVERIFY(!age::looksLikeGestationalAge("32"));
     QVERIFY(!age::looksLikeGestationalAge("12+0"));
+}
+
+void tst_ClassList::gestationalAgesNotRead_data()
+{
+    QTest::addColumn<QString>("gestation");
+    QTest::addColumn<QString>("refusal");
+
+    const auto notRead = [](const char *text) {
+        QTest::newRow(text)
+            << QString::fromUtf8(text)
+            << QStringLiteral("Gestational age \"%1\" is not weeks and days such as 34+2").arg(QString::fromUtf8(text));
+    };
+    // Days without their unit, or weeks without theirs, when no plus joins
+    // them: "32 3d" may be 32 days and 3 of something else.
+    notRead("32 3d");
+    notRead("32 3 dias");
+    notRead("32s3");
+    notRead("32 semanas e 3");
+    notRead("32 e 3 dias");
+    notRead("32 sett. 3");
+    notRead("32 sett. e 3");
+    // Days alone, and the figures the wrong way round.
+    notRead("32 dias");
+    notRead("32d");
+    notRead("32 gg");
+    notRead("3d 32s");
+    notRead("3 giorni e 32 settimane");
+    // Weeks twice, or days twice.
+    notRead("32s 3s");
+    notRead("32 sem 3 d 2 d");
+    notRead("32 semanas e e 3 dias");
+    notRead("32 semanas e");
+    // Fractions of a week: 32,5 weeks is not 32+5.
+    notRead("32,5 semanas");
+    notRead("32.5 sett.");
+    notRead("32 settimane e mezzo");
+    notRead("32 3/7");
+    // The 32nd week is 31+0 to 31+6, not 32.
+    notRead("32ª semana");
+    notRead("32a settimana");
+    notRead("32° settimana");
+    // Units of something else.
+    notRead("32 meses");
+    notRead("32s 3h");
+    notRead("1500 g");
+    // Read, but out of range: refused by the rule's own checks.
+    QTest::newRow("32s7d") << "32s7d"
+                           << "Gestational age days must range from 0 to 6";
+    QTest::newRow("32 semanas e 10 dias") << "32 semanas e 10 dias"
+                                          << "Gestational age days must range from 0 to 6";
+    QTest::newRow("19 sett. + 6 gg") << "19 sett. + 6 gg"
+                                     << "Gestational age weeks must range from 20 to 44";
+}
+
+void tst_ClassList::gestationalAgesNotRead()
+{
+    QFETCH(QString, gestation);
+    QFETCH(QString, refusal);
+
+    const age::ClassListRow row{"2024-01-15", "2025-01-10", gestation.toStdString(), ""};
+    QCOMPARE(describe(age::computeClassListRow({kCurrentYear, std::nullopt}, row)), kRefused + refusal);
 }
 
 QTEST_APPLESS_MAIN(tst_ClassList)
