@@ -368,6 +368,30 @@ async function languageScenario(base) {
             "CA-DueYFld");
         await browser.click("CA-CloseBtn");
     });
+
+    // Another language chosen says the page again in it, in place: the dates
+    // typed stay, the age said is said again, the address takes ?lang=.
+    const de = readCatalog("de");
+    await step("file: German chosen from French says the page in German in place, the dates kept", async () => {
+        await browser.focus("DOBdFld");
+        await browser.press("Enter");
+        await until(() => document.getElementById("AgeSaid").textContent !== "", undefined, "the age in words");
+        const [years, months, days] = (await values(AGE)).map(Number);
+        await browser.evaluate(() => {
+            window.notLoadedAnew = true;
+            const choice = document.getElementById("Language");
+            choice.value = "de";
+            choice.dispatchEvent(new Event("change", { bubbles: true }));
+        });
+        assert.deepStrictEqual(await browser.evaluate(() => [window.notLoadedAnew, location.search,
+            document.documentElement.lang, document.querySelector("label[for='DOByFld']").textContent,
+            document.getElementById("AgeSaid").textContent]),
+        [true, "?lang=de", "de", de.say("Page", "Date of Birth"), fill(de.say("Page", "Age: %1"),
+            [fill(de.say("Age", "%1, %2, %3"), [de.say("Age", "%n year(s)", years),
+                de.say("Age", "%n month(s)", months), de.say("Age", "%n day(s)", days)])])]);
+        assert.deepStrictEqual(await values(["DOByFld", "DOBmFld", "DOBdFld", "DOTyFld", "DOTmFld", "DOTdFld"]),
+            ["2024", "5", "10", "2025", "2", "28"]);
+    });
 }
 
 async function checkQuiet(scheme, base) {

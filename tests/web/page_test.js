@@ -1645,20 +1645,126 @@ async function languageTests() {
             assert.deepStrictEqual(cut, []);
         });
 
-    await step("languages: the language choice puts the language into the address and speaks it", async () => {
-        await openIn(page, "");
-        const de = readCatalog("de");
-        await Promise.all([page.waitForNavigation(), page.selectOption("#Language", "de")]);
-        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
-        assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "de");
-        assert.strictEqual(await page.getAttribute("html", "lang"), "de");
-        assert.strictEqual(await page.inputValue("#Language"), "de");
+    // Choosing a language says the page again in it, in place, without
+    // loading it anew: every text as a page opened in that language says it,
+    // and the address takes the language for a bookmark.
+    const pageTexts = () => page.evaluate(() => {
+        const found = [document.documentElement.lang, document.querySelector("meta[name='description']").content];
+        const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+            if (!node.parentElement.closest("script, noscript"))
+                found.push(node.nodeValue);
+        }
+        for (const name of ["aria-label", "placeholder", "title"])
+            document.querySelectorAll(`[${name}]`).forEach((e) => found.push(`${name}: ${e.getAttribute(name)}`));
+        return found;
+    });
+    for (const code of catalogs.filter((c) => c !== "pseudo"))
+        await step(`languages: ${code} chosen in place says every text as the page opened in ${code} does`, async () => {
+            await openIn(page, "?lang=en");
+            const english = await pageTexts();
+            await page.evaluate(() => { window.notLoadedAnew = true; });
+            await page.selectOption("#Language", code);
+            const switched = await pageTexts();
+            assert.ok(await page.evaluate(() => window.notLoadedAnew === true), "the page was loaded anew");
+            assert.strictEqual(new URL(page.url()).searchParams.get("lang"), code.replace("_", "-"));
+            await openIn(page, `?lang=${code}`);
+            assert.deepStrictEqual(switched, await pageTexts());
+            assert.notDeepStrictEqual(switched, english);
+            // And back: English as the page always was.
+            await page.selectOption("#Language", "en");
+            assert.deepStrictEqual(await pageTexts(), english);
+            assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "en");
+        });
+
+    // What the user typed and what the library worked out, in each view:
+    // after the choice of German, the dates typed are still there and every
+    // result is said again in German, as a page opened in German says it for
+    // the same dates.
+    // What the user typed or chose, and what the page shows.
+    const pageState = () => page.evaluate(() => {
+        const typed = {};
+        const shown = { lang: document.documentElement.lang };
+        document.querySelectorAll("input:not([type=file]), select, textarea").forEach((e) => {
+            const entered = e.matches("input.entry, textarea, #CL-TestDateFld, #CA-TermBox, #AD-RoundingBox");
+            (entered ? typed : shown)[e.id] = e.type === "checkbox" ? e.checked : e.value;
+        });
+        for (const id of ["AgeSaid", "CA-Notes", "AD-Grid", "AD-Steps", "AD-Note", "CL-Status", "CL-Table"])
+            shown[id] = document.getElementById(id).textContent;
+        shown.views = [...document.querySelectorAll("main > form")].filter((e) => !e.hidden).map((e) => e.id);
+        return { typed, shown };
+    });
+    const typeCalculatorDates = async (birth, test) => {
+        await typeDate(page, "DOTyFld", test);
+        await typeDate(page, "DOByFld", birth);
+        await page.keyboard.press("Enter");
+    };
+    const de = readCatalog("de");
+    const SWITCHED = [
+        // the view, what is done in it, what the switch must have changed
+        ["Corrected Age", async () => {
+            // Born 10 May 2024 at 35+4 against 38 weeks, rounded: counted
+            // from 24 May.
+            await typeCalculatorDates("2024/5/10", "2024/7/31");
+            await page.click("#ToolsCorrectedAge");
+            await typeGestation(page, "35+4");
+            await page.selectOption("#CA-TermBox", "38");
+            await page.check("#CA-RoundBox");
+            await page.click("#CA-CalcBtn");
+        }, ["AgeSaid", "CA-Notes", "CA-AgeWeeksFld", "CA-CorrWeeksFld"]],
+        ["Age Details", async () => {
+            await typeCalculatorDates("2016/2/29", "2026/12/13");
+            await page.click("#ToolsAgeDetails");
+            await page.selectOption("#AD-RoundingBox", "1");
+        }, ["AgeSaid", "AD-Steps", "AD-Note", "AD-RoundedFld"]],
+        ["Class List", async () => {
+            await page.click("#ToolsClassList");
+            await page.fill("#CL-Paste", PASTED_LIST);
+            await page.dispatchEvent("#CL-Paste", "input");
+        }, ["CL-Status", "CL-Table", "CL-OrderBox"]],
+    ];
+    for (const [view, work, changed] of SWITCHED)
+        await step(`languages: German chosen in the ${view} view keeps what was typed and says the results in German`,
+            async () => {
+                await openIn(page, "?lang=en");
+                await work();
+                const english = await pageState();
+                await page.evaluate(() => { window.notLoadedAnew = true; });
+                await page.selectOption("#Language", "de");
+                const switched = await pageState();
+                assert.ok(await page.evaluate(() => window.notLoadedAnew === true), "the page was loaded anew");
+                assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "de");
+                assert.deepStrictEqual(switched.typed, english.typed);
+                assert.deepStrictEqual(switched.shown.views, english.shown.views);
+                for (const id of changed)
+                    assert.notStrictEqual(switched.shown[id], english.shown[id], `${id} is still "${english.shown[id]}"`);
+                await openIn(page, "?lang=de");
+                await work();
+                assert.deepStrictEqual(switched, await pageState());
+            });
+
+    await step("languages: the dates in German results are German's, and the age said is German", async () => {
+        // The Corrected Age view as the last step left it: its note names
+        // the due date counted from, 24 May 2024, as German writes it.
+        await openIn(page, "?lang=en");
+        await SWITCHED[0][1]();
+        await page.selectOption("#Language", "de");
+        assert.match(await page.textContent("#CA-Notes"), /24\.05\.2024/);
+        await page.click("#CA-CloseBtn");
+        assert.deepStrictEqual(await values(page, ["DOByFld", "DOBmFld", "DOBdFld", "DOTyFld", "DOTmFld", "DOTdFld"]),
+            ["2024", "5", "10", "2024", "7", "31"]);
+        assert.strictEqual(await page.textContent("#AgeSaid"), fill(de.say("Page", "Age: %1"),
+            [fill(de.say("Age", "%1, %2, %3"), [de.say("Age", "%n year(s)", 0), de.say("Age", "%n month(s)", 2),
+                de.say("Age", "%n day(s)", 21)])]));
         assert.strictEqual(await page.textContent("label[for='DOByFld']"), de.say("Page", "Date of Birth"));
-        // And back to English, the page as it always was.
-        await Promise.all([page.waitForNavigation(), page.selectOption("#Language", "en")]);
-        await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
-        assert.strictEqual(new URL(page.url()).searchParams.get("lang"), "en");
-        assert.strictEqual(await page.textContent("label[for='DOByFld']"), "Date of Birth");
+    });
+
+    await step("languages: a Class List order the user chose stays when the language changes", async () => {
+        await openIn(page, "?lang=en");
+        await page.click("#ToolsClassList");
+        await page.selectOption("#CL-OrderBox", "year-first");
+        await page.selectOption("#Language", "de");
+        assert.strictEqual(await page.inputValue("#CL-OrderBox"), "year-first");
     });
 
     await step("languages: nothing requested beyond the page, nothing stored, no console error", async () => {

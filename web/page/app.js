@@ -50,9 +50,10 @@
         }
         return "en";
     }
-    const language = chooseLanguage();
+    let language = chooseLanguage();
     // The language's texts; what is missing is English.
-    const catalog = (typeof TEMPELLO_TEXTS === "object" && TEMPELLO_TEXTS[language]) || {};
+    const textsOf = (code) => (typeof TEMPELLO_TEXTS === "object" && TEMPELLO_TEXTS[code]) || {};
+    let catalog = textsOf(language);
     function qsTranslate(context, source) {
         const texts = catalog[context];
         return texts && Object.prototype.hasOwnProperty.call(texts, source) ? texts[source] : source;
@@ -60,28 +61,41 @@
     // A text with %1 in place of what it says.
     const fillIn = (pattern, value) => pattern.replace("%1", () => value);
 
-    // The page's own texts (PAGE_TEXTS, from texts.js) in the reader's
-    // language, in place: text, names for a screen reader, the description.
-    function translatePage() {
-        document.documentElement.lang = language === PSEUDO ? "en-XA" : localeOf(language);
-        const translated = (text) => (PAGE_TEXTS.has(text) ? qsTranslate("Page", text) : text);
+    // The page's own texts (PAGE_TEXTS, from texts.js), as index.html has
+    // them in English, each where it stands: text, names for a screen reader,
+    // the description; and the rounding option's caption, which is the age
+    // library's. Kept from the start, so that the page can say them again in
+    // any language.
+    const pageTexts = [];
+    const pageAttributes = [];
+    {
         const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
-            const text = node.nodeValue.trim();
-            if (text !== "" && translated(text) !== text)
-                node.nodeValue = node.nodeValue.replace(text, () => translated(text));
+            const [, before, text, after] = /^(\s*)([\s\S]*?)(\s*)$/.exec(node.nodeValue);
+            if (PAGE_TEXTS.has(text))
+                pageTexts.push({ node, before, text, after });
         }
         for (const name of ["aria-label", "placeholder", "title"])
             document.querySelectorAll(`[${name}]`).forEach((element) => {
-                element.setAttribute(name, translated(element.getAttribute(name)));
+                if (PAGE_TEXTS.has(element.getAttribute(name)))
+                    pageAttributes.push({ element, name, text: element.getAttribute(name) });
             });
         const description = document.querySelector("meta[name='description']");
-        description.content = translated(description.content);
-        // The rounding option's caption is the age library's: what the option
-        // does, and its rule in brackets on a line of its own.
-        const round = $("CA-RoundBox");
-        const caption = qsTranslate("Caption", round.getAttribute("aria-label"));
-        round.setAttribute("aria-label", caption);
+        pageAttributes.push({ element: description, name: "content", text: description.content });
+    }
+    const roundingCaption = $("CA-RoundBox").getAttribute("aria-label");
+
+    // The page's own texts in the reader's language, in place.
+    function translatePage() {
+        document.documentElement.lang = language === PSEUDO ? "en-XA" : localeOf(language);
+        for (const { node, before, text, after } of pageTexts)
+            node.nodeValue = before + qsTranslate("Page", text) + after;
+        for (const { element, name, text } of pageAttributes)
+            element.setAttribute(name, qsTranslate("Page", text));
+        // The rounding option: what it does, and its rule in brackets on a
+        // line of its own.
+        const caption = qsTranslate("Caption", roundingCaption);
+        $("CA-RoundBox").setAttribute("aria-label", caption);
         const parts = /^(.+) (\(.+\))$/.exec(caption);
         const shown = $("CA-RoundText");
         shown.textContent = parts ? parts[1] : caption;
@@ -132,8 +146,10 @@
 
     // The language choice offers each language by its own name, as the
     // browser's Intl names it ("Deutsch", "Português (Brasil)"), with a
-    // capital as a menu item has it; it puts the language into the address,
-    // where a bookmark keeps it, and opens the page anew in it. Nothing is
+    // capital as a menu item has it. Choosing one says the whole page again
+    // in it, in place: the dates typed stay, and the results shown are
+    // worked again in the new language (languageChosen, below); the address
+    // takes the language (?lang=), where a bookmark keeps it. Nothing is
     // stored.
     function ownName(code) {
         const locale = localeOf(code);
@@ -151,11 +167,6 @@
         return option;
     }));
     languageChoice.value = LANGUAGES.includes(language) ? language : "en";
-    languageChoice.addEventListener("change", () => {
-        const address = new URL(location.href);
-        address.searchParams.set("lang", localeOf(languageChoice.value));
-        location.assign(address.href);
-    });
 
     // The library answers with parts separated by 0x1F; see
     // web/core/tempello_core.h.
@@ -596,16 +607,23 @@
     // The list's header cells the column choices were made among.
     let choiceHeaders = [];
 
-    // The dates start in the order the reader's locale writes them; a
-    // year-first locale reads year-first dates, which every order reads.
-    listOrder.value = localeDateOrder();
-    if (listOrder.selectedIndex < 0)
-        listOrder.value = "year-first";
+    // The dates start in the order the reader's locale writes them, and
+    // follow the language until the user chooses an order; a year-first
+    // locale reads year-first dates, which every order reads.
+    let orderChosen = false;
+    function startingOrder() {
+        if (orderChosen)
+            return;
+        listOrder.value = localeDateOrder();
+        if (listOrder.selectedIndex < 0)
+            listOrder.value = "year-first";
+    }
+    startingOrder();
+    listOrder.addEventListener("change", () => { orderChosen = true; });
 
     // "1 row", "3 rows": the form the language gives the count.
-    const plural = new Intl.PluralRules(localeOf(language));
     function rowCount(rows, refused) {
-        const pattern = plural.select(rows) === "one"
+        const pattern = new Intl.PluralRules(localeOf(language)).select(rows) === "one"
             ? qsTranslate("Page", "%1 row; refused: %2") : qsTranslate("Page", "%1 rows; refused: %2");
         return pattern.replace("%1", () => String(rows)).replace("%2", () => String(refused));
     }
@@ -733,10 +751,12 @@
     }
 
     // Works the list with the view's choices, as often as they change.
+    let listWorked = false;
     function computeList() {
         clearTable();
         if (!core)
             return;
+        listWorked = true;
         if (listInput === null) {
             fillColumnChoices([]);
             say([qsTranslate("Page", "No list yet.")], false);
@@ -887,6 +907,43 @@
 
     document.querySelectorAll("input.entry").forEach(keepToDigits);
     [BIRTH, TEST].forEach(joinDateRow);
+
+    // Another language chosen: every text of the page in it, the dates as
+    // they were typed, and what the library had worked out shown again in
+    // it: the age said to a screen reader, the Corrected Age view's results
+    // and notes, the Age Details, the Class List's table, status and
+    // download. A word that something was copied goes: the clipboard holds
+    // the other language's text.
+    function languageChosen(code) {
+        language = code;
+        catalog = textsOf(code);
+        translatePage();
+        startingOrder();
+        try {
+            const address = new URL(location.href);
+            address.searchParams.set("lang", localeOf(code));
+            history.replaceState(history.state, "", address.href);
+        } catch (error) {
+            // A browser that keeps a file's address as it is: the language
+            // changes all the same.
+        }
+        $("CA-CopyStatus").textContent = "";
+        $("AD-CopyStatus").textContent = "";
+        if (core) {
+            call("tempello_set_language", language);
+            if ($("AgeYFld").value !== "")
+                said.textContent = fillIn(qsTranslate("Page", "Age: %1"),
+                    call("tempello_describe", ...texts(AGE).map(Number))[1]);
+            if (!corrected.hidden && $("CA-AgeYFld").value !== "")
+                calculateCorrectedAge();
+            if (!details.hidden)
+                showDetails();
+            if (listWorked)
+                computeList();
+        }
+        fitLongTexts();
+    }
+    languageChoice.addEventListener("change", () => languageChosen(languageChoice.value));
 
     // The library compiles in a moment (at once, from the copy inside its
     // script); until then Calculate waits. The birth year has the focus by
