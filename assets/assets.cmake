@@ -17,8 +17,15 @@ endforeach()
 
 # Each language's drawings of the pictures with words (all but the icon), in
 # pictures/<code>/ under the same names; render.sh draws one set for each
-# language of translations/translations.cmake.
-set(TEMPELLO_PICTURE_LANGUAGES es fr de pseudo)
+# catalog, translations/tempello_<code>.ts.
+file(GLOB _tempello_picture_folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pictures/*)
+set(TEMPELLO_PICTURE_LANGUAGES "")
+foreach(folder IN LISTS _tempello_picture_folders)
+    if(IS_DIRECTORY ${folder})
+        get_filename_component(code ${folder} NAME)
+        list(APPEND TEMPELLO_PICTURE_LANGUAGES ${code})
+    endif()
+endforeach()
 set(TEMPELLO_LANGUAGE_PICTURE_NAMES ${TEMPELLO_PICTURE_NAMES})
 list(REMOVE_ITEM TEMPELLO_LANGUAGE_PICTURE_NAMES Icon64)
 foreach(code IN LISTS TEMPELLO_PICTURE_LANGUAGES)
@@ -33,9 +40,13 @@ endforeach()
 # The translations are configured after this file: a language that has a
 # catalog but no pictures (or the reverse) is caught once they are.
 function(tempello_check_picture_languages)
-    if(NOT "${TEMPELLO_PICTURE_LANGUAGES}" STREQUAL "${TEMPELLO_LANGUAGES}")
-        message(FATAL_ERROR "assets/assets.cmake draws pictures for \"${TEMPELLO_PICTURE_LANGUAGES}\" but the "
-                            "catalogs are \"${TEMPELLO_LANGUAGES}\": add the language's pictures (assets/render.sh)")
+    set(drawn ${TEMPELLO_PICTURE_LANGUAGES})
+    set(catalogs ${TEMPELLO_LANGUAGES})
+    list(SORT drawn)
+    list(SORT catalogs)
+    if(NOT "${drawn}" STREQUAL "${catalogs}")
+        message(FATAL_ERROR "assets/pictures/ has drawings for \"${drawn}\" but the catalogs are \"${catalogs}\": "
+                            "draw each catalog's pictures with assets/render.sh")
     endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL tempello_check_picture_languages)

@@ -74,9 +74,14 @@ done
 # picture; a caption not yet translated is drawn in English, with a warning,
 # so that each language has every picture. The icon has no words: the program
 # takes the English one. After the translators' next change, run this again.
-languages=$(sed -n 's/^set(TEMPELLO_LANGUAGES \(.*\))$/\1/p' ../translations/translations.cmake)
+# The languages are the catalogs present (tempello_<code>.ts).
+languages=$(for catalog in ../translations/tempello_*.ts; do
+    [ -e "$catalog" ] || continue
+    code=${catalog##*/tempello_}
+    echo "${code%.ts}"
+done)
 if [ -z "$languages" ]; then
-    echo "render.sh: no TEMPELLO_LANGUAGES in translations/translations.cmake" >&2
+    echo "render.sh: no catalog translations/tempello_<code>.ts" >&2
     exit 1
 fi
 scratch=$(mktemp -d)

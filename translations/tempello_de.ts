@@ -269,6 +269,29 @@
     </message>
 </context>
 <context>
+    <name>Gestation</name>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <extracomment>Weeks of a gestational age or of a term, not a length of time: French writes them &quot;SA&quot; (semaines d&apos;aménorrhée), &quot;32 SA&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Woche</numerusform>
+            <numerusform>%n Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A gestational age: &quot;32 weeks, 3 days&quot;; French &quot;32 SA + 3 j&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>
@@ -808,24 +831,6 @@
     </message>
 </context>
 <context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Einf&amp;ügen</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Refusal</name>
     <message>
         <source>DOB year must range from 1900 to %1</source>
@@ -991,6 +996,13 @@
     <message>
         <source>Class List…</source>
         <translation>Klassenliste…</translation>
+    </message>
+</context>
+<context>
+    <name>Version</name>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 die Tempello-Entwickler</translation>
     </message>
 </context>
 <context>

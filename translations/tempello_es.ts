@@ -70,7 +70,7 @@
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1 «%2» puede ser día-mes-año o mes-día-año: elija el orden de las fechas</translation>
+        <translation>%1 «%2» puede ser día-mes-año o mes-día-año: elija el orden en «Fechas»</translation>
     </message>
     <message>
         <source>Years</source>
@@ -269,6 +269,29 @@
     </message>
 </context>
 <context>
+    <name>Gestation</name>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <extracomment>Weeks of a gestational age or of a term, not a length of time: French writes them &quot;SA&quot; (semaines d&apos;aménorrhée), &quot;32 SA&quot;.</extracomment>
+        <translation>
+            <numerusform>%n semana</numerusform>
+            <numerusform>%n semanas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A gestational age: &quot;32 weeks, 3 days&quot;; French &quot;32 SA + 3 j&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Grid</name>
     <message>
         <source>Year</source>
@@ -353,7 +376,7 @@
     </message>
     <message>
         <source>Could not copy: this browser allows copying only on an HTTPS page or one opened from this computer. Select the results and copy them by hand.</source>
-        <translation>No se pudo copiar: este navegador solo permite copiar en una página HTTPS o abierta desde este ordenador. Seleccione los resultados y cópielos a mano.</translation>
+        <translation>No se pudo copiar: este navegador solo permite copiar en una página HTTPS o abierta desde este equipo. Seleccione los resultados y cópielos a mano.</translation>
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
@@ -581,7 +604,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Semanas desde la fecha probable de parto</translation>
+        <translation>Semanas desde la FPP</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>
@@ -701,7 +724,7 @@
     </message>
     <message>
         <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
-        <translation>Elija un archivo CSV, arrástrelo a esta vista o pegue una lista desde una hoja de cálculo. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto. La lista no sale de este equipo.</translation>
+        <translation>Elija un archivo CSV, arrastre uno a esta vista o pegue una lista desde una hoja de cálculo. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto. La lista no sale de este equipo.</translation>
     </message>
     <message>
         <source>CSV File</source>
@@ -721,7 +744,7 @@
     </message>
     <message>
         <source>Year first (2016-02-29)</source>
-        <translation>Año primero (2016-02-29)</translation>
+        <translation>Primero el año (2016-02-29)</translation>
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
@@ -805,24 +828,6 @@
     <message>
         <source>Day</source>
         <translation>Día</translation>
-    </message>
-</context>
-<context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>&amp;Pegar</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Deshacer</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -994,6 +999,13 @@
     </message>
 </context>
 <context>
+    <name>Version</name>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 el equipo de Tempello</translation>
+    </message>
+</context>
+<context>
     <name>gui::AgeDetailsWnd</name>
     <message>
         <source>Age Details</source>
@@ -1118,7 +1130,7 @@
     </message>
     <message>
         <source>The clipboard holds no list.</source>
-        <translation>El portapapeles no contiene ninguna lista.</translation>
+        <translation>El portapapeles no contiene ninguna lista. Copie primero las filas en la hoja de cálculo.</translation>
     </message>
     <message>
         <source>Open a Class List</source>
@@ -1154,7 +1166,7 @@
     </message>
     <message>
         <source>Year first (2016-02-29)</source>
-        <translation>Año primero (2016-02-29)</translation>
+        <translation>Primero el año (2016-02-29)</translation>
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
@@ -1266,7 +1278,7 @@
     </message>
     <message>
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Pegue una lista desde una hoja de cálculo (%1), abra un archivo CSV o arrástrelo a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
+        <translation>Pegue una lista desde una hoja de cálculo (%1), abra un archivo CSV o arrastre uno a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1361,7 @@
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation>Escrito por los desarrolladores de Tempello, www.tempello.org</translation>
+        <translation>Desarrollado por el equipo de Tempello, www.tempello.org</translation>
     </message>
 </context>
 <context>
@@ -1511,7 +1523,7 @@
     </message>
     <message>
         <source>Weeks from Due Date</source>
-        <translation>Semanas desde la fecha probable de parto</translation>
+        <translation>Semanas desde la FPP</translation>
     </message>
     <message>
         <source>Corrected age in weeks and days</source>

@@ -48,29 +48,29 @@
     </message>
     <message>
         <source>Day column: no borrow.</source>
-        <translation>Colonne des jours&#xa0;: pas d&apos;emprunt.</translation>
+        <translation>Colonne des jours&#xa0;: pas d’emprunt.</translation>
     </message>
     <message>
         <source>Month column: %1 + %2 = %3, borrowed from year %4 of the date of testing, which becomes %5.</source>
-        <translation>Colonne des mois&#xa0;: %1 + %2 = %3, emprunt à l&apos;année %4 de la date de passation (l&apos;année devient %5).</translation>
+        <translation>Colonne des mois&#xa0;: %1 + %2 = %3, emprunt à l’année %4 de la date de passation (l’année devient %5).</translation>
     </message>
     <message>
         <source>Month column: no borrow.</source>
-        <translation>Colonne des mois&#xa0;: pas d&apos;emprunt.</translation>
+        <translation>Colonne des mois&#xa0;: pas d’emprunt.</translation>
     </message>
 </context>
 <context>
     <name>Caption</name>
     <message>
         <source>Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)</source>
-        <translation>Arrondir l&apos;âge gestationnel à la semaine la plus proche (4 jours ou plus vers le haut, 3 ou moins vers le bas)</translation>
+        <translation>Arrondir l’âge gestationnel à la semaine la plus proche (4 jours ou plus vers le haut, 3 ou moins vers le bas)</translation>
     </message>
 </context>
 <context>
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» peut se lire jour-mois-année ou mois-jour-année&#xa0;: choisissez l&apos;ordre des dates</translation>
+        <translation>%1&#xa0;: «&#x202f;%2&#x202f;» peut se lire jour-mois-année ou mois-jour-année&#xa0;: choisissez l’ordre dans « Dates »</translation>
     </message>
     <message>
         <source>Years</source>
@@ -130,15 +130,15 @@
     </message>
     <message>
         <source>Give the gestational age or the due date, not both</source>
-        <translation>Indiquez l&apos;âge gestationnel ou la date prévue d&apos;accouchement, pas les deux</translation>
+        <translation>Indiquez l’âge gestationnel ou la date prévue d’accouchement, pas les deux</translation>
     </message>
     <message>
         <source>Gestational age &quot;%1&quot; is not weeks and days such as 34+2</source>
-        <translation>L&apos;âge gestationnel «&#xa0;%1&#xa0;» n&apos;est pas en semaines et jours comme 34+2</translation>
+        <translation>L’âge gestationnel «&#x202f;%1&#x202f;» n’est pas en semaines et jours comme 34+2</translation>
     </message>
     <message>
         <source>Due date</source>
-        <translation>Date prévue d&apos;accouchement</translation>
+        <translation>Date prévue d’accouchement</translation>
     </message>
     <message>
         <source>%1 is empty</source>
@@ -146,11 +146,11 @@
     </message>
     <message>
         <source>%1 &quot;%2&quot; is not a date such as %3</source>
-        <translation>%1 «&#xa0;%2&#xa0;» n&apos;est pas une date comme %3</translation>
+        <translation>%1 «&#x202f;%2&#x202f;» n’est pas une date comme %3</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; reads only as %3, not in the order chosen</source>
-        <translation>%1 «&#xa0;%2&#xa0;» ne se lit que comme %3, pas dans l&apos;ordre choisi</translation>
+        <translation>%1 «&#x202f;%2&#x202f;» ne se lit que comme %3, pas dans l’ordre choisi</translation>
     </message>
     <message>
         <source>Birth year %1 read as %2.</source>
@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Due-date year %1 read as %2.</source>
-        <translation>Année de la date prévue d&apos;accouchement %1 lue comme %2.</translation>
+        <translation>Année de la date prévue d’accouchement %1 lue comme %2.</translation>
     </message>
     <message>
         <source>day-month-year</source>
@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
-        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#xa0;date de naissance&#xa0;», «&#xa0;naissance&#xa0;» ou «&#xa0;DDN&#xa0;», ou indiquez laquelle c&apos;est</translation>
+        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#x202f;date de naissance&#x202f;», «&#x202f;naissance&#x202f;» ou «&#x202f;DDN&#x202f;», ou indiquez laquelle c’est</translation>
     </message>
     <message>
         <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
-        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#xa0;date de passation&#xa0;» ou «&#xa0;date du bilan&#xa0;», indiquez laquelle c&apos;est, ou donnez une date de passation pour toute la liste</translation>
+        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#x202f;date de passation&#x202f;» ou «&#x202f;date du bilan&#x202f;», indiquez laquelle c’est, ou donnez une date de passation pour toute la liste</translation>
     </message>
     <message>
         <source>%1 (Tempello)</source>
@@ -190,19 +190,19 @@
     </message>
     <message>
         <source>The row is not text: it holds a NUL byte</source>
-        <translation>La ligne n&apos;est pas du texte&#xa0;: elle contient un octet NUL</translation>
+        <translation>La ligne n’est pas du texte&#xa0;: elle contient un octet NUL</translation>
     </message>
     <message>
         <source>The row is not UTF-8 text</source>
-        <translation>La ligne n&apos;est pas du texte UTF-8</translation>
+        <translation>La ligne n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>row %1: %2; the rows before it are written</source>
-        <translation>ligne %1&#xa0;: %2&#xa0;; les lignes précédentes ont été écrites</translation>
+        <translation>ligne %1&#xa0;: %2&#x202f;; les lignes précédentes ont été écrites</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; in row %3</source>
-        <translation>%1 «&#xa0;%2&#xa0;» à la ligne %3</translation>
+        <translation>%1 «&#x202f;%2&#x202f;» à la ligne %3</translation>
     </message>
     <message>
         <source>%1 reads only as day-month-year, %2 only as month-day-year</source>
@@ -210,62 +210,85 @@
     </message>
     <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
-        <translation>Les dates de cette liste se lisent comme %1 (%2), pas dans l&apos;ordre choisi&#xa0;: choisissez %3. Aucun âge n&apos;a été calculé.</translation>
+        <translation>Les dates de cette liste se lisent comme %1 (%2), pas dans l’ordre choisi&#xa0;: choisissez %3. Aucun âge n’a été calculé.</translation>
     </message>
     <message>
         <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
-        <translation>Les dates de cette liste sont écrites dans plus d&apos;un ordre&#xa0;: %1. Aucun âge n&apos;a été calculé.</translation>
+        <translation>Les dates de cette liste sont écrites dans plus d’un ordre&#xa0;: %1. Aucun âge n’a été calculé.</translation>
     </message>
     <message numerus="yes">
         <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
         <translation>
-            <numerusform>Cette ligne a %n cellule de plus que l&apos;en-tête&#xa0;: la cellule en trop suit la dernière colonne.</numerusform>
-            <numerusform>Cette ligne a %n cellules de plus que l&apos;en-tête&#xa0;: les cellules en trop suivent la dernière colonne.</numerusform>
+            <numerusform>Cette ligne a %n cellule de plus que l’en-tête&#xa0;: la cellule en trop suit la dernière colonne.</numerusform>
+            <numerusform>Cette ligne a %n cellules de plus que l’en-tête&#xa0;: les cellules en trop suivent la dernière colonne.</numerusform>
         </translation>
     </message>
     <message>
         <source>This row has fewer cells than the header: the missing ones are taken as empty.</source>
-        <translation>Cette ligne a moins de cellules que l&apos;en-tête&#xa0;: les cellules manquantes sont considérées comme vides.</translation>
+        <translation>Cette ligne a moins de cellules que l’en-tête&#xa0;: les cellules manquantes sont considérées comme vides.</translation>
     </message>
     <message>
         <source>it has no rows</source>
-        <translation>elle n&apos;a aucune ligne</translation>
+        <translation>elle n’a aucune ligne</translation>
     </message>
     <message>
         <source>it has a header line but no rows</source>
-        <translation>elle n&apos;a qu&apos;une ligne d&apos;en-tête, sans ligne de données</translation>
+        <translation>elle n’a qu’une ligne d’en-tête, sans ligne de données</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is not used, though it looks like a gestational age or a due date: name it &quot;gestational age&quot; or &quot;due date&quot; to have it used.</source>
-        <translation>La colonne «&#xa0;%1&#xa0;» n&apos;est pas utilisée, bien qu&apos;elle ressemble à un âge gestationnel ou à une date prévue d&apos;accouchement&#xa0;: intitulez-la «&#xa0;âge gestationnel&#xa0;» ou «&#xa0;date prévue d&apos;accouchement&#xa0;» pour qu&apos;elle soit utilisée.</translation>
+        <translation>La colonne «&#x202f;%1&#x202f;» n’est pas utilisée, bien qu’elle ressemble à un âge gestationnel ou à une date prévue d’accouchement&#xa0;: intitulez-la «&#x202f;âge gestationnel&#x202f;» ou «&#x202f;date prévue d’accouchement&#x202f;» pour qu’elle soit utilisée.</translation>
     </message>
     <message>
         <source>Column &quot;%1&quot; is not used, though it holds dates.</source>
-        <translation>La colonne «&#xa0;%1&#xa0;» n&apos;est pas utilisée, bien qu&apos;elle contienne des dates.</translation>
+        <translation>La colonne «&#x202f;%1&#x202f;» n’est pas utilisée, bien qu’elle contienne des dates.</translation>
     </message>
     <message>
         <source>The list is UTF-16 text (&quot;Unicode text&quot;); it is read as such.</source>
-        <translation>La liste est du texte UTF-16 («&#xa0;Texte Unicode&#xa0;»)&#xa0;; elle est lue comme telle.</translation>
+        <translation>La liste est du texte UTF-16 («&#x202f;Texte Unicode&#x202f;»)&#x202f;; elle est lue comme telle.</translation>
     </message>
     <message>
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
-        <translation>La liste n&apos;est pas du texte UTF-8&#xa0;; elle est lue en Windows-1252, comme l&apos;écrit le format «&#xa0;CSV&#xa0;» d&apos;Excel.</translation>
+        <translation>La liste n’est pas du texte UTF-8&#x202f;; elle est lue en Windows-1252, comme l’écrit le format «&#x202f;CSV&#x202f;» d’Excel.</translation>
     </message>
     <message>
         <source>it is not a text file</source>
-        <translation>ce n&apos;est pas un fichier texte</translation>
+        <translation>ce n’est pas un fichier texte</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
-        <translation>ce n&apos;est pas du texte UTF-8</translation>
+        <translation>ce n’est pas du texte UTF-8</translation>
     </message>
     <message>
         <source>it is not CSV: a quote is out of place (a quoted field must end in a quote, and a quote inside one is written twice)</source>
-        <translation>ce n&apos;est pas du CSV&#xa0;: un guillemet est mal placé (un champ entre guillemets doit finir par un guillemet, et un guillemet à l&apos;intérieur s&apos;écrit deux fois)</translation>
+        <translation>ce n’est pas du CSV&#xa0;: un guillemet est mal placé (un champ entre guillemets doit finir par un guillemet, et un guillemet à l’intérieur s’écrit deux fois)</translation>
     </message>
     <message>
         <source>it is too large to read</source>
         <translation>il est trop volumineux pour être lu</translation>
+    </message>
+</context>
+<context>
+    <name>Gestation</name>
+    <message numerus="yes">
+        <source>%n week(s)</source>
+        <extracomment>Weeks of a gestational age or of a term, not a length of time: French writes them &quot;SA&quot; (semaines d&apos;aménorrhée), &quot;32 SA&quot;.</extracomment>
+        <translation>
+            <numerusform>%n SA</numerusform>
+            <numerusform>%n SA</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A gestational age: &quot;32 weeks, 3 days&quot;; French &quot;32 SA + 3 j&quot;.</extracomment>
+        <translation>%1 + %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n j</numerusform>
+            <numerusform>%n j</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -303,23 +326,23 @@
     <name>Note</name>
     <message>
         <source>Born at or after term: no correction, the corrected age equals the chronological age.</source>
-        <translation>Né à terme ou après&#xa0;: pas de correction, l&apos;âge corrigé est égal à l&apos;âge chronologique.</translation>
+        <translation>Né à terme ou après&#xa0;: pas de correction, l’âge corrigé est égal à l’âge chronologique.</translation>
     </message>
     <message>
         <source>Chronological age of 24 months or more: most tests no longer correct at this age.</source>
-        <translation>Âge chronologique de 24 mois ou plus&#xa0;: la plupart des tests ne corrigent plus l&apos;âge à partir de 24 mois.</translation>
+        <translation>Âge chronologique de 24 mois ou plus&#xa0;: la plupart des tests ne corrigent plus l’âge à partir de 24 mois.</translation>
     </message>
     <message>
         <source>Not yet due: the date of testing is before the due date, so there is no corrected age.</source>
-        <translation>Terme prévu non atteint&#xa0;: la date de passation précède la date prévue d&apos;accouchement, il n&apos;y a donc pas d&apos;âge corrigé.</translation>
+        <translation>Terme prévu non atteint&#xa0;: la date de passation précède la date prévue d’accouchement, il n’y a donc pas d’âge corrigé.</translation>
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation>Né moins de 3 semaines avant terme&#xa0;: certains outils de dépistage ne corrigent que pour un enfant né 3 semaines ou plus avant terme. L&apos;âge corrigé est tout de même affiché.</translation>
+        <translation>Né moins de 3 semaines avant terme&#xa0;: certains outils de dépistage ne corrigent que pour un enfant né 3 semaines ou plus avant terme. L’âge corrigé est tout de même affiché.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
-        <translation>Arrondi à la semaine la plus proche&#xa0;: %1, compté à partir de la date prévue d&apos;accouchement %2.</translation>
+        <translation>Arrondi à la semaine la plus proche&#xa0;: %1, compté à partir de la date prévue d’accouchement %2.</translation>
     </message>
     <message>
         <source>Publishers round differently: use the rule in the manual of the test being scored.</source>
@@ -357,19 +380,19 @@
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
-        <translation>Rien à afficher pour l&apos;instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
+        <translation>Rien à afficher pour l’instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
     </message>
     <message>
         <source>Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing.</source>
-        <translation>Âge en années, mois et jours selon la règle des tests standardisés. Fonctionne hors ligne&#xa0;; n&apos;envoie et ne conserve rien.</translation>
+        <translation>Âge en années, mois et jours selon la règle des tests standardisés. Fonctionne hors ligne&#x202f;; n’envoie et ne conserve rien.</translation>
     </message>
     <message>
         <source>This browser cannot compute ages here: it cannot run the page&apos;s WebAssembly under the page&apos;s safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later.</source>
-        <translation>Ce navigateur ne peut pas calculer d&apos;âge ici&#xa0;: il ne peut pas exécuter le WebAssembly de la page selon ses règles de sécurité. Tempello fonctionne avec les versions actuelles de Firefox, Chrome et Edge, et avec Safari 16 ou ultérieur.</translation>
+        <translation>Ce navigateur ne peut pas calculer d’âge ici&#xa0;: il ne peut pas exécuter le WebAssembly de la page selon ses règles de sécurité. Tempello fonctionne avec les versions actuelles de Firefox, Chrome et Edge, et avec Safari 16 ou ultérieur.</translation>
     </message>
     <message>
         <source>This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file.</source>
-        <translation>Cette page a été chargée en HTTP non sécurisé&#xa0;: les navigateurs ne la gardent alors pas pour un usage hors ligne et ne permettent pas de copier directement dans le presse-papiers. Demandez qu&apos;elle soit servie en HTTPS, ou ouvrez-la depuis un fichier.</translation>
+        <translation>Cette page a été chargée en HTTP non sécurisé&#xa0;: les navigateurs ne la gardent alors pas pour un usage hors ligne et ne permettent pas de copier directement dans le presse-papiers. Demandez qu’elle soit servie en HTTPS, ou ouvrez-la depuis un fichier.</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -381,7 +404,7 @@
     </message>
     <message>
         <source>Age Details</source>
-        <translation>Détail de l&apos;âge</translation>
+        <translation>Détail de l’âge</translation>
     </message>
     <message>
         <source>Corrected Age</source>
@@ -389,7 +412,7 @@
     </message>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format.</source>
-        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez l&apos;année, le mois et le jour (aaaa/mm/jj).</translation>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l’âge à partir de la date de naissance et de la date de passation. Saisissez l’année, le mois et le jour (aaaa/mm/jj).</translation>
     </message>
     <message>
         <source>Dates and age</source>
@@ -469,19 +492,19 @@
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Date prévue d&apos;accouchement</translation>
+        <translation>DPA</translation>
     </message>
     <message>
         <source>Due date, year</source>
-        <translation>Date prévue d&apos;accouchement, année</translation>
+        <translation>Date prévue d’accouchement, année</translation>
     </message>
     <message>
         <source>Due date, month</source>
-        <translation>Date prévue d&apos;accouchement, mois</translation>
+        <translation>Date prévue d’accouchement, mois</translation>
     </message>
     <message>
         <source>Due date, day</source>
-        <translation>Date prévue d&apos;accouchement, jour</translation>
+        <translation>Date prévue d’accouchement, jour</translation>
     </message>
     <message>
         <source>Weeks</source>
@@ -525,15 +548,15 @@
     </message>
     <message>
         <source>40 weeks</source>
-        <translation>40 semaines</translation>
+        <translation>40 SA</translation>
     </message>
     <message>
         <source>39 weeks</source>
-        <translation>39 semaines</translation>
+        <translation>39 SA</translation>
     </message>
     <message>
         <source>38 weeks</source>
-        <translation>38 semaines</translation>
+        <translation>38 SA</translation>
     </message>
     <message>
         <source>Years</source>
@@ -669,11 +692,11 @@
     </message>
     <message>
         <source>%1 row; refused: %2</source>
-        <translation>%1 ligne&#xa0;; refusées&#xa0;: %2</translation>
+        <translation>%1 ligne&#x202f;; refusées&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 rows; refused: %2</source>
-        <translation>%1 lignes&#xa0;; refusées&#xa0;: %2</translation>
+        <translation>%1 lignes&#x202f;; refusées&#xa0;: %2</translation>
     </message>
     <message>
         <source>Row</source>
@@ -701,7 +724,7 @@
     </message>
     <message>
         <source>Choose a CSV file, drop one on this view, or paste a list from a spreadsheet. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early. The list stays on this computer.</source>
-        <translation>Choisissez un fichier CSV, déposez-en un sur cette vue ou collez une liste depuis un tableur. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement. La liste reste sur cet ordinateur.</translation>
+        <translation>Choisissez un fichier CSV, déposez-en un sur cette vue ou collez une liste depuis un tableur. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d’accouchement. La liste reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>CSV File</source>
@@ -721,7 +744,7 @@
     </message>
     <message>
         <source>Year first (2016-02-29)</source>
-        <translation>Année d&apos;abord (2016-02-29)</translation>
+        <translation>Année d’abord (2016-02-29)</translation>
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
@@ -765,11 +788,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; under %2</source>
-        <translation>«&#xa0;%1&#xa0;» sous %2</translation>
+        <translation>«&#x202f;%1&#x202f;» sous %2</translation>
     </message>
     <message>
         <source>This is a spreadsheet&apos;s own file, not CSV: save it from the spreadsheet as &quot;CSV UTF-8&quot;, or copy its rows and paste them here.</source>
-        <translation>Ce fichier est un classeur de tableur, pas un CSV&#xa0;: enregistrez-le depuis le tableur au format «&#xa0;CSV UTF-8&#xa0;», ou copiez ses lignes et collez-les ici.</translation>
+        <translation>Ce fichier est un classeur de tableur, pas un CSV&#xa0;: enregistrez-le depuis le tableur au format «&#x202f;CSV UTF-8&#x202f;», ou copiez ses lignes et collez-les ici.</translation>
     </message>
     <message>
         <source>Columns</source>
@@ -808,28 +831,10 @@
     </message>
 </context>
 <context>
-    <name>QLineEdit</name>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Co&amp;ller</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>Refusal</name>
     <message>
         <source>DOB year must range from 1900 to %1</source>
-        <translation>L&apos;année de naissance doit être comprise entre 1900 et %1</translation>
+        <translation>L’année de naissance doit être comprise entre 1900 et %1</translation>
     </message>
     <message>
         <source>DOB month must range from 1 to 12</source>
@@ -853,23 +858,23 @@
     </message>
     <message>
         <source>Due date month must range from 1 to 12</source>
-        <translation>Le mois de la date prévue d&apos;accouchement doit être compris entre 1 et 12</translation>
+        <translation>Le mois de la date prévue d’accouchement doit être compris entre 1 et 12</translation>
     </message>
     <message>
         <source>Due date day must range from 1 to %1</source>
-        <translation>Le jour de la date prévue d&apos;accouchement doit être compris entre 1 et %1</translation>
+        <translation>Le jour de la date prévue d’accouchement doit être compris entre 1 et %1</translation>
     </message>
     <message>
         <source>Due date must range from %1 to %2</source>
-        <translation>La date prévue d&apos;accouchement doit être comprise entre le %1 et le %2</translation>
+        <translation>La date prévue d’accouchement doit être comprise entre le %1 et le %2</translation>
     </message>
     <message>
         <source>Gestational age weeks must range from %1 to %2</source>
-        <translation>Les semaines d&apos;âge gestationnel doivent être comprises entre %1 et %2</translation>
+        <translation>Les semaines d’âge gestationnel doivent être comprises entre %1 et %2</translation>
     </message>
     <message>
         <source>Gestational age days must range from 0 to %1</source>
-        <translation>Les jours d&apos;âge gestationnel doivent être compris entre 0 et %1</translation>
+        <translation>Les jours d’âge gestationnel doivent être compris entre 0 et %1</translation>
     </message>
 </context>
 <context>
@@ -924,11 +929,11 @@
     </message>
     <message>
         <source>Due date: %1</source>
-        <translation>Date prévue d&apos;accouchement&#xa0;: %1</translation>
+        <translation>Date prévue d’accouchement&#xa0;: %1</translation>
     </message>
     <message>
         <source>Due date counted from (rounded to whole weeks): %1</source>
-        <translation>Date prévue d&apos;accouchement retenue (arrondie à la semaine la plus proche)&#xa0;: %1</translation>
+        <translation>Date prévue d’accouchement retenue (arrondie à la semaine la plus proche)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Born early by: %1</source>
@@ -960,7 +965,7 @@
     </message>
     <message>
         <source>yes, gestational age taken as %1 (4 days or more round up, 3 or fewer round down); corrected for %2</source>
-        <translation>oui&#xa0;; âge gestationnel retenu&#xa0;: %1 (4 jours ou plus&#xa0;: semaine supérieure&#xa0;; 3 ou moins&#xa0;: semaine inférieure)&#xa0;; correction de %2</translation>
+        <translation>oui&#x202f;; âge gestationnel retenu&#xa0;: %1 (4 jours ou plus&#xa0;: semaine supérieure&#x202f;; 3 ou moins&#xa0;: semaine inférieure)&#x202f;; correction de %2</translation>
     </message>
 </context>
 <context>
@@ -986,7 +991,7 @@
     </message>
     <message>
         <source>Age Details…</source>
-        <translation>Détail de l&apos;âge…</translation>
+        <translation>Détail de l’âge…</translation>
     </message>
     <message>
         <source>Class List…</source>
@@ -994,14 +999,21 @@
     </message>
 </context>
 <context>
+    <name>Version</name>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 les développeurs de Tempello</translation>
+    </message>
+</context>
+<context>
     <name>gui::AgeDetailsWnd</name>
     <message>
         <source>Age Details</source>
-        <translation>Détail de l&apos;âge</translation>
+        <translation>Détail de l’âge</translation>
     </message>
     <message>
         <source>Nothing to show yet: enter the dates in the calculator and press Calculate.</source>
-        <translation>Rien à afficher pour l&apos;instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
+        <translation>Rien à afficher pour l’instant&#xa0;: saisissez les dates dans la calculatrice et cliquez sur Calculer.</translation>
     </message>
     <message>
         <source>Rounded age, %1</source>
@@ -1076,7 +1088,7 @@
     </message>
     <message>
         <source>Past the header</source>
-        <translation>Au-delà de l&apos;en-tête</translation>
+        <translation>Au-delà de l’en-tête</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1099,7 @@
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>with ages</source>
@@ -1112,13 +1124,13 @@
     <message numerus="yes">
         <source>%n row(s); refused: %1. F8 goes to the next refused row.</source>
         <translation>
-            <numerusform>%n ligne&#xa0;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
-            <numerusform>%n lignes&#xa0;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
+            <numerusform>%n ligne&#x202f;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
+            <numerusform>%n lignes&#x202f;; refusées&#xa0;: %1. F8 passe à la ligne refusée suivante.</numerusform>
         </translation>
     </message>
     <message>
         <source>The clipboard holds no list.</source>
-        <translation>Le presse-papiers ne contient aucune liste. Copiez d&apos;abord les lignes dans le tableur.</translation>
+        <translation>Le presse-papiers ne contient aucune liste. Copiez d’abord les lignes dans le tableur.</translation>
     </message>
     <message>
         <source>Open a Class List</source>
@@ -1142,7 +1154,7 @@
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Saved as %1</source>
@@ -1154,7 +1166,7 @@
     </message>
     <message>
         <source>Year first (2016-02-29)</source>
-        <translation>Année d&apos;abord (2016-02-29)</translation>
+        <translation>Année d’abord (2016-02-29)</translation>
     </message>
     <message>
         <source>Day, month, year (29.02.2016)</source>
@@ -1206,7 +1218,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; under Dates</source>
-        <translation>«&#xa0;%1&#xa0;» sous Dates</translation>
+        <translation>«&#x202f;%1&#x202f;» sous Dates</translation>
     </message>
     <message>
         <source>(found by name)</source>
@@ -1238,7 +1250,7 @@
     </message>
     <message>
         <source>Column of the due dates</source>
-        <translation>Colonne des dates prévues d&apos;accouchement</translation>
+        <translation>Colonne des dates prévues d’accouchement</translation>
     </message>
     <message>
         <source>B&amp;irth column</source>
@@ -1250,11 +1262,11 @@
     </message>
     <message>
         <source>Gest&amp;ational age column</source>
-        <translation>Colonne d&apos;â&amp;ge gestationnel</translation>
+        <translation>Colonne d’â&amp;ge gestationnel</translation>
     </message>
     <message>
         <source>D&amp;ue date column</source>
-        <translation>Colonne de date prévue d&apos;acco&amp;uchement</translation>
+        <translation>Colonne de date prévue d’acco&amp;uchement</translation>
     </message>
     <message>
         <source>Columns not used: %1.</source>
@@ -1262,18 +1274,18 @@
     </message>
     <message>
         <source>%1 cannot be written: a file of that name already exists, and Tempello never overwrites a file. Save it again under another name.</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n&apos;écrase jamais un fichier. Enregistrez-le de nouveau sous un autre nom.</translation>
+        <translation>Impossible d’écrire %1&#xa0;: un fichier de ce nom existe déjà, et Tempello n’écrase jamais un fichier. Enregistrez-le de nouveau sous un autre nom.</translation>
     </message>
     <message>
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
-        <translation>Collez une liste depuis un tableur (%1), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d&apos;accouchement.</translation>
+        <translation>Collez une liste depuis un tableur (%1), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d’accouchement.</translation>
     </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>
     <message>
         <source>Following the rules of many standardized tests, this program calculates age once given the birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1</source>
-        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l&apos;âge à partir de la date de naissance et de la date de passation. Saisissez l&apos;année, le mois et le jour (aaaa/mm/jj). %1</translation>
+        <translation>Selon les règles de nombreux tests standardisés, ce programme calcule l’âge à partir de la date de naissance et de la date de passation. Saisissez l’année, le mois et le jour (aaaa/mm/jj). %1</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -1349,7 +1361,7 @@
     </message>
     <message>
         <source>Written by the Tempello developers, www.tempello.org</source>
-        <translation>Développé par l&apos;équipe Tempello, www.tempello.org</translation>
+        <translation>Développé par l’équipe Tempello, www.tempello.org</translation>
     </message>
 </context>
 <context>
@@ -1404,19 +1416,19 @@
     </message>
     <message>
         <source>Due Date</source>
-        <translation>Date prévue d&apos;accouchement</translation>
+        <translation>DPA</translation>
     </message>
     <message>
         <source>Due date, year</source>
-        <translation>Date prévue d&apos;accouchement, année</translation>
+        <translation>Date prévue d’accouchement, année</translation>
     </message>
     <message>
         <source>Due date, month</source>
-        <translation>Date prévue d&apos;accouchement, mois</translation>
+        <translation>Date prévue d’accouchement, mois</translation>
     </message>
     <message>
         <source>Due date, day</source>
-        <translation>Date prévue d&apos;accouchement, jour</translation>
+        <translation>Date prévue d’accouchement, jour</translation>
     </message>
     <message>
         <source>Weeks</source>
@@ -1453,8 +1465,8 @@
     <message numerus="yes">
         <source>%n weeks</source>
         <translation>
-            <numerusform>%n semaine</numerusform>
-            <numerusform>%n semaines</numerusform>
+            <numerusform>%n SA</numerusform>
+            <numerusform>%n SA</numerusform>
         </translation>
     </message>
     <message>

@@ -9,8 +9,21 @@
 # (TEMPELLO_REQUIRE_COMPLETE_TRANSLATIONS). The target update_translations
 # refreshes the catalogs from the sources (translations/update.sh).
 
-set(TEMPELLO_LANGUAGES es fr de pseudo)
 set(TEMPELLO_TRANSLATIONS_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+# A language is its catalog: the languages are the catalogs present, by the
+# code in their names (tempello_pt_BR.ts is pt_BR). A new catalog is found at
+# the next build.
+file(GLOB _tempello_catalogs CONFIGURE_DEPENDS ${TEMPELLO_TRANSLATIONS_DIR}/tempello_*.ts)
+set(TEMPELLO_LANGUAGES "")
+foreach(catalog IN LISTS _tempello_catalogs)
+    get_filename_component(name ${catalog} NAME_WE)
+    string(REGEX REPLACE "^tempello_" "" code ${name})
+    list(APPEND TEMPELLO_LANGUAGES ${code})
+endforeach()
+if(NOT TEMPELLO_LANGUAGES)
+    message(FATAL_ERROR "No translation catalog in ${TEMPELLO_TRANSLATIONS_DIR}")
+endif()
 
 option(TEMPELLO_REQUIRE_COMPLETE_TRANSLATIONS
        "Fail the build while a translation catalog has an unfinished message" ON)
@@ -49,6 +62,29 @@ foreach(code IN LISTS TEMPELLO_LANGUAGES)
         VERBATIM)
     list(APPEND TEMPELLO_QM_FILES ${qm})
 endforeach()
+
+# Qt's own texts in the pseudo-language, so that a run in it shows every text
+# of the program, Qt's dialogs and buttons included, marked: the sources of a
+# catalog of Qt's (Debian's qt6-translations-l10n), each made pseudo as the
+# program's are. Its language is irrelevant; only its English sources are read.
+find_program(TEMPELLO_LCONVERT NAMES lconvert lconvert6 lconvert-qt6
+             HINTS /usr/lib/qt6/bin /usr/lib/qt6/libexec NO_CMAKE_FIND_ROOT_PATH)
+set(TEMPELLO_QT_CATALOG_SOURCE /usr/share/qt6/translations/qtbase_de.qm
+    CACHE FILEPATH "A catalog of Qt's own texts, whose sources the pseudo-language marks")
+if(NOT TEMPELLO_LCONVERT OR NOT EXISTS ${TEMPELLO_QT_CATALOG_SOURCE})
+    message(FATAL_ERROR "No lconvert or no ${TEMPELLO_QT_CATALOG_SOURCE}, for Qt's texts in the pseudo-language: "
+                        "install qt6-l10n-tools and qt6-translations-l10n (see dev.sh).")
+endif()
+set(_tempello_qt_pseudo_ts ${CMAKE_CURRENT_BINARY_DIR}/i18n/qtbase_pseudo.ts)
+set(_tempello_qt_pseudo_qm ${CMAKE_CURRENT_BINARY_DIR}/i18n/qtbase_pseudo.qm)
+add_custom_command(OUTPUT ${_tempello_qt_pseudo_qm}
+    COMMAND ${TEMPELLO_LCONVERT} -i ${TEMPELLO_QT_CATALOG_SOURCE} -target-language en -o ${_tempello_qt_pseudo_ts}
+    COMMAND ${TEMPELLO_PYTHON} ${TEMPELLO_TRANSLATIONS_DIR}/pseudo.py ${_tempello_qt_pseudo_ts}
+    COMMAND ${TEMPELLO_LRELEASE} -silent ${_tempello_qt_pseudo_ts} -qm ${_tempello_qt_pseudo_qm}
+    DEPENDS ${TEMPELLO_QT_CATALOG_SOURCE} ${TEMPELLO_TRANSLATIONS_DIR}/pseudo.py
+    COMMENT "Making Qt's texts in the pseudo-language"
+    VERBATIM)
+list(APPEND TEMPELLO_QM_FILES ${_tempello_qt_pseudo_qm})
 
 # Refreshes translations/*.ts from the sources (needs lupdate, from
 # qt6-l10n-tools).

@@ -45,8 +45,9 @@ inline constexpr const char *kGestationRoundingCaption =
 Gestation roundedToWholeWeeks(const Gestation &gestation);
 
 // The term that the correction counts to. Screening manuals differ; 40 weeks
-// is the usual one.
-enum class Term { Weeks40 = 40, Weeks39 = 39, Weeks38 = 38 };
+// is the usual one. French obstetric records set the due date (DPA) at 41
+// weeks of amenorrhoea, so a French due date is read against 41.
+enum class Term { Weeks41 = 41, Weeks40 = 40, Weeks39 = 39, Weeks38 = 38 };
 
 // A refused gestational age: the message to show and the field to focus.
 struct GestationFailure

@@ -54,19 +54,18 @@ std::string correctionSummary(const DateEntry &birth, const DateEntry &test, con
     const auto line = [&text, &words](const char *caption, const std::string &value) {
         text += fill(words.text("Report", caption), {value}) + '\n';
     };
-    line(TEMPELLO_TEXT("Report", "Date of birth: %1"), describeDate(birth));
-    line(TEMPELLO_TEXT("Report", "Date of testing: %1"), describeDate(test));
+    line(TEMPELLO_TEXT("Report", "Date of birth: %1"), words.date(birth));
+    line(TEMPELLO_TEXT("Report", "Date of testing: %1"), words.date(test));
     line(TEMPELLO_TEXT("Report", "Gestational age at birth: %1"),
-         describeWeeks(gestation.weeks * 7 + gestation.days, words));
+         describeGestation(gestation.weeks, gestation.days, words));
     line(TEMPELLO_TEXT("Report", "Rounded to whole weeks: %1"), describeGestationRounding(correction, words));
-    line(TEMPELLO_TEXT("Report", "Term: %1"),
-         words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), static_cast<std::int64_t>(term)));
+    line(TEMPELLO_TEXT("Report", "Term: %1"), describeGestationWeeks(static_cast<std::int64_t>(term), words));
     // The due date as the window shows it, then, when rounding moved it, the
     // one the correction counted from.
-    line(TEMPELLO_TEXT("Report", "Due date: %1"), describeDate(correction.enteredDueDate));
+    line(TEMPELLO_TEXT("Report", "Due date: %1"), words.date(correction.enteredDueDate));
     if (correction.dueDate != correction.enteredDueDate)
         line(TEMPELLO_TEXT("Report", "Due date counted from (rounded to whole weeks): %1"),
-             describeDate(correction.dueDate));
+             words.date(correction.dueDate));
     line(TEMPELLO_TEXT("Report", "Born early by: %1"), describeWeeks(correction.daysEarly, words));
     line(TEMPELLO_TEXT("Report", "Chronological age: %1"), describeAge(correction.chronological, words));
     line(TEMPELLO_TEXT("Report", "Chronological age in weeks: %1"), describeWeeks(correction.chronologicalDays, words));

@@ -14,8 +14,8 @@ struct DateEntry
     friend bool operator==(const DateEntry &, const DateEntry &) = default;
 };
 
-// Year, month and day as plain numbers: "2024/3/5", the same in every
-// language.
+// Year, month and day as plain numbers: "2024/3/5", as the English texts
+// write a date (Words::date writes it in other languages).
 std::string describeDate(const DateEntry &date);
 
 } // namespace age

@@ -9,9 +9,9 @@ std::string number(const Message &message, std::size_t index)
     return index < message.numbers.size() ? std::to_string(message.numbers[index]) : std::string();
 }
 
-std::string date(const Message &message, std::size_t index)
+std::string date(const Message &message, std::size_t index, const Words &words)
 {
-    return index < message.dates.size() ? describeDate(message.dates[index]) : std::string();
+    return index < message.dates.size() ? words.date(message.dates[index]) : std::string();
 }
 
 std::string refusal(const Words &words, const char *source, std::initializer_list<std::string_view> arguments = {})
@@ -35,8 +35,23 @@ std::string describeGestationRounding(bool rounded, std::int64_t weeksTakenAs, s
     // the age is corrected by (the term less that age).
     return fill(words.text("Report", TEMPELLO_TEXT("Report", "yes, gestational age taken as %1 (4 days or more round "
                                                              "up, 3 or fewer round down); corrected for %2")),
-                {words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), weeksTakenAs),
+                {describeGestationWeeks(weeksTakenAs, words),
                  words.count("Age", TEMPELLO_COUNT("Age", "%n week(s)"), weeksCorrected)});
+}
+
+std::string describeGestationWeeks(std::int64_t weeks, const Words &words)
+{
+    //: Weeks of a gestational age or of a term, not a length of time: French
+    //: writes them "SA" (semaines d'aménorrhée), "32 SA".
+    return words.count("Gestation", TEMPELLO_COUNT("Gestation", "%n week(s)"), weeks);
+}
+
+std::string describeGestation(std::int64_t weeks, std::int64_t days, const Words &words)
+{
+    //: A gestational age: "32 weeks, 3 days"; French "32 SA + 3 j".
+    return fill(words.text("Gestation", TEMPELLO_TEXT("Gestation", "%1, %2")),
+                {describeGestationWeeks(weeks, words),
+                 words.count("Gestation", TEMPELLO_COUNT("Gestation", "%n day(s)"), days)});
 }
 
 std::string word(const Message &message, const Words &words)
@@ -60,7 +75,7 @@ std::string word(const Message &message, const Words &words)
         return refusal(words, TEMPELLO_TEXT("Refusal", "Due date day must range from 1 to %1"), {number(message, 0)});
     case MessageKind::DueDateRange:
         return refusal(words, TEMPELLO_TEXT("Refusal", "Due date must range from %1 to %2"),
-                       {date(message, 0), date(message, 1)});
+                       {date(message, 0, words), date(message, 1, words)});
     case MessageKind::GestationWeeksRange:
         return refusal(words, TEMPELLO_TEXT("Refusal", "Gestational age weeks must range from %1 to %2"),
                        {number(message, 0), number(message, 1)});
@@ -85,7 +100,7 @@ std::string word(const Message &message, const Words &words)
         const std::int64_t corrected = message.numbers.size() < 2 ? 0 : message.numbers[1];
         const std::string rounding = describeGestationRounding(true, weeks, corrected, words);
         return note(words, TEMPELLO_TEXT("Note", "Rounded to whole weeks: %1, counted from the due date %2."),
-                    {rounding, date(message, 0)});
+                    {rounding, date(message, 0, words)});
     }
     case MessageKind::MonthRoundingDiffers:
         return note(words, TEMPELLO_TEXT("Note", "Publishers round differently: use the rule in the manual of the "

@@ -47,6 +47,13 @@ struct Message
 // The message as a sentence in the language of `words`.
 std::string word(const Message &message, const Words &words = englishWords());
 
+// The weeks of a gestational age or of a term ("32 weeks"), and a
+// gestational age in weeks and days ("32 weeks, 3 days"): the units that
+// obstetric records write, which some languages write apart from lengths of
+// time (French "32 SA + 3 j").
+std::string describeGestationWeeks(std::int64_t weeks, const Words &words);
+std::string describeGestation(std::int64_t weeks, std::int64_t days, const Words &words);
+
 // Whether the gestational age was rounded to whole weeks before correcting,
 // given, when it was, the rounded gestational age in weeks and the weeks
 // corrected for: "no", or "yes, gestational age taken as 37 weeks (4 days or

@@ -26,6 +26,11 @@ char Words::decimalSeparator() const
     return '.';
 }
 
+std::string Words::date(const DateEntry &date) const
+{
+    return describeDate(date);
+}
+
 const Words &englishWords()
 {
     static const Words english;

@@ -5,6 +5,8 @@
 // and is what the program says when no other language is chosen; the desktop
 // and the page each give the other languages from the same catalogs.
 // Plain C++ like the rule.
+#include "age/dateentry.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -36,6 +38,10 @@ public:
     virtual std::string count(const char *context, const char *source, std::int64_t n) const;
     // The character between the whole part and the fraction of a decimal.
     virtual char decimalSeparator() const;
+    // A date written in a text (a refusal, a note, Copy Results) as the
+    // language's locale writes it, with the whole year. English keeps the
+    // record form's year/month/day ("2024/3/5").
+    virtual std::string date(const DateEntry &date) const;
 };
 
 // English, the texts as the sources give them; "(s)" in a count's source is

@@ -1,8 +1,10 @@
 #include "app/languages.h"
 
 #include "assets/language.h"
+#include "forms/words.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -18,27 +20,23 @@ const QString kEnglish = QStringLiteral("en");
 const QString kPseudo = QStringLiteral("pseudo");
 const QString kOption = QStringLiteral("--language");
 
-// Texts of Qt's own widgets that Tempello shows, marked here so that the
-// catalogs carry them: the button of a refusal's message box. Qt looks them
-// up in these contexts through the installed translator.
-[[maybe_unused]] constexpr const char *kQtTexts[] = {
-    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
-};
-
 // Qt's own texts in the language: its dialogs, the buttons of a button box
 // and the names of keys ("Strg+Umschalt+C"). From the folder beside the
 // program first on Windows, where the packages put them, then from Qt's.
 // Null where there are none: Qt's texts then stay in English.
 std::unique_ptr<QTranslator> qtTranslator(const QString &code)
 {
-    if (code == kEnglish || code == kPseudo)
+    if (code == kEnglish)
         return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    // The pseudo-language's are built in, made from Qt's English texts.
+    if (code == kPseudo)
+        return translator->load(QStringLiteral(":/i18n/qtbase_pseudo.qm")) ? std::move(translator) : nullptr;
     QStringList folders;
 #ifdef Q_OS_WIN
     folders << QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
 #endif
     folders << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto translator = std::make_unique<QTranslator>();
     for (const QString &folder : std::as_const(folders)) {
         if (translator->load(QStringLiteral("qtbase_%1").arg(code), folder))
             return translator;
@@ -50,22 +48,63 @@ std::unique_ptr<QTranslator> qtTranslator(const QString &code)
 
 QStringList languageCodes()
 {
-    return {kEnglish, QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), kPseudo};
+    // A language is its catalog: the ones built into the program, by the code
+    // in their names (tempello_pt_BR.qm), English first and the
+    // pseudo-language last.
+    static const QStringList codes = [] {
+        QStringList found;
+        const QStringList catalogs = QDir(QStringLiteral(":/i18n"))
+                                         .entryList({QStringLiteral("tempello_*.qm")}, QDir::Files, QDir::Name);
+        for (const QString &catalog : catalogs) {
+            const QString code = catalog.mid(9).chopped(3);
+            if (code != kPseudo)
+                found << code;
+        }
+        found.prepend(kEnglish);
+        if (catalogs.contains(QStringLiteral("tempello_%1.qm").arg(kPseudo)))
+            found << kPseudo;
+        return found;
+    }();
+    return codes;
+}
+
+QString languageCodeFor(const QString &asked)
+{
+    // "pt-BR" as the address bar and the desktop write it is the catalog pt_BR.
+    QString code = asked;
+    code.replace(QLatin1Char('-'), QLatin1Char('_'));
+    for (const QString &known : languageCodes()) {
+        if (known == code)
+            return known;
+    }
+    return {};
 }
 
 bool isLanguageCode(const QString &code)
 {
-    return languageCodes().contains(code);
+    return !languageCodeFor(code).isEmpty();
 }
 
 QString languageForUiLanguages(const QStringList &uiLanguages)
 {
     for (const QString &wanted : uiLanguages) {
-        // "fr-CA" and "fr_CA" are French; the part before any separator names
-        // the language.
-        const QString code = wanted.section(QRegularExpression(QStringLiteral("[-_]")), 0, 0).toLower();
-        if (code != kPseudo && isLanguageCode(code))
-            return code;
+        // The catalog of that language and country ("pt-BR"), else of that
+        // language ("fr-CA" is French), else the language's only catalog for a
+        // country ("pt" or "pt-PT" reads the catalog pt_BR).
+        static const QRegularExpression separator(QStringLiteral("[-_]"));
+        const QString language = wanted.section(separator, 0, 0).toLower();
+        const QString country = wanted.section(separator, 1, 1).toUpper();
+        if (language == kPseudo)
+            continue;
+        const QString withCountry = languageCodeFor(language + QLatin1Char('_') + country);
+        if (!country.isEmpty() && !withCountry.isEmpty())
+            return withCountry;
+        if (isLanguageCode(language))
+            return language;
+        for (const QString &known : languageCodes()) {
+            if (known.startsWith(language + QLatin1Char('_')))
+                return known;
+        }
     }
     return kEnglish;
 }
@@ -99,7 +138,7 @@ CommandLine readCommandLine(const QStringList &arguments)
                                .arg(code, languageCodes().join(QStringLiteral(", ")));
             return line;
         }
-        line.language = code;
+        line.language = languageCodeFor(code);
     }
     return line;
 }
@@ -116,9 +155,10 @@ QString helpText()
         .arg(languageCodes().join(QStringLiteral(", ")));
 }
 
-bool useLanguage(const QString &code)
+bool useLanguage(const QString &asked)
 {
-    if (!isLanguageCode(code))
+    const QString code = languageCodeFor(asked);
+    if (code.isEmpty())
         return false;
     // The locale as the desktop set it, before any language changed it.
     static const QLocale desktopLocale;
@@ -147,9 +187,12 @@ bool useLanguage(const QString &code)
     // it is of the same language (it knows the country too), the language's
     // plain locale otherwise. English and the pseudo-language keep the
     // desktop's, as Tempello always has.
-    const bool desktopsOwn = code == kEnglish || code == kPseudo
+    const bool desktopsOwn = code == kEnglish || code == kPseudo || desktopLocale.name() == code
                              || desktopLocale.name().section(QLatin1Char('_'), 0, 0) == code;
     QLocale::setDefault(desktopsOwn ? desktopLocale : QLocale(code));
+    // Dates in texts: English keeps the record form's year/month/day, the
+    // pseudo-language with it; a translation writes them as its locale does.
+    forms::writeDatesInLocale(code != kEnglish && code != kPseudo);
     language::setLanguage(code);
     return true;
 }

@@ -4,13 +4,17 @@
 #include <QStringList>
 
 // The language Tempello speaks: the desktop's, unless the command line names
-// one (--language CODE). English is the program's own text; Spanish, French
-// and German come from the translations built into the program, and "pseudo"
-// is a made-up language for testing that every text is translated.
+// one (--language CODE). English is the program's own text; every other
+// language is a catalog built into the program, and "pseudo" is a made-up
+// language for testing that every text is translated.
 namespace startup {
 
-// The codes of the languages, English first: en, es, fr, de, pseudo.
+// The codes of the languages, English first, then those of the catalogs built
+// in, as their names write them ("de", "pt_BR"), the pseudo-language last.
 QStringList languageCodes();
+// The code of the language asked for, as languageCodes() writes it, or empty:
+// "pt_BR" and "pt-BR" both ask for pt_BR.
+QString languageCodeFor(const QString &asked);
 bool isLanguageCode(const QString &code);
 
 // The language for a desktop whose languages, most wanted first, are these

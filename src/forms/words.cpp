@@ -1,6 +1,9 @@
 #include "forms/words.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -8,6 +11,18 @@
 namespace forms {
 
 namespace {
+
+bool datesInLocale = false;
+
+// The locale's short date pattern with the year written whole: a record
+// must not leave the century to guess ("05.03.25" is 1925 or 2025).
+QString shortDatePatternWithWholeYear(const QLocale &locale)
+{
+    QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
+    pattern.replace(twoDigitYear, QStringLiteral("yyyy"));
+    return pattern;
+}
 
 class TranslatedWords : public age::Words
 {
@@ -38,9 +53,23 @@ public:
         const std::string separator = text("Number", age::kDecimalSeparator);
         return separator.size() == 1 ? separator.front() : '.';
     }
+
+    std::string date(const age::DateEntry &date) const override
+    {
+        const QDate shown(static_cast<int>(date.year), static_cast<int>(date.month), static_cast<int>(date.day));
+        if (!datesInLocale || !shown.isValid() || date.year < 1 || date.year > 9999)
+            return age::Words::date(date);
+        const QLocale locale;
+        return locale.toString(shown, shortDatePatternWithWholeYear(locale)).toStdString();
+    }
 };
 
 } // namespace
+
+void writeDatesInLocale(bool inLocale)
+{
+    datesInLocale = inLocale;
+}
 
 const age::Words &words()
 {

@@ -13,6 +13,10 @@ namespace forms {
 
 const age::Words &words();
 
+// Whether dates in texts are written as the default QLocale writes them (a
+// translated language) or as the English texts write them (2024/3/5).
+void writeDatesInLocale(bool inLocale);
+
 // A refusal or note of the age library as the user reads it.
 QString wordOf(const age::Message &message);
 

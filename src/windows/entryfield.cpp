@@ -121,10 +121,14 @@ void EntryField::keyPressEvent(QKeyEvent *event)
 }
 
 // The field's own menu, with its Paste and Undo going through this class.
-// QLineEdit names neither action; they are known by their (translated)
-// captions, and named here.
+// QLineEdit names neither action; they are known by their captions, as Qt's
+// own catalog translates them (qtbase_<code>.qm), and named here. The texts
+// are Qt's: passed by name, so that they stay out of Tempello's catalogs.
 void EntryField::contextMenuEvent(QContextMenuEvent *event)
 {
+    static constexpr const char *qtContext = "QLineEdit";
+    static constexpr const char *qtPaste = "&Paste";
+    static constexpr const char *qtUndo = "&Undo";
     struct OwnAction
     {
         QString caption;
@@ -132,8 +136,8 @@ void EntryField::contextMenuEvent(QContextMenuEvent *event)
         void (EntryField::*slot)();
     };
     const OwnAction ownActions[] = {
-        {QCoreApplication::translate("QLineEdit", "&Paste"), "edit-paste", &EntryField::paste},
-        {QCoreApplication::translate("QLineEdit", "&Undo"), "edit-undo", &EntryField::undo},
+        {QCoreApplication::translate(qtContext, qtPaste), "edit-paste", &EntryField::paste},
+        {QCoreApplication::translate(qtContext, qtUndo), "edit-undo", &EntryField::undo},
     };
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -131,6 +131,13 @@ void tst_CorrectionWeeks::gestationFromDueDate_data()
     // Against a term of 38 the range moves 14 days earlier.
     QTest::newRow("45 weeks, term 38") << "2024/5/10" << "2024/3/22" << Term::Weeks38 << ""
                                        << "Due date must range from 2024/3/23 to 2024/9/13" << 0;
+    // A French due date (DPA) is set at 41 weeks of amenorrhoea: the same 28
+    // days before it read against 41 weeks give a week more, 287 - 28 = 259.
+    QTest::newRow("term 41") << "2024/3/20" << "2024/4/17" << Term::Weeks41 << "37+0" << "" << -1;
+    // Against 41 the range moves 7 days later: 287 - 314 = 27 days back
+    // (10 May - 27: 13 April), 287 - 140 = 147 on (4 October).
+    QTest::newRow("45 weeks, term 41") << "2024/5/10" << "2024/4/12" << Term::Weeks41 << ""
+                                       << "Due date must range from 2024/4/13 to 2024/10/4" << 0;
     QTest::newRow("a year too late") << "2024/5/10" << "2025/5/10" << Term::Weeks40 << ""
                                      << "Due date must range from 2024/4/6 to 2024/9/27" << 0;
     QTest::newRow("no year") << "2024/5/10" << "0/5/10" << Term::Weeks40 << ""

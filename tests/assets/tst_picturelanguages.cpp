@@ -21,7 +21,15 @@ namespace {
 
 using Getter = QPixmap (*)();
 
-const QStringList languages{QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("pseudo")};
+// Every catalog's language, as the program's are: tempello_<code>.ts.
+const QStringList languages = [] {
+    QStringList codes;
+    const QStringList catalogs = QDir(QStringLiteral(TEMPELLO_TRANSLATIONS_DIR))
+                                     .entryList({QStringLiteral("tempello_*.ts")}, QDir::Files);
+    for (const QString &catalog : catalogs)
+        codes << catalog.mid(9).chopped(3);
+    return codes;
+}();
 
 struct Picture
 {
@@ -126,6 +134,11 @@ void tst_PictureLanguages::initTestCase()
 {
     pictures::setLoadersForTesting({}, {});
     QVERIFY2(QFileInfo(pictures::resourcesDir()).isDir(), qPrintable(pictures::resourcesDir()));
+    QVERIFY2(languages.size() >= 2, "no catalogs in " TEMPELLO_TRANSLATIONS_DIR);
+    // A catalog without its drawings: assets/render.sh draws them.
+    for (const QString &code : languages)
+        QVERIFY2(QFileInfo(pictures::resourcesDir() + QLatin1Char('/') + code).isDir(),
+                 qPrintable(QStringLiteral("no pictures for %1: run assets/render.sh").arg(code)));
     QCOMPARE(highResolution(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() > 1.0);
 }
 

@@ -39,8 +39,12 @@ for name in $pictures; do
     expected="$expected
 share/tempello/$name.png"
 done
-# Each language's drawings, all but the icon's, in a folder of its own.
-for code in es fr de pseudo; do
+# Each language's drawings, all but the icon's, in a folder of its own: one
+# language for each catalog.
+catalogs=$(dirname "$0")/../../translations
+for catalog in "$catalogs"/tempello_*.ts; do
+    code=${catalog##*/tempello_}
+    code=${code%.ts}
     for name in $pictures; do
         [ "$name" = Icon64 ] && continue
         expected="$expected

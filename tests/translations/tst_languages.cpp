@@ -6,6 +6,7 @@
 #include "assets/language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QProcess>
 #include <QTest>
@@ -46,8 +47,13 @@ void tst_Languages::commandLine_data()
     QTest::newRow("--language=de") << QStringList{"--language=de"} << int(Action::Run) << "de";
     QTest::newRow("pseudo") << QStringList{"--language", "pseudo"} << int(Action::Run) << "pseudo";
     QTest::newRow("english") << QStringList{"--language", "en"} << int(Action::Run) << "en";
-    QTest::newRow("the last one counts") << QStringList{"--language", "es", "--language", "fr"} << int(Action::Run)
-                                         << "fr";
+    QTest::newRow("the last one counts") << QStringList{"--language", "es", "--language", "pseudo"} << int(Action::Run)
+                                         << "pseudo";
+    // A language of a country, as Qt names its catalog or as BCP 47 writes it.
+    QTest::newRow("pt_BR") << QStringList{"--language", "pt_BR"} << int(Action::Run) << "pt_BR";
+    QTest::newRow("pt-BR") << QStringList{"--language=pt-BR"} << int(Action::Run) << "pt_BR";
+    QTest::newRow("a language with no catalog of its own")
+        << QStringList{"--language", "pt"} << int(Action::Refuse) << QString();
     // Qt's own options are Qt's.
     QTest::newRow("among Qt's options") << QStringList{"-platform", "offscreen", "--language", "es"} << int(Action::Run)
                                         << "es";
@@ -92,6 +98,9 @@ void tst_Languages::desktopLanguage_data()
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << "en";
     QTest::newRow("never the pseudo-language") << QStringList{"pseudo", "fr"} << "fr";
     QTest::newRow("upper case") << QStringList{"DE-de"} << "de";
+    QTest::newRow("Portuguese of Brazil") << QStringList{"pt-BR", "en"} << "pt_BR";
+    QTest::newRow("Portuguese of Portugal reads Brazil's") << QStringList{"pt-PT", "en"} << "pt_BR";
+    QTest::newRow("Italian of Switzerland") << QStringList{"it-CH", "de-CH"} << "it";
 }
 
 void tst_Languages::desktopLanguage()
@@ -164,7 +173,14 @@ void tst_Languages::programCommandLine_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("errors");
 
-    const QString codes = QStringLiteral("en, es, fr, de, pseudo");
+    // English, then the catalogs in the order of their names, the
+    // pseudo-language last.
+    QStringList catalogs;
+    for (const QString &name : QDir(QStringLiteral(TEMPELLO_TRANSLATIONS_DIR))
+                                   .entryList({QStringLiteral("tempello_*.ts")}, QDir::Files, QDir::Name))
+        catalogs << name.mid(9).chopped(3);
+    QVERIFY(catalogs.removeOne(QStringLiteral("pseudo")));
+    const QString codes = QStringLiteral("en, %1, pseudo").arg(catalogs.join(QStringLiteral(", ")));
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "--language CODE" << QString();
     QTest::newRow("unknown code") << QStringList{"--language", "klingon"} << 2 << QString()
                                   << "Tempello does not know the language \"klingon\". The languages are: " + codes

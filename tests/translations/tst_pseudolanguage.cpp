@@ -23,6 +23,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +32,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,18 +123,13 @@ QStringList textsOfMenu()
 }
 
 // The English words of a text (after its "where: "), outside the product's
-// name and the copyright notice. The pseudo-language writes every letter of a
+// name. The pseudo-language writes every letter of a
 // translation accented, so a run of plain letters is English, whether it
 // stands alone, beside a translation or was filled into one ("%1").
 QStringList wordsLeft(const QString &text)
 {
     QString left = text.section(QStringLiteral(": "), 1);
-    left.remove(QStringLiteral(TEMPELLO_COPYRIGHT));
     left.remove(QStringLiteral(TEMPELLO_NAME));
-    // The keys the texts name are written by Qt, whose words have no
-    // pseudo-language.
-    for (const char *key : {"Ctrl+Shift+C", "Ctrl+V"})
-        left.remove(QKeySequence(QString::fromLatin1(key)).toString(QKeySequence::NativeText));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     QStringList words;
     for (auto match = word.globalMatch(left); match.hasNext();)
@@ -183,6 +183,9 @@ private slots:
     void noTextLeftInEnglish_data();
     void noTextLeftInEnglish();
     void englishIsStillTheSource();
+    void classListMessages_data();
+    void classListMessages();
+    void openDialog();
 };
 
 void tst_PseudoLanguage::cleanup()
@@ -210,11 +213,15 @@ void tst_PseudoLanguage::wordsLeftAreFound_data()
     QTest::newRow("English beside a translation")
         << QString::fromUtf8("QLabel Note: [!! Åĝé ··] in years") << QStringList{"in", "years"};
     QTest::newRow("a date and an age") << "QLineEdit DOTyFld: 2025/03/07 12;5;3" << QStringList();
-    QTest::newRow("name and notice") << QStringLiteral("Canvas Label1: " TEMPELLO_NAME " " TEMPELLO_COPYRIGHT)
-                                     << QStringList();
+    QTest::newRow("the name") << QStringLiteral("Canvas titlesplash: " TEMPELLO_NAME) << QStringList();
+    QTest::newRow("the notice in English")
+        << QStringLiteral("QLabel Label1: " TEMPELLO_COPYRIGHT) << QStringList{"Copyright", "The", "developers"};
     QTest::newRow("a single letter") << "QLabel Note: 3 y" << QStringList();
-    QTest::newRow("a key's name") << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý (Ctrl+Shift+C) ··]")
+    // Qt writes the keys' names, marked in the pseudo-language like the rest.
+    QTest::newRow("a key's name") << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý ([!! Çţŕļ ·][!! + ·]C) ··]")
                                   << QStringList();
+    QTest::newRow("a key's name in English")
+        << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý (Ctrl+Shift+C) ··]") << QStringList{"Ctrl", "Shift"};
     QTest::newRow("not a key's name") << QString::fromUtf8("QPushButton CopyBtn: [!! Çöþý ··] Ctrl")
                                       << QStringList{"Ctrl"};
 }
@@ -301,6 +308,112 @@ void tst_PseudoLanguage::noTextLeftInEnglish()
     QVERIFY(!texts.isEmpty());
     QStringList english;
     for (const QString &text : std::as_const(texts)) {
+        if (!wordsLeft(text).isEmpty())
+            english << text;
+    }
+    QVERIFY2(english.isEmpty(),
+             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+}
+
+// Every message of the Class List in the pseudo-language: each reading
+// problem, notice, warning, note and refusal that a list can bring, read
+// from a file as the Open dialog and a drop read one.
+void tst_PseudoLanguage::classListMessages_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("not text: a NUL byte") << "binary.csv";
+    QTest::newRow("no rows") << "norows.csv";
+    QTest::newRow("a header and no rows") << "headeronly.csv";
+    QTest::newRow("a stray quote") << "badquote.csv";
+    QTest::newRow("no column of dates of birth") << "missingcolumn.csv";
+    QTest::newRow("Windows-1252 read") << "cp1252.csv";
+    QTest::newRow("UTF-16 read") << "utf16.txt";
+    QTest::newRow("rows wider and narrower than the header") << "wide.csv";
+    QTest::newRow("two-digit years") << "twodigit_de.csv";
+    QTest::newRow("an unused column of gestational ages") << "unusedgestation.csv";
+    QTest::newRow("dates of another order") << "us_dates.csv";
+    QTest::newRow("refused rows and notes") << "rule.csv";
+}
+
+void tst_PseudoLanguage::classListMessages()
+{
+    QFETCH(QString, file);
+
+    QVERIFY(testapp::openCalculator());
+    QTest::keyClick(calculator()->focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::ClassListWnd *list = gui::ClassListWnd::existing();
+    QVERIFY(list);
+    const QString path = QStringLiteral(TEMPELLO_CLASSLIST_DATA "/") + file;
+    list->openFile(path);
+    QVERIFY(!list->StatusLbl()->text().isEmpty());
+    // The list's own words (its headers and cells), which the messages quote,
+    // are the user's.
+    QFile input(path);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    const QByteArray bytes = input.readAll();
+    const QString listText = bytes.startsWith("\xFF\xFE")
+                                 ? QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                                      (bytes.size() - 2) / 2)
+                                 : QString::fromLatin1(bytes);
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QSet<QString> listWords;
+    for (auto match = word.globalMatch(listText); match.hasNext();)
+        listWords << match.next().captured();
+    const QStringList texts = textsOfWindow(list) + textsOfClassList(list->tableModel());
+    QStringList english;
+    for (const QString &text : texts) {
+        const QStringList left = wordsLeft(text);
+        if (std::any_of(left.begin(), left.end(), [&](const QString &w) { return !listWords.contains(w); }))
+            english << text;
+    }
+    QVERIFY2(english.isEmpty(),
+             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+}
+
+// The texts of the next file dialog shown, which is then closed.
+class DialogTexts : public QObject
+{
+public:
+    DialogTexts() { qApp->installEventFilter(this); }
+    ~DialogTexts() override { qApp->removeEventFilter(this); }
+
+    bool seen = false;
+    QStringList texts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(watched);
+        if (dialog && event->type() == QEvent::Show && !seen) {
+            seen = true;
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                texts = textsOfWindow(dialog);
+                dialog->reject();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The Open dialog of the Class List, Qt's own where the desktop has none:
+// its words come from Qt's catalog, made pseudo with the program's.
+void tst_PseudoLanguage::openDialog()
+{
+    QVERIFY(testapp::openCalculator());
+    QTest::keyClick(calculator()->focusWidget(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    gui::ClassListWnd *list = gui::ClassListWnd::existing();
+    QVERIFY(list);
+    QVERIFY(QTest::qWaitForWindowActive(list));
+
+    DialogTexts dialogTexts;
+    QTest::keyClick(list->Table(), Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY2(dialogTexts.seen, "the Open dialog did not show");
+    QTRY_VERIFY(!dialogTexts.texts.isEmpty());
+    QStringList english;
+    for (const QString &text : std::as_const(dialogTexts.texts)) {
+        // The folders the dialog looks in are the user's.
+        if (text.startsWith(QLatin1String("QComboBox lookInCombo: ")))
+            continue;
         if (!wordsLeft(text).isEmpty())
             english << text;
     }

@@ -60,12 +60,20 @@ void tst_QtTexts::inLanguage_data()
     QTest::newRow("es") << "es" << QString::fromUtf8("Control+Mayúsculas+C")
                         << QString::fromUtf8("Control+Mayúsculas+D") << "Cancelar"
                         << "Ver en:";
-    // Qt has no pseudo-language: its words stay English.
-    QTest::newRow("pseudo") << "pseudo"
-                            << "Ctrl+Shift+C"
-                            << "Ctrl+Shift+D"
-                            << "Cancel"
-                            << "Look in:";
+    QTest::newRow("it") << "it"
+                        << "Ctrl+Shift+C"
+                        << "Ctrl+Shift+D"
+                        << "Annulla"
+                        << "Cerca in:";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Ctrl+Shift+C"
+                           << "Ctrl+Shift+D"
+                           << "Cancelar"
+                           << "Procurar em:";
+    // The pseudo-language marks Qt's words as well, down to the "+" of a key.
+    QTest::newRow("pseudo") << "pseudo" << QString::fromUtf8("[!! Çţŕļ ·][!! + ·][!! Šĥîƒţ ··][!! + ·]C")
+                            << QString::fromUtf8("[!! Çţŕļ ·][!! + ·][!! Šĥîƒţ ··][!! + ·]D")
+                            << QString::fromUtf8("[!! Çåñçéļ ··]") << QString::fromUtf8("[!! Ļööķ îñ: ···]");
 }
 
 void tst_QtTexts::inLanguage()

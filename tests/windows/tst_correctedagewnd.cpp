@@ -302,6 +302,11 @@ void tst_CorrectedAgeWnd::termFromTheKeyboard()
     // Tab from the days to the term; Down picks the next term, Enter computes.
     QTest::keyClick(w->GAdFld(), Qt::Key_Tab);
     QVERIFY(w->TermBox()->hasFocus());
+    // 41 weeks, the French due date's term, is above the usual 40.
+    QTest::keyClick(w->TermBox(), Qt::Key_Up);
+    QCOMPARE(w->term(), age::Term::Weeks41);
+    QCOMPARE(w->TermBox()->currentText(), QStringLiteral("41 weeks"));
+    QTest::keyClick(w->TermBox(), Qt::Key_Down);
     QTest::keyClick(w->TermBox(), Qt::Key_Down);
     QCOMPARE(w->term(), age::Term::Weeks39);
     QTest::keyClick(w->TermBox(), Qt::Key_Down);
@@ -799,7 +804,7 @@ void tst_CorrectedAgeWnd::copyResults()
 
     // The button copies the same way, with the term chosen.
     type(w->GAdFld(), QStringLiteral("4"));
-    w->TermBox()->setCurrentIndex(2);
+    w->TermBox()->setCurrentIndex(w->TermBox()->findData(38));
     QTest::mouseClick(w->CopyBtn(), Qt::LeftButton);
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY2(text.contains(QStringLiteral("\nTerm: 38 weeks\nDue date: 2024/1/6\nBorn early by: 7 weeks, 3 days\n")),

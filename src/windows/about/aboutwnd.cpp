@@ -3,6 +3,7 @@
 #include "assets/pictures.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
+#include "windows/copyrightline.h"
 #include "windows/look.h"
 #include "windows/named.h"
 #include "windows/windowicon.h"
@@ -56,7 +57,7 @@ void AboutWnd::CreateControls0()
 {
     makeCanvas(this, "titlesplash", {20, 28, 356, 65}, x_Tempello2::Tempello2(), QStringLiteral(TEMPELLO_NAME));
 
-    makeLabel(this, "Label1", {20, 174, 345, 20}, QStringLiteral(TEMPELLO_COPYRIGHT), look::kCopyrightColour)
+    makeLabel(this, "Label1", {20, 174, 345, 20}, copyrightLine(), look::kCopyrightColour)
         ->setAlignment(Qt::AlignCenter);
 
     auto *timer = new QTimer(this);

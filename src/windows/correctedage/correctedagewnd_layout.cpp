@@ -90,8 +90,9 @@ void CorrectedAgeWnd::createControls()
     auto *termBox = addNamed(new QComboBox(page()), "TermBox", {});
     termBox->setFont(toolFont(12));
     termBox->setMinimumWidth(toolLength(132));
-    for (const age::Term term : {age::Term::Weeks40, age::Term::Weeks39, age::Term::Weeks38})
+    for (const age::Term term : {age::Term::Weeks41, age::Term::Weeks40, age::Term::Weeks39, age::Term::Weeks38})
         termBox->addItem(tr("%n weeks", nullptr, int(term)), int(term));
+    termBox->setCurrentIndex(termBox->findData(int(age::Term::Weeks40)));
     // The caption labels the box for a screen reader: on Linux a combo box
     // is named by the item it shows and labelled by its buddy; elsewhere it
     // takes this name.

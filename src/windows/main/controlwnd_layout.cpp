@@ -7,6 +7,7 @@
 #include "menu/menu.h"
 #include "version/versioninfo.h"
 #include "windows/canvas.h"
+#include "windows/copyrightline.h"
 #include "windows/look.h"
 #include "windows/named.h"
 
@@ -35,10 +36,9 @@ static_assert(kEnglishCredit == TEMPELLO_AUTHOR_CREDIT, "the credit line is tran
 
 QString ControlWnd::purposeText()
 {
-    // The copyright notice stays as it is in every language.
     return tr("Following the rules of many standardized tests, this program calculates age once given the "
               "birth date and current date. Enter years, months, and days in xxxx/xx/xx format. %1")
-        .arg(QStringLiteral(TEMPELLO_COPYRIGHT));
+        .arg(copyrightLine());
 }
 
 void ControlWnd::prepareFonts()
