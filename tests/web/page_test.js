@@ -157,6 +157,12 @@ const caWeeks = async (page) => (await values(page, ["CA-AgeWeeksFld", "CA-CorrW
 const caGestation = async (page) => (await values(page, ["CA-GAwFld", "CA-GAdFld"])).join("+");
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
 
+// The credit and copyright lines (src/version/versioninfo.h), and the word
+// for a browser without JavaScript.
+const CREDIT = "Written by the Tempello developers, www.tempello.org";
+const COPYRIGHT = "Copyright (c) 2026 The Tempello developers";
+const NOSCRIPT = "Tempello needs JavaScript to compute ages. It sends nothing anywhere.";
+
 const THRESHOLD_NOTE = "Born less than 3 weeks early: some screening tools correct only for a child born 3 or more "
     + "weeks early. The corrected age is shown all the same.";
 const ROUNDING_CAPTION = "Round the gestational age to whole weeks (4 days or more up, 3 or fewer down)";
@@ -1453,6 +1459,8 @@ async function languageTests() {
             const catalog = expected === "en" ? null : readCatalog(expected);
             const say = (source) => (catalog ? catalog.say("Page", source) : source);
             assert.strictEqual(await page.getAttribute("html", "lang"), lang);
+            assert.strictEqual(await page.textContent("#Label1"), say(CREDIT));
+            assert.ok((await page.textContent("#Purpose")).endsWith(` ${say(COPYRIGHT)}`));
             assert.strictEqual(await page.textContent("label[for='DOTyFld']"), say("Date of Testing"));
             assert.strictEqual(await page.getAttribute("#DOByFld", "aria-label"), say("Date of birth, year"));
             assert.strictEqual(await page.inputValue("#Language"), expected === "pseudo" ? "en" : expected);
@@ -1567,22 +1575,24 @@ async function languageTests() {
         await page.click("#ToolsClassList");
         await pasteInto(page, "CL-Paste", PASTED_LIST);
         await until(page, () => document.querySelectorAll("#CL-Table tr.refused").length === 1);
-        const texts = await page.evaluate(() => {
-            const kept = ["Label1", "MessageTitle", "Language"];
+        // The credit and the copyright until the catalogs carry them.
+        const pseudo = readCatalog("pseudo");
+        const untranslated = [CREDIT, COPYRIGHT].filter((text) => !pseudo.has("Page", text));
+        const texts = await page.evaluate((untranslatedYet) => {
+            const kept = ["MessageTitle", "Language"];
             const found = [];
             const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
             for (let node = walker.nextNode(); node; node = walker.nextNode()) {
                 const parent = node.parentElement;
                 if (parent.closest("script, style, noscript") || kept.some((id) => parent.closest(`#${id}`)))
                     continue;
+                if (untranslatedYet.includes(node.nodeValue.trim()))
+                    continue;
                 // The list's own headers, as the column choices offer them.
                 if (parent.matches("#CL-Columns option") && /^[0-9]+$/.test(parent.value))
                     continue;
                 const cell = parent.closest("#CL-Table td, #CL-Table thead th");
                 if (cell && !cell.matches(".result, .error") && cell.cellIndex > 0)
-                    continue;
-                // The copyright, after the help text's sentences.
-                if (parent.id === "Purpose")
                     continue;
                 // The status names the list's unused column by its own header.
                 found.push(parent.id === "CL-Status" ? node.nodeValue.replace(/\bName\b/g, "") : node.nodeValue);
@@ -1592,7 +1602,7 @@ async function languageTests() {
             document.querySelectorAll("input:not([type=checkbox])").forEach((e) => found.push(e.value));
             found.push(document.querySelector("meta[name='description']").content);
             return found;
-        });
+        }, untranslated);
         const unmarked = (text) => {
             let rest = text;
             for (let before = null; before !== rest;) {
@@ -1765,6 +1775,24 @@ async function languageTests() {
         await page.selectOption("#CL-OrderBox", "year-first");
         await page.selectOption("#Language", "de");
         assert.strictEqual(await page.inputValue("#CL-OrderBox"), "year-first");
+    });
+
+    // Without JavaScript nothing can choose: the page says why it cannot
+    // compute in English and in every language whose catalog has the words,
+    // each paragraph marked with its language.
+    await step("languages: without JavaScript the page says so in every catalog's language", async () => {
+        const noScripts = await startBrowser({ launch: { javaScriptEnabled: false } });
+        try {
+            const other = await noScripts.context.newPage();
+            await other.goto(pathToFileURL(PAGE_DIR).href + "/index.html");
+            const shown = await other.evaluate(() => [...document.querySelectorAll("p.noscript")]
+                .filter((p) => p.getClientRects().length > 0).map((p) => [p.lang, p.textContent]));
+            assert.deepStrictEqual(shown, [["en", NOSCRIPT], ...catalogs.filter((code) => code !== "pseudo")
+                .map(readCatalog).filter((catalog) => catalog.has("Page", NOSCRIPT))
+                .map((catalog) => [catalog.code.replace("_", "-"), catalog.say("Page", NOSCRIPT)])]);
+        } finally {
+            await noScripts.close();
+        }
     });
 
     await step("languages: nothing requested beyond the page, nothing stored, no console error", async () => {

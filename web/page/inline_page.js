@@ -5,13 +5,20 @@
 // calculator needs: the browser runs the script as it reaches it, with no
 // second file to read first.
 //
-//   node inline_page.js <index.html with marks> <output> <style.css> <script>...
+// It also writes the word for a browser without JavaScript (the page's
+// <noscript>) in every language of the catalogs (catalogs.js, as
+// web/catalogs.py makes it), after the English, each paragraph with its lang:
+// without scripts nothing can choose the reader's language, and the reader
+// finds theirs among them.
+//
+//   node inline_page.js <index.html with marks> <output> <style.css> <catalogs.js> <script>...
 "use strict";
 
 const crypto = require("crypto");
 const fs = require("fs");
+const vm = require("vm");
 
-const [template, output, style, ...scripts] = process.argv.slice(2);
+const [template, output, style, catalogScript, ...scripts] = process.argv.slice(2);
 
 function fail(message) {
     console.error(`inline_page.js: ${message}`);
@@ -41,6 +48,25 @@ const marks = {
     "@TEMPELLO_SCRIPT_HASH@": sha256(script),
 };
 let html = read(template);
+
+// The <noscript> paragraph in English, then in each language whose catalog
+// has it translated; the pseudo-language, made for the tests, is no reader's.
+const escapeHtml = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
+const noscript = /(<noscript>)(<p class="noscript" lang="en">)([^<]*)(<\/p>)(<\/noscript>)/.exec(html);
+if (!noscript || html.split("<noscript>").length !== 2)
+    fail(`${template}: expected one <noscript><p class="noscript" lang="en">...</p></noscript>`);
+const { languages, texts } = vm.runInNewContext(`${read(catalogScript)}
+    ({ languages: TEMPELLO_LANGUAGES, texts: TEMPELLO_TEXTS });`);
+const [, open, paragraph, english, end, close] = noscript;
+const paragraphs = [paragraph + english + end];
+for (const code of languages) {
+    const translated = code === "pseudo" ? undefined : ((texts[code] || {}).Page || {})[english];
+    if (translated)
+        paragraphs.push(`<p class="noscript" lang="${code.replace(/_/g, "-")}">${escapeHtml(translated)}${end}`);
+}
+html = html.replace(noscript[0], () => open + paragraphs.join("\n") + close);
+
 for (const [mark, text] of Object.entries(marks)) {
     const parts = html.split(mark);
     if (parts.length !== 2)

@@ -1,15 +1,22 @@
 // The page's own texts, in English as index.html.in has them: the captions,
 // headings, buttons, the names a screen reader gives the controls, the
-// notices and the page's description. Marked for lupdate, which copies them
-// into the translation catalogs under the context "Page"; at start-up the
-// page puts each one it finds in the reader's language (app.js). A text of
-// index.html.in left out of this list stays in English whatever the
-// language. The product name, the copyright and the credit are never
-// translated; the rounding option's caption comes from the age library.
-// (The texts of app.js are marked where it uses them, with qsTranslate.)
+// notices, the credit and copyright lines, the word for a browser without
+// JavaScript and the page's description. Marked for lupdate, which copies
+// them into the translation catalogs under the context "Page"; the page puts
+// each one it finds in the reader's language (app.js), and the word without
+// JavaScript is written in every language at build time (inline_page.js). A
+// text of index.html.in left out of this list stays in English whatever the
+// language. The product name is never translated; the credit and the
+// copyright are the version data's (src/version/versioninfo.h, which the
+// build holds them to); the rounding option's caption comes from the age
+// library. (The texts of app.js are marked where it uses them, with
+// qsTranslate.)
 const QT_TRANSLATE_NOOP = (context, source) => source;
 const PAGE_TEXTS = new Set([
     QT_TRANSLATE_NOOP("Page", "Age in years, months and days by the rule of standardized tests. Works offline; sends and stores nothing."),
+    QT_TRANSLATE_NOOP("Page", "Tempello needs JavaScript to compute ages. It sends nothing anywhere."),
+    QT_TRANSLATE_NOOP("Page", "Written by the Tempello developers, www.tempello.org"),
+    QT_TRANSLATE_NOOP("Page", "Copyright (c) 2026 The Tempello developers"),
     QT_TRANSLATE_NOOP("Page", "This browser cannot compute ages here: it cannot run the page's WebAssembly under the page's safety rules. Tempello works in current Firefox, Chrome, Edge, and in Safari 16 or later."),
     QT_TRANSLATE_NOOP("Page", "This page came over plain HTTP: browsers then neither keep it for offline use nor let it copy to the clipboard directly. Ask for it to be served over HTTPS, or open it from a file."),
     QT_TRANSLATE_NOOP("Page", "Tools"),
