@@ -802,6 +802,18 @@
         <source>Columns not used: %1</source>
         <translation>Nicht verwendete Spalten: %1</translation>
     </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>Tempello braucht JavaScript, um das Alter zu berechnen. Es sendet keinerlei Daten.</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>Entwickelt vom Tempello-Team, www.tempello.org</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 die Tempello-Entwickler</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

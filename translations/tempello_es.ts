@@ -802,6 +802,18 @@
         <source>Columns not used: %1</source>
         <translation>Columnas sin usar: %1</translation>
     </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>Tempello necesita JavaScript para calcular edades. No envía nada a ninguna parte.</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>Desarrollado por el equipo de Tempello, www.tempello.org</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 el equipo de Tempello</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -70,7 +70,7 @@
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1&#xa0;: «&#x202f;%2&#x202f;» peut se lire jour-mois-année ou mois-jour-année&#xa0;: choisissez l’ordre dans « Dates »</translation>
+        <translation>%1&#xa0;: «&#x202f;%2&#x202f;» peut se lire jour-mois-année ou mois-jour-année&#xa0;: choisissez l’ordre dans «&#x202f;Dates&#x202f;»</translation>
     </message>
     <message>
         <source>Years</source>
@@ -801,6 +801,18 @@
     <message>
         <source>Columns not used: %1</source>
         <translation>Colonnes non utilisées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>Tempello a besoin de JavaScript pour calculer les âges. Il n’envoie rien nulle part.</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>Développé par l’équipe Tempello, www.tempello.org</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 les développeurs de Tempello</translation>
     </message>
 </context>
 <context>

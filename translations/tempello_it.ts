@@ -802,6 +802,18 @@
         <source>Download CSV</source>
         <translation>Scarica CSV</translation>
     </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>Tempello richiede JavaScript per calcolare le età. Non invia alcun dato.</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>Sviluppato dal team di Tempello, www.tempello.org</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 gli sviluppatori di Tempello</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

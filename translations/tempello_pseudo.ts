@@ -802,6 +802,18 @@
         <source>Columns not used: %1</source>
         <translation>[!! Çöļûɱñš ñöţ ûšéð: %1 ·······]</translation>
     </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>[!! Ţéɱþéļļö ñééðš ĴåṽåŠçŕîþţ ţö çöɱþûţé åĝéš. Îţ šéñðš ñöţĥîñĝ åñýŵĥéŕé. ························]</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>[!! Ŵŕîţţéñ ƀý ţĥé Ţéɱþéļļö ðéṽéļöþéŕš, ŵŵŵ.ţéɱþéļļö.öŕĝ ··················]</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>[!! Çöþýŕîĝĥţ (ç) 2026 Ţĥé Ţéɱþéļļö ðéṽéļöþéŕš ···············]</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>

@@ -802,6 +802,18 @@
         <source>Download CSV</source>
         <translation>Baixar CSV</translation>
     </message>
+    <message>
+        <source>Tempello needs JavaScript to compute ages. It sends nothing anywhere.</source>
+        <translation>O Tempello precisa de JavaScript para calcular idades. Ele não envia nada a lugar nenhum.</translation>
+    </message>
+    <message>
+        <source>Written by the Tempello developers, www.tempello.org</source>
+        <translation>Desenvolvido pela equipe do Tempello, www.tempello.org</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Tempello developers</source>
+        <translation>Copyright (c) 2026 os desenvolvedores do Tempello</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
