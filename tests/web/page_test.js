@@ -1416,6 +1416,52 @@ function cutTexts(page, view, width) {
     }, [view, width]);
 }
 
+// The words of a view's texts broken across two lines other than at a
+// hyphen they have: each word's characters, as a Range, lie on one line, or
+// the break stays once the element may no longer break a word that does not
+// fit (overflow-wrap: normal), which only hyphenation then does.
+function splitWords(page, view, width) {
+    return page.evaluate(([id, width]) => {
+        const brokenWords = (element) => {
+            const found = [];
+            const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                // A word is what lies between spaces (no-break ones too),
+                // hyphens and soft hyphens.
+                for (const word of node.nodeValue.matchAll(/[^\s\u00ad\u2010-]+/g)) {
+                    const range = document.createRange();
+                    range.setStart(node, word.index);
+                    range.setEnd(node, word.index + word[0].length);
+                    const rects = [...range.getClientRects()].filter((r) => r.width > 0);
+                    const tops = rects.map((r) => r.top);
+                    if (rects.length > 1 && Math.max(...tops) - Math.min(...tops) > rects[0].height / 2)
+                        found.push(word[0]);
+                }
+            }
+            return found;
+        };
+        const texts = document.getElementById(id).querySelectorAll(
+            "label, .head, h1, legend, button, .notes, .hint, .status, .steps, p, #CL-Table td");
+        const split = [];
+        for (const element of texts) {
+            if (element.getClientRects().length === 0)
+                continue;
+            const broken = brokenWords(element);
+            if (broken.length === 0)
+                continue;
+            const { overflowWrap, wordBreak } = element.style;
+            element.style.overflowWrap = "normal";
+            element.style.wordBreak = "normal";
+            const hyphenated = brokenWords(element);
+            element.style.overflowWrap = overflowWrap;
+            element.style.wordBreak = wordBreak;
+            for (const word of broken.filter((w) => !hyphenated.includes(w)))
+                split.push(`${id} at ${width} px: "${word}" split in ${element.id || element.textContent.trim()}`);
+        }
+        return split;
+    }, [view, width]);
+}
+
 async function languageTests() {
     const page = await browser.context.newPage();
     const base = pathToFileURL(PAGE_DIR).href + "/";
@@ -1629,7 +1675,7 @@ async function languageTests() {
     // phone: each caption, field, choice and button holds its text whole
     // inside its view.
     for (const code of catalogs)
-        await step(`languages: ${code} fits every view at 800 and 360 px`, async () => {
+        await step(`languages: ${code} fits every view at 800 and 360 px, no word split but at a hyphen`, async () => {
             const cut = [];
             for (const width of [800, 360]) {
                 await page.setViewportSize({ width, height: 740 });
@@ -1637,19 +1683,23 @@ async function languageTests() {
                 await setFields(page, { DOTyFld: "2024", DOTmFld: "6", DOTdFld: "15", DOByFld: "2022", DOBmFld: "6",
                     DOBdFld: "15" });
                 await page.click("#CalcBtn");
-                cut.push(...await cutTexts(page, "Calculator", width));
+                const check = async (view) => cut.push(...await cutTexts(page, view, width),
+                    ...await splitWords(page, view, width));
+                await check("Calculator");
+                await page.click("#HelpBtn");
+                await check("Calculator");
                 await page.click("#ToolsAgeDetails");
                 await page.selectOption("#AD-RoundingBox", "2");
-                cut.push(...await cutTexts(page, "AgeDetails", width));
+                await check("AgeDetails");
                 await page.click("#ToolsCorrectedAge");
                 await setFields(page, { "CA-DueYFld": "2022", "CA-DueMFld": "6", "CA-DueDFld": "25" });
                 await page.click("#CA-RoundBox");
                 await page.click("#CA-CalcBtn");
-                cut.push(...await cutTexts(page, "CorrectedAge", width));
+                await check("CorrectedAge");
                 await page.click("#ToolsClassList");
                 await page.fill("#CL-Paste", PASTED_LIST);
                 await page.dispatchEvent("#CL-Paste", "input");
-                cut.push(...await cutTexts(page, "ClassList", width));
+                await check("ClassList");
             }
             await page.setViewportSize({ width: 800, height: 700 });
             assert.deepStrictEqual(cut, []);

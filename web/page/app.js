@@ -111,12 +111,16 @@
     // its field takes a row of its own under its caption. Measured in the
     // view on show, as only a shown view has a width.
     function fitLongTexts() {
-        // A caption's box grows to its longest word, past its column.
+        // A caption's box grows to its longest word, past its column: it is
+        // set smaller, and if that is not enough, hyphenated.
         document.querySelectorAll(".cap").forEach((caption) => {
-            caption.classList.remove("narrow");
+            caption.classList.remove("narrow", "hyphenated");
             const column = parseFloat(getComputedStyle(caption.parentElement).gridTemplateColumns);
-            if (caption.offsetWidth > column + 0.5 || caption.scrollWidth > caption.clientWidth)
+            const tooWide = () => caption.offsetWidth > column + 0.5 || caption.scrollWidth > caption.clientWidth;
+            if (tooWide())
                 caption.classList.add("narrow");
+            if (tooWide())
+                caption.classList.add("hyphenated");
         });
         const grid = $("AD-Grid");
         grid.style.fontSize = "";
