@@ -1840,6 +1840,8 @@ async function languageTests() {
             assert.deepStrictEqual(shown, [["en", NOSCRIPT], ...catalogs.filter((code) => code !== "pseudo")
                 .map(readCatalog).filter((catalog) => catalog.has("Page", NOSCRIPT))
                 .map((catalog) => [catalog.code.replace("_", "-"), catalog.say("Page", NOSCRIPT)])]);
+            // Nor is there a language to choose, which only the script offers.
+            assert.ok(!(await other.isVisible("#Language")), "an empty language choice without scripts");
         } finally {
             await noScripts.close();
         }

@@ -171,6 +171,8 @@
         return option;
     }));
     languageChoice.value = LANGUAGES.includes(language) ? language : "en";
+    // Shown once it has its languages: without scripts it would be empty.
+    languageChoice.parentElement.hidden = false;
 
     // The library answers with parts separated by 0x1F; see
     // web/core/tempello_core.h.
