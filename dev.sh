@@ -17,8 +17,9 @@ cd "$(dirname "$0")"
 # What building and running needs (qt6-l10n-tools: lrelease, which compiles the
 # translations, and lupdate, which refreshes them; python3: their checks;
 # qt6-translations-l10n: Qt's own texts and key names in the language in use,
-# also shipped with the Windows packages).
-RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-l10n-tools python3 libcsv-dev fonts-dejavu-core qt6-translations-l10n"
+# also shipped with the Windows packages; libzip-dev, libexpat1-dev and
+# libxlsxwriter-dev: the class list's workbooks, read and written).
+RUN_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-l10n-tools python3 libcsv-dev fonts-dejavu-core qt6-translations-l10n libzip-dev libexpat1-dev libxlsxwriter-dev"
 # What the tests need on top (kept in one list so CI installs exactly this).
 # The Noto and Liberation fonts are for the tests that lay the windows out in
 # other fonts (tests/support/fonts); every other test sees DejaVu alone.

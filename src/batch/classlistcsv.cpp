@@ -258,6 +258,9 @@ struct UnusedColumn
     std::size_t dates = 0;
 };
 constexpr std::size_t kLookedAtRows = 200;
+// How many rows of cells above the header are passed over (titles, a date,
+// a class's name) before a list is taken to have no header.
+constexpr std::size_t kHeaderSearchRows = 20;
 
 // A date that reads in one order alone, where it was found.
 struct OrderExample
@@ -291,6 +294,13 @@ struct ClassListStream::State
     char delimiter = ',';
     char outputDelimiter = ',';
     std::unique_ptr<CsvReader> reader;
+    // Fed rows of cells (feedRow), not text: the header is looked for among
+    // the first rows, and why the first of them is not one kept.
+    bool cellRows = false;
+    std::size_t rowsAboveHeader = 0;
+    std::size_t headerRow = 0;
+    std::string headerProblem;
+    std::vector<std::string_view> rowFields;
 
     // The run has ended early: problem says why.
     bool ended = false;
@@ -558,15 +568,25 @@ struct ClassListStream::State
         return true;
     }
 
-    void onRecord(CsvRecord &csv)
+    void onRecord(CsvRecord &csv) { onFields(csv.views, csv.plain, csv.lineEnd); }
+
+    // A record of the CSV reader, or a row of cells: its fields, its line
+    // when it can be written back as it is, and what ended it.
+    void onFields(const std::vector<std::string_view> &fields, std::string_view plain, int lineEnd)
     {
         if (ended)
             return;
         ++record;
-        const std::vector<std::string_view> &fields = csv.views;
         if (!columns) {
-            if (!fields.empty())
-                onHeader(csv);
+            if (fields.empty())
+                return;
+            if (!cellRows) {
+                onHeader(fields, lineEnd, false);
+                return;
+            }
+            // Rows of cells: a title above the header is passed over.
+            if (!onHeader(fields, lineEnd, true) && ++rowsAboveHeader > kHeaderSearchRows)
+                fail(headerProblem);
             return;
         }
         const bool blank = std::all_of(fields.begin(), fields.end(),
@@ -599,7 +619,6 @@ struct ClassListStream::State
         }
 
         ++rowCount;
-        const std::string_view plain = csv.plain;
         const TextProblem textual = plain.empty() ? textProblemOf(fields) : textProblem(plain);
         if (textual != TextProblem::None) {
             // The first row decides whether the list is text at all.
@@ -634,7 +653,9 @@ struct ClassListStream::State
                                "This row is %n cell(s) wider than the header: the extra cells follow the last column."),
                 std::int64_t(count - width));
             result.notes += (result.notes.empty() ? "" : " ") + note;
-        } else if (fields.size() < width) {
+        } else if (fields.size() < width && !cellRows) {
+            // A sheet's row ends at its last cell that holds anything: only
+            // a text's line can be short.
             result.notes += (result.notes.empty() ? "" : " ")
                             + text(TEMPELLO_TEXT("ClassList", "This row has fewer cells than the header: the "
                                                               "missing ones are taken as empty."));
@@ -659,21 +680,27 @@ struct ClassListStream::State
         release();
     }
 
-    void onHeader(const CsvRecord &record)
+    // The header's cells, or (when tryOnly) a row that may be one: false
+    // when its cells do not name the columns, the first such row's message
+    // kept for a list where no row does.
+    bool onHeader(const std::vector<std::string_view> &fields, int lineEnd, bool tryOnly)
     {
-        const std::vector<std::string_view> &fields = record.views;
         if (const TextProblem textual = textProblemOf(fields); textual != TextProblem::None) {
             fail(text(textProblemMessage(textual)));
-            return;
+            return false;
         }
         const std::vector<std::string> headers(fields.begin(), fields.end());
         auto found = age::findClassListColumns(headers, testDateForAll, words(), options.columns);
         if (auto *message = std::get_if<std::string>(&found)) {
-            fail(std::move(*message));
-            return;
+            if (!tryOnly)
+                fail(std::move(*message));
+            else if (headerProblem.empty())
+                headerProblem = std::move(*message);
+            return false;
         }
         columns = std::get<age::ClassListColumns>(found);
-        if (writer && record.lineEnd == '\r')
+        headerRow = record;
+        if (writer && lineEnd == '\r')
             writer->lineEnd = "\r\n";
         width = fields.size();
         for (std::size_t i = 0; i < headers.size(); ++i) {
@@ -683,6 +710,7 @@ struct ClassListStream::State
             }
         }
         rows->header(fields, age::resultHeaders(words(), fields.data(), fields.size()));
+        return true;
     }
 };
 
@@ -723,9 +751,46 @@ bool ClassListStream::feed(std::string_view bytes)
     return !state.ended;
 }
 
+bool ClassListStream::feedRow(std::size_t rowNumber, std::span<const std::string_view> cells)
+{
+    State &state = *state_;
+    if (state.ended || (state.started && !state.cellRows))
+        return !state.ended;
+    if (!state.started) {
+        state.started = true;
+        state.cellRows = true;
+        if (state.writer)
+            state.writer->delimiter = state.outputDelimiter = state.options.outputDelimiter.value_or(',');
+    }
+    if (rowNumber <= state.record)
+        rowNumber = state.record + 1;
+    // The rows between two rows of cells are blank rows of the list.
+    if (state.columns) {
+        state.rowFields.clear();
+        while (!state.ended && state.record + 1 < rowNumber)
+            state.onFields(state.rowFields, {}, -1);
+    }
+    state.record = rowNumber - 1;
+    state.rowFields.assign(cells.begin(), cells.end());
+    state.onFields(state.rowFields, {}, -1);
+    return !state.ended;
+}
+
+std::size_t ClassListStream::headerRow() const
+{
+    return state_->headerRow;
+}
+
+std::size_t ClassListStream::rowsAboveHeader() const
+{
+    return state_->columns ? state_->rowsAboveHeader : 0;
+}
+
 ClassListStatus ClassListStream::finish()
 {
     State &state = *state_;
+    if (!state.ended && !state.columns && state.cellRows && !state.headerProblem.empty())
+        state.fail(state.headerProblem);
     if (!state.ended && !state.started)
         state.start(true);
     if (!state.ended && state.reader && !state.reader->finish())

@@ -103,6 +103,18 @@ public:
     // The next bytes of the input, cut anywhere. False once the run has
     // ended early: the input cannot be read, or the output written.
     bool feed(std::string_view bytes);
+    // The next row of a list that comes as cells, not text (a workbook's
+    // sheet), with its number as the sheet numbers it: rows left out
+    // between two numbers are blank rows of the list. The header is the
+    // first row whose cells name the columns: rows above it (a title, the
+    // class's name) are passed over, and when none of the first rows is
+    // one, the list is Unreadable with the first row's message. Not mixed
+    // with feed(). False once the run has ended early.
+    bool feedRow(std::size_t rowNumber, std::span<const std::string_view> cells);
+    // The header's row number, once found; and how many rows with cells
+    // were passed over above it.
+    std::size_t headerRow() const;
+    std::size_t rowsAboveHeader() const;
     // The end of the input: the last record, and what output is still held.
     ClassListStatus finish();
 

@@ -206,7 +206,7 @@ def number(text):
         return None
 
 
-def check(path, separator, encoding, names_encoding=None, two_digit_years=False):
+def check(path, separator, encoding, names_encoding=None, two_digit_years=False, input_columns=INPUT_COLUMNS):
     python_encoding = {"utf-8": "utf-8-sig", "cp1252": "cp1252", "utf-16": "utf-16"}[encoding]
     delimiter = "\t" if separator == "tab" else separator
     try:
@@ -220,9 +220,9 @@ def check(path, separator, encoding, names_encoding=None, two_digit_years=False)
         return 1
     problems = []
     header = rows[0]
-    if len(header) != INPUT_COLUMNS + len(AGE_COLUMNS):
+    if len(header) != input_columns + len(AGE_COLUMNS):
         problems.append("row 1 (header): %d columns, expected %d (the list's %d and %d age columns): %r"
-                        % (len(header), INPUT_COLUMNS + len(AGE_COLUMNS), INPUT_COLUMNS, len(AGE_COLUMNS), header))
+                        % (len(header), input_columns + len(AGE_COLUMNS), input_columns, len(AGE_COLUMNS), header))
 
     children = load_children()
     wanted = {}
@@ -232,12 +232,12 @@ def check(path, separator, encoding, names_encoding=None, two_digit_years=False)
     seen = set()
     blank_rows = 0
     for number_of_row, row in enumerate(rows[1:], start=2):
-        cells = row + [""] * (INPUT_COLUMNS + len(AGE_COLUMNS) - len(row))
+        cells = row + [""] * (input_columns + len(AGE_COLUMNS) - len(row))
         name = cells[0]
-        if not any(cell.strip() for cell in cells[:INPUT_COLUMNS]):
+        if not any(cell.strip() for cell in cells[:input_columns]):
             blank_rows += 1
             for index, column in enumerate(AGE_COLUMNS):
-                value = cells[INPUT_COLUMNS + index]
+                value = cells[input_columns + index]
                 if value.strip():
                     problems.append("row %d (the blank row), column %s: %r, expected nothing"
                                     % (number_of_row, column, value))
@@ -249,7 +249,7 @@ def check(path, separator, encoding, names_encoding=None, two_digit_years=False)
         if name in seen:
             problems.append("row %d: %r comes twice" % (number_of_row, name))
         seen.add(name)
-        problems += check_row(number_of_row, name, cells, expected(child, two_digit_years))
+        problems += check_row(number_of_row, name, cells, expected(child, two_digit_years), input_columns)
     for name in wanted:
         if name not in seen:
             problems.append("no row for %r" % name)
@@ -264,9 +264,9 @@ def check(path, separator, encoding, names_encoding=None, two_digit_years=False)
     return 0
 
 
-def check_row(number_of_row, name, cells, want):
+def check_row(number_of_row, name, cells, want, input_columns=INPUT_COLUMNS):
     problems = []
-    got = dict(zip(AGE_COLUMNS, cells[INPUT_COLUMNS:INPUT_COLUMNS + len(AGE_COLUMNS)]))
+    got = dict(zip(AGE_COLUMNS, cells[input_columns:input_columns + len(AGE_COLUMNS)]))
     where = "row %d (%s)" % (number_of_row, name)
     if want["kind"] == "refused":
         if not got["Error"].strip():
@@ -304,13 +304,15 @@ def main():
                                "became ? (the output's own encoding when not given)")
     checking.add_argument("--two-digit-years", action="store_true",
                           help="the list's dates were written with two-digit years")
+    checking.add_argument("--input-columns", type=int, default=INPUT_COLUMNS,
+                          help="the list's own columns before the ages (a workbook's formula column makes 7)")
     arguments = parser.parse_args()
     if arguments.mode == "table":
         return table()
     if arguments.mode == "selftest":
         return selftest()
     return check(arguments.output, arguments.separator, arguments.encoding, arguments.names_encoding,
-                 arguments.two_digit_years)
+                 arguments.two_digit_years, arguments.input_columns)
 
 
 if __name__ == "__main__":
