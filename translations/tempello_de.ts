@@ -267,6 +267,50 @@
         <source>it is too large to read</source>
         <translation>sie ist zu groß zum Lesen</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>sie ist weder eine Arbeitsmappe (.xlsx oder .ods) noch eine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>sie ist eine ZIP-Datei, aber keine Arbeitsmappe (.xlsx oder .ods)</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>die Arbeitsmappe ist beschädigt und kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>die Arbeitsmappe ist mit einem Kennwort geschützt, das Tempello nicht öffnen kann: Öffnen Sie sie in Excel oder LibreOffice Calc und speichern Sie sie ohne Kennwort erneut, als .xlsx oder CSV</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>sie ist eine alte Excel-Arbeitsmappe (.xls), die Tempello nicht lesen kann: Öffnen Sie sie in Excel oder LibreOffice Calc und speichern Sie sie als .xlsx oder CSV</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>die Arbeitsmappe wird entpackt größer als %1 MB, mehr als eine Klassenliste umfasst: Sie wird nicht gelesen</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>die Arbeitsmappe hat kein Blatt namens „%1“; ihre Blätter sind: %2</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>die Arbeitsmappe hat keine Blätter</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>Blatt „%1“ wurde gelesen; die Arbeitsmappe hat außerdem %2.</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>Die Kopfzeile ist Zeile %1: Die Zeilen darüber wurden übergangen.</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>Ausgeblendete Spalten wurden wie die anderen gelesen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>Copyright (c) 2026 die Tempello-Entwickler</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>41 Wochen</translation>
     </message>
 </context>
 <context>

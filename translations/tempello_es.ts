@@ -267,6 +267,50 @@
         <source>it is too large to read</source>
         <translation>es demasiado grande para leerlo</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>no es un libro de hoja de cálculo (.xlsx u .ods) ni un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>es un archivo zip, pero no un libro de hoja de cálculo (.xlsx u .ods)</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>el libro está dañado y no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>el libro está protegido con contraseña y Tempello no puede abrirlo: ábralo en Excel o LibreOffice Calc y guárdelo de nuevo sin contraseña, como .xlsx o CSV</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>es un libro antiguo de Excel (.xls), que Tempello no puede leer: ábralo en Excel o LibreOffice Calc y guárdelo como .xlsx o CSV</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>el libro ocupa más de %1 MB al descomprimirse, más de lo que ocupa una lista de clase: no se lee</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>el libro no tiene ninguna hoja llamada «%1»; sus hojas son: %2</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>el libro no tiene hojas</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>Se ha leído la hoja «%1»; el libro tiene también %2.</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>El encabezado es la fila %1: las filas de encima se han omitido.</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>Las columnas ocultas se han leído como las demás: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>Copyright (c) 2026 el equipo de Tempello</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>41 semanas</translation>
     </message>
 </context>
 <context>

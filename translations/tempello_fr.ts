@@ -267,6 +267,50 @@
         <source>it is too large to read</source>
         <translation>il est trop volumineux pour être lu</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>ce n’est ni un classeur (.xlsx ou .ods) ni un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>c’est un fichier zip, mais pas un classeur (.xlsx ou .ods)</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>le classeur est endommagé et ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>le classeur est protégé par un mot de passe, que Tempello ne peut pas ouvrir&#xa0;: ouvrez-le dans Excel ou LibreOffice Calc et enregistrez-le sans mot de passe, en .xlsx ou en CSV</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>c’est un ancien classeur Excel (.xls), que Tempello ne peut pas lire&#xa0;: ouvrez-le dans Excel ou LibreOffice Calc et enregistrez-le en .xlsx ou en CSV</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>le classeur dépasse %1&#xa0;Mo une fois décompressé, plus qu’une liste de classe&#xa0;: il n’est pas lu</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>le classeur n’a pas de feuille nommée «&#x202f;%1&#x202f;»&#x202f;; ses feuilles sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>le classeur n’a aucune feuille</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>La feuille «&#x202f;%1&#x202f;» a été lue&#x202f;; le classeur contient aussi %2.</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>L’en-tête est la ligne %1&#xa0;: les lignes au-dessus ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>Les colonnes masquées ont été lues comme les autres&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>Copyright (c) 2026 les développeurs de Tempello</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>41 SA</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,50 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>L&apos;elenco non è in testo UTF-8; viene letto come Windows-1252, come lo scrive il formato «CSV» di Excel.</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>non è una cartella di lavoro (.xlsx o .ods) né un file di testo</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>è un file zip, ma non una cartella di lavoro (.xlsx o .ods)</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>la cartella di lavoro è danneggiata e non può essere letta (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>la cartella di lavoro è protetta da una password, che Tempello non può aprire: la apra in Excel o LibreOffice Calc e la salvi di nuovo senza password, come .xlsx o CSV</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>è una vecchia cartella di lavoro di Excel (.xls), che Tempello non può leggere: la apra in Excel o LibreOffice Calc e la salvi come .xlsx o CSV</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>la cartella di lavoro decompressa supera %1 MB, più di quanto contenga un elenco alunni: non viene letta</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>la cartella di lavoro non ha un foglio chiamato «%1»; i suoi fogli sono: %2</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>la cartella di lavoro non ha fogli</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>È stato letto il foglio «%1»; la cartella di lavoro contiene anche %2.</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>L&apos;intestazione è la riga %1: le righe sopra sono state saltate.</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>Le colonne nascoste sono state lette come le altre: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>Copyright (c) 2026 gli sviluppatori di Tempello</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>41 settimane</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,50 @@
         <source>it is too large to read</source>
         <translation>[!! îţ îš ţöö ļåŕĝé ţö ŕéåð ········]</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>[!! îţ îš ñöţ å ŵöŕķƀööķ (.ẋļšẋ öŕ .öðš) ñöŕ å ţéẋţ ƒîļé ··················]</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>[!! îţ îš å žîþ ƒîļé, ƀûţ ñöţ å ŵöŕķƀööķ (.ẋļšẋ öŕ .öðš) ··················]</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>[!! ţĥé ŵöŕķƀööķ îš ðåɱåĝéð åñð çåññöţ ƀé ŕéåð (%1) ················]</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>[!! ţĥé ŵöŕķƀööķ îš þŕöţéçţéð ƀý å þåššŵöŕð, ŵĥîçĥ Ţéɱþéļļö çåññöţ öþéñ: öþéñ îţ îñ Éẋçéļ öŕ ĻîƀŕéÖƒƒîçé Çåļç åñð šåṽé îţ åĝåîñ ŵîţĥöûţ ţĥé þåššŵöŕð, åš .ẋļšẋ öŕ ÇŠṼ ························································]</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>[!! îţ îš åñ öļð Éẋçéļ ŵöŕķƀööķ (.ẋļš), ŵĥîçĥ Ţéɱþéļļö çåññöţ ŕéåð: öþéñ îţ îñ Éẋçéļ öŕ ĻîƀŕéÖƒƒîçé Çåļç åñð šåṽé îţ åš .ẋļšẋ öŕ ÇŠṼ ·············································]</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>[!! ţĥé ŵöŕķƀööķ éẋþåñðš ţö ɱöŕé ţĥåñ %1 ṀƁ, ɱöŕé ţĥåñ å çļåšš ļîšţ ĥöļðš: îţ îš ñöţ ŕéåð ······························]</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>[!! ţĥé ŵöŕķƀööķ ĥåš ñö šĥééţ ñåɱéð &quot;%1&quot;; îţš šĥééţš åŕé: %2 ····················]</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>[!! ţĥé ŵöŕķƀööķ ĥåš ñö šĥééţš ·········]</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>[!! Šĥééţ &quot;%1&quot; ŵåš ŕéåð; ţĥé ŵöŕķƀööķ åļšö ĥåš %2. ················]</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>[!! Ţĥé ĥéåðéŕ îš ŕöŵ %1: ţĥé ŕöŵš åƀöṽé îţ ŵéŕé þåššéð öṽéŕ. ····················]</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>[!! Ĥîððéñ çöļûɱñš ŵéŕé ŕéåð ļîķé ţĥé öţĥéŕš: %1. ················]</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>[!! Çöþýŕîĝĥţ (ç) 2026 Ţĥé Ţéɱþéļļö ðéṽéļöþéŕš ···············]</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>[!! 41 ŵééķš ···]</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,50 @@
         <source>The list is not UTF-8 text; it is read as Windows-1252, as Excel&apos;s &quot;CSV&quot; writes it.</source>
         <translation>A lista não é texto UTF-8; ela é lida como Windows-1252, que é como o formato “CSV” do Excel a grava.</translation>
     </message>
+    <message>
+        <source>it is not a workbook (.xlsx or .ods) nor a text file</source>
+        <translation>não é uma planilha (.xlsx ou .ods) nem um arquivo de texto</translation>
+    </message>
+    <message>
+        <source>it is a zip file, but not a workbook (.xlsx or .ods)</source>
+        <translation>é um arquivo zip, mas não uma planilha (.xlsx ou .ods)</translation>
+    </message>
+    <message>
+        <source>the workbook is damaged and cannot be read (%1)</source>
+        <translation>a planilha está danificada e não pode ser lida (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook is protected by a password, which Tempello cannot open: open it in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV</source>
+        <translation>a planilha está protegida por senha, que o Tempello não pode abrir: abra-a no Excel ou no LibreOffice Calc e salve-a de novo sem senha, como .xlsx ou CSV</translation>
+    </message>
+    <message>
+        <source>it is an old Excel workbook (.xls), which Tempello cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV</source>
+        <translation>é uma pasta de trabalho antiga do Excel (.xls), que o Tempello não pode ler: abra-a no Excel ou no LibreOffice Calc e salve-a como .xlsx ou CSV</translation>
+    </message>
+    <message>
+        <source>the workbook expands to more than %1 MB, more than a class list holds: it is not read</source>
+        <translation>a planilha descompactada passa de %1 MB, mais do que cabe em uma lista da turma: ela não é lida</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet named &quot;%1&quot;; its sheets are: %2</source>
+        <translation>a planilha não tem nenhuma aba chamada “%1”; suas abas são: %2</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheets</source>
+        <translation>a planilha não tem abas</translation>
+    </message>
+    <message>
+        <source>Sheet &quot;%1&quot; was read; the workbook also has %2.</source>
+        <translation>A aba “%1” foi lida; a planilha tem também %2.</translation>
+    </message>
+    <message>
+        <source>The header is row %1: the rows above it were passed over.</source>
+        <translation>O cabeçalho é a linha %1: as linhas acima dele foram ignoradas.</translation>
+    </message>
+    <message>
+        <source>Hidden columns were read like the others: %1.</source>
+        <translation>As colunas ocultas foram lidas como as demais: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Gestation</name>
@@ -813,6 +857,10 @@
     <message>
         <source>Copyright (c) 2026 The Tempello developers</source>
         <translation>Copyright (c) 2026 os desenvolvedores do Tempello</translation>
+    </message>
+    <message>
+        <source>41 weeks</source>
+        <translation>41 semanas</translation>
     </message>
 </context>
 <context>

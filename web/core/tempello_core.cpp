@@ -286,7 +286,7 @@ const char *tempello_correct(const char *doby, const char *dobm, const char *dob
                              const char *dotd, const char *duey, const char *duem, const char *dued, const char *weeks,
                              const char *days, int term, int fromDueDate, int roundToWholeWeeks)
 {
-    if (term != 40 && term != 39 && term != 38)
+    if (term < 38 || term > 41)
         term = 40;
     age::CorrectionEntries entries;
     entries.birth = {doby, dobm, dobd};

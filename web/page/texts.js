@@ -57,6 +57,7 @@ const PAGE_TEXTS = new Set([
     QT_TRANSLATE_NOOP("Page", "Born early, days"),
     QT_TRANSLATE_NOOP("Page", "Term"),
     QT_TRANSLATE_NOOP("Page", "Term that the correction counts to"),
+    QT_TRANSLATE_NOOP("Page", "41 weeks"),
     QT_TRANSLATE_NOOP("Page", "40 weeks"),
     QT_TRANSLATE_NOOP("Page", "39 weeks"),
     QT_TRANSLATE_NOOP("Page", "38 weeks"),
