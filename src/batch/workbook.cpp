@@ -104,6 +104,13 @@ std::optional<double> serialOfIsoDate(std::string_view text)
         || std::from_chars(text.data() + 8, text.data() + 10, d).ptr != text.data() + 10 || m < 1 || m > 12 || d < 1
         || d > 31)
         return std::nullopt;
+    // A day the month does not have (2016-02-31) is no date.
+    std::int64_t checkYear = 0;
+    unsigned checkMonth = 0;
+    unsigned checkDay = 0;
+    civilFromDays(daysFromCivil(y, m, d), checkYear, checkMonth, checkDay);
+    if (checkYear != y || checkMonth != m || checkDay != d)
+        return std::nullopt;
     const std::int64_t days = daysFromCivil(y, m, d) - kDay1900;
     if (days < 1)
         return std::nullopt;

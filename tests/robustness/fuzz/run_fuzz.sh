@@ -5,7 +5,10 @@
 # committed seed corpus. A crash, a sanitizer report or a failed check leaves
 # the input in <work dir>/artifacts and fails the run.
 #
-#   run_fuzz.sh numberreader|agerule <seconds> <work dir> <include dirs> <library sources...>
+#   run_fuzz.sh numberreader|agerule|classlist|workbook <seconds> <work dir> <include dirs> <library sources...>
+#
+# A workbook is a zip of some kilobytes: its inputs may be longer than the
+# others'.
 #
 # The include folders are separated by ":". The build's tests pass the
 # library's sources and include folders as CMake knows them (ctest -R fuzz_).
@@ -61,6 +64,8 @@ fi
 # New inputs go to the work corpus; the committed seeds stay as they are.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+max_len=4096
+[ "$target" = workbook ] && max_len=65536
+exec "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
     -print_final_stats=1 -artifact_prefix="$work/artifacts/$target-" \
     "$work/corpus-$target" "$here/corpus/$target"
