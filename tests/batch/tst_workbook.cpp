@@ -283,6 +283,8 @@ private slots:
         QTest::newRow("an error") << QByteArray("<c r=\"A2\" t=\"e\"><v>#N/A</v></c>") << Kind::Text << "#N/A";
         QTest::newRow("an ISO date cell")
             << QByteArray("<c r=\"A2\" t=\"d\"><v>2016-02-29T00:00:00</v></c>") << Kind::Date << "2016-02-29";
+        QTest::newRow("an ISO date its month lacks")
+            << QByteArray("<c r=\"A2\" t=\"d\"><v>2016-02-31</v></c>") << Kind::Text << "2016-02-31";
         QTest::newRow("a column past Z") << QByteArray("<c r=\"A2\"><v>1</v></c><c r=\"AB2\"><v>2</v></c>")
                                          << Kind::Number << "1";
     }
