@@ -70,7 +70,7 @@
     <name>ClassList</name>
     <message>
         <source>%1 &quot;%2&quot; could be day-month-year or month-day-year: choose the date order</source>
-        <translation>%1 «%2» puede ser día-mes-año o mes-día-año: elija el orden en «Fechas»</translation>
+        <translation>%1: «%2» puede leerse como día-mes-año o mes-día-año; elija el orden en «Fechas»</translation>
     </message>
     <message>
         <source>Years</source>
@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
-        <translation>No hay ninguna columna de fecha de nacimiento: titule una columna «Fecha de nacimiento» o «Nacimiento», o indique cuál es</translation>
+        <translation>no hay ninguna columna de fecha de nacimiento: titule una columna «Fecha de nacimiento» o «Nacimiento», o indique cuál es</translation>
     </message>
     <message>
         <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
-        <translation>No hay ninguna columna de fecha de evaluación: titule una columna «Fecha de evaluación» o «Fecha de aplicación», indique cuál es o dé una fecha de evaluación para toda la lista</translation>
+        <translation>no hay ninguna columna de fecha de evaluación: titule una columna «Fecha de evaluación» o «Fecha de aplicación», indique cuál es o dé una fecha de evaluación para toda la lista</translation>
     </message>
     <message>
         <source>%1 (Tempello)</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
-        <translation>Las fechas de esta lista se leen como %1 (%2), no en el orden elegido: elija %3. No se ha calculado ninguna edad.</translation>
+        <translation>las fechas de esta lista se leen como %1 (%2), no en el orden elegido: elija %3. No se ha calculado ninguna edad.</translation>
     </message>
     <message>
         <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
-        <translation>Las fechas de esta lista están escritas en más de un orden: %1. No se ha calculado ninguna edad.</translation>
+        <translation>las fechas de esta lista están escritas en más de un orden: %1. No se ha calculado ninguna edad.</translation>
     </message>
     <message numerus="yes">
         <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation>Prematuridad inferior a 3 semanas: algunas pruebas de cribado solo corrigen si el niño nació 3 o más semanas antes de término. La edad corregida se muestra de todos modos.</translation>
+        <translation>Prematuridad inferior a 3 semanas: algunas pruebas de detección solo corrigen por prematuridad si el niño nació 3 o más semanas antes de término. La edad corregida se muestra de todos modos.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>

@@ -178,11 +178,11 @@
     </message>
     <message>
         <source>No column of dates of birth: name one &quot;date of birth&quot;, &quot;birth&quot; or &quot;DOB&quot;, or say which column it is</source>
-        <translation>Aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#x202f;date de naissance&#x202f;», «&#x202f;naissance&#x202f;» ou «&#x202f;DDN&#x202f;», ou indiquez laquelle c’est</translation>
+        <translation>aucune colonne de dates de naissance&#xa0;: intitulez-en une «&#x202f;date de naissance&#x202f;», «&#x202f;naissance&#x202f;» ou «&#x202f;DDN&#x202f;», ou indiquez laquelle c’est</translation>
     </message>
     <message>
         <source>No column of dates of testing: name one &quot;date of testing&quot; or &quot;test date&quot;, say which column it is, or give one date of testing for the whole list</source>
-        <translation>Aucune colonne de dates de passation&#xa0;: intitulez-en une «&#x202f;date de passation&#x202f;» ou «&#x202f;date du bilan&#x202f;», indiquez laquelle c’est, ou donnez une date de passation pour toute la liste</translation>
+        <translation>aucune colonne de dates de passation&#xa0;: intitulez-en une «&#x202f;date de passation&#x202f;» ou «&#x202f;date du bilan&#x202f;», indiquez laquelle c’est, ou donnez une date de passation pour toute la liste</translation>
     </message>
     <message>
         <source>%1 (Tempello)</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>The dates of this list read as %1 (%2), not in the order chosen: choose %3. No age was worked out.</source>
-        <translation>Les dates de cette liste se lisent comme %1 (%2), pas dans l’ordre choisi&#xa0;: choisissez %3. Aucun âge n’a été calculé.</translation>
+        <translation>les dates de cette liste se lisent comme %1 (%2), pas dans l’ordre choisi&#xa0;: choisissez %3. Aucun âge n’a été calculé.</translation>
     </message>
     <message>
         <source>The dates of this list are written in more than one order: %1. No age was worked out.</source>
-        <translation>Les dates de cette liste sont écrites dans plus d’un ordre&#xa0;: %1. Aucun âge n’a été calculé.</translation>
+        <translation>les dates de cette liste sont écrites dans plus d’un ordre&#xa0;: %1. Aucun âge n’a été calculé.</translation>
     </message>
     <message numerus="yes">
         <source>This row is %n cell(s) wider than the header: the extra cells follow the last column.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Born less than 3 weeks early: some screening tools correct only for a child born 3 or more weeks early. The corrected age is shown all the same.</source>
-        <translation>Né moins de 3 semaines avant terme&#xa0;: certains outils de dépistage ne corrigent que pour un enfant né 3 semaines ou plus avant terme. L’âge corrigé est tout de même affiché.</translation>
+        <translation>Né moins de 3 semaines avant terme&#xa0;: certains outils de dépistage ne corrigent l’âge que pour un enfant né 3 semaines ou plus avant terme. L’âge corrigé est tout de même affiché.</translation>
     </message>
     <message>
         <source>Rounded to whole weeks: %1, counted from the due date %2.</source>
