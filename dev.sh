@@ -80,14 +80,17 @@ check_format() {
 }
 
 # The Windows build: Qt for Windows from the cache (built on first use, 30 to
-# 45 minutes) and libcsv for Windows (a few seconds), then the same project
+# 45 minutes), libcsv for Windows (a few seconds) and zlib, expat, libzip and
+# libxlsxwriter for the workbooks (about a minute), then the same project
 # cross-built into build-windows/.
 build_windows() {
     qt=$(packaging/windows/build-qt.sh)
     libcsv=$(packaging/build-libcsv.sh mingw)
+    workbook=$(packaging/build-workbook-libs.sh mingw)
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/packaging/windows/mingw-w64.cmake" \
         -DTEMPELLO_QT_WINDOWS_PREFIX="$qt" -DTEMPELLO_LIBCSV_PREFIX="$libcsv" \
+        -DTEMPELLO_WORKBOOK_PREFIX="$workbook" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     cmake --build build-windows
 }

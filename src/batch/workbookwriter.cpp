@@ -93,7 +93,9 @@ struct WorkbookRowWriter::State
 
     lxw_format *format(const std::string &numberFormat, bool tinted, bool bold = false)
     {
-        const auto key = std::make_pair((bold ? "b:" : "f:") + numberFormat, tinted);
+        std::string name(bold ? "b:" : "f:");
+        name.append(numberFormat);
+        const auto key = std::make_pair(std::move(name), tinted);
         if (const auto found = formats.find(key); found != formats.end())
             return found->second;
         lxw_format *made = nullptr;
@@ -149,9 +151,10 @@ struct WorkbookRowWriter::State
             check(worksheet_write_boolean(sheet, row, column, typed->number != 0, format({}, tinted)));
             break;
         case WorkbookCell::Kind::Date: {
-            std::string shown = !typed->format.empty()     ? typed->format
-                                : typed->builtInFormat > 0 ? "#" + std::to_string(typed->builtInFormat)
-                                                           : std::string("yyyy-mm-dd");
+            std::string shown = !typed->format.empty() ? typed->format
+                                : typed->builtInFormat > 0
+                                    ? std::string("#").append(std::to_string(typed->builtInFormat))
+                                    : std::string("yyyy-mm-dd");
             check(worksheet_write_number(sheet, row, column, typed->number, format(shown, tinted)));
             break;
         }
@@ -167,7 +170,8 @@ WorkbookRowWriter::WorkbookRowWriter(std::string path, std::string_view sheetNam
     state.path = std::filesystem::path(path);
     // Beside the target, so that the last step is a rename on one disk.
     std::random_device random;
-    const std::string name = "." + state.path.filename().string() + "." + std::to_string(random() % 1000000) + ".part";
+    std::string name(".");
+    name.append(state.path.filename().string()).append(".").append(std::to_string(random() % 1000000)).append(".part");
     state.temporary = state.path.parent_path() / name;
     state.folder = state.path.parent_path().empty() ? std::string(".") : state.path.parent_path().string();
     lxw_workbook_options options = {};
