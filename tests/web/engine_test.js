@@ -201,6 +201,34 @@ async function pageScenarios(scheme) {
         await browser.setViewport(800, 700);
     });
 
+    await step(`${scheme}: on a phone a tap on a Date of Testing field the help covers reaches the field at once`,
+        async () => {
+            await browser.setViewport(320, 640);
+            await browser.focus("DOByFld");
+            await browser.click("HelpBtn");
+            assert.ok(await visible("Purpose"), "the help did not open");
+            // The middle of the part of the test's day field that the help
+            // lies over at this width (WebKit's window keeps wider than a
+            // phone, where the help covers less of it), the help drawn
+            // above it.
+            const spot = await browser.evaluate(() => {
+                const box = document.getElementById("DOTdFld").getBoundingClientRect();
+                const help = document.getElementById("Purpose").getBoundingClientRect();
+                const [left, right] = [Math.max(box.left, help.left), Math.min(box.right, help.right)];
+                const [top, bottom] = [Math.max(box.top, help.top), Math.min(box.bottom, help.bottom)];
+                const x = (left + right) / 2;
+                const y = (top + bottom) / 2;
+                return { x, y, covered: right - left >= 2 && bottom - top >= 2 };
+            });
+            assert.ok(spot.covered, "the help does not cover the field at this width: the step tries nothing");
+            await browser.clickAt(spot.x, spot.y);
+            await until(() => document.activeElement && document.activeElement.id === "DOTdFld", undefined,
+                "the focus on the day field", 2000).catch(() => {});
+            assert.strictEqual(await focused(), "DOTdFld");
+            assert.ok(!(await visible("Purpose")), "the help stayed open");
+            await browser.setViewport(800, 700);
+        });
+
     await step(`${scheme}: Age Details works the calculator's dates out in every form`, async () => {
         // 2016/2/29 to 2026/12/14: 14 + 30 = 44 days less 29 is 15, month 11
         // less 2 is 9; 126 + 3 months; 3941 calendar days, / 365.25 = 10.7899.

@@ -45,7 +45,7 @@ function killGroup(pid) {
 }
 
 // puppeteer's key names for the few keys the scenarios press.
-const PUPPETEER_KEYS = { Enter: "Enter", Tab: "Tab", Escape: "Escape", Backspace: "Backspace", Space: "Space" };
+const PUPPETEER_KEYS = { Enter: "Enter", Tab: "Tab", Escape: "Escape", Backspace: "Backspace", Space: " " };
 
 async function startPuppeteer(engine) {
     const puppeteer = require("puppeteer-core");
@@ -98,6 +98,10 @@ async function startPuppeteer(engine) {
         },
         async click(id) {
             await page.click(`[id="${id}"]`);
+        },
+        // A click at a point of the viewport, on whatever lies there.
+        async clickAt(x, y) {
+            await page.mouse.click(x, y);
         },
         async type(text) {
             await page.keyboard.type(text);
@@ -199,6 +203,9 @@ async function startWebKit() {
         },
         async click(id) {
             await driver.findElement({ id }).click();
+        },
+        async clickAt(x, y) {
+            await driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: "viewport" }).click().perform();
         },
         async type(text) {
             await driver.actions().sendKeys(text).perform();

@@ -610,6 +610,8 @@
     // a paste) and the encoding the file was read in; and the download.
     let listInput = null;
     let listResult = null;
+    // Which of the refused rows Next Refused Row showed last (-1: none yet).
+    let refusedShown = -1;
     // The list's header cells the column choices were made among.
     let choiceHeaders = [];
 
@@ -647,6 +649,7 @@
         table.tBodies[0].replaceChildren();
         tableBox.hidden = true;
         listResult = null;
+        refusedShown = -1;
         nextRefused.disabled = true;
         download.disabled = true;
     }
@@ -847,16 +850,15 @@
         readListFile(files[0]);
     });
 
-    // The next refused row below the one with the focus, from the top again
-    // after the last; the row takes the focus, and is scrolled to.
+    // The next refused row after the last one this button showed, from the
+    // top again after the last; the row takes the focus, and is scrolled to.
+    // Not the row with the focus: clicking the button takes the focus.
     nextRefused.addEventListener("click", () => {
         const refused = [...tableBox.querySelectorAll("tr.refused")];
         if (refused.length === 0)
             return;
-        const current = document.activeElement && document.activeElement.closest
-            ? document.activeElement.closest("tr.refused") : null;
-        const index = refused.indexOf(current);
-        const row = refused[(index + 1) % refused.length];
+        refusedShown = (refusedShown + 1) % refused.length;
+        const row = refused[refusedShown];
         // Its refusal scrolled into view as well.
         row.focus({ preventScroll: true });
         row.querySelector("td.error").scrollIntoView({ block: "nearest", inline: "nearest" });
