@@ -87,7 +87,8 @@ Options:
                           dates of testing is then not used), read in the
                           order --date-order gives
   --date-order ORDER      dmy (29.02.2016), mdy (2/29/2016) or ymd
-  --delimiter CHAR        the separator: "," or ";" or "tab"
+  --delimiter CHAR        the separator: "," or ";" or "tab" (for a
+                          workbook, the separator of the CSV written)
   --sheet NAME            the workbook's sheet to read (the first if none)
   --output FILE           write to FILE instead of standard output: a
                           workbook when FILE ends in .xlsx, else CSV
@@ -304,6 +305,9 @@ int main(int argc, char **argv)
 #endif
     if (!fromWorkbook && !sheet.empty())
         return refuse("--sheet: " + name + " is not a workbook");
+    // A workbook has no separator of its own: the one given is the CSV's.
+    if (fromWorkbook && options.delimiter)
+        options.outputDelimiter = options.delimiter;
 
     // The CSV goes to standard output a megabyte at a time, or to the file
     // --output names; from a workbook it is held until the whole workbook
@@ -329,6 +333,8 @@ int main(int argc, char **argv)
     if (toWorkbook) {
         std::string sheetName = std::filesystem::path(pathGiven && path != "-" ? path : outputPath).stem().string();
         workbookWriter.emplace(outputPath, sheetName);
+        if (!workbookWriter->problem().empty())
+            return refuse("cannot write " + outputPath + ": " + workbookWriter->problem());
     }
 #endif
     std::optional<batch::ClassListStream> streamHolder;

@@ -174,6 +174,11 @@ WorkbookRowWriter::WorkbookRowWriter(std::string path, std::string_view sheetNam
     name.append(state.path.filename().string()).append(".").append(std::to_string(random() % 1000000)).append(".part");
     state.temporary = state.path.parent_path() / name;
     state.folder = state.path.parent_path().empty() ? std::string(".") : state.path.parent_path().string();
+    std::error_code error;
+    if (!std::filesystem::is_directory(state.folder, error)) {
+        state.problem = "no folder " + state.folder;
+        return;
+    }
     lxw_workbook_options options = {};
     // Rows go to the file as they come, in order: a long list needs no more
     // memory than a short one.

@@ -43,6 +43,8 @@ public:
     // be written (or rows were discarded): nothing is left at path then,
     // and problem() says why.
     bool commit();
+    // Why the workbook cannot be (or could not be) written; empty while it
+    // can. Set at once when the target's folder is not there.
     const std::string &problem() const;
 
 private:
