@@ -45,7 +45,8 @@ function killGroup(pid) {
 }
 
 // puppeteer's key names for the few keys the scenarios press.
-const PUPPETEER_KEYS = { Enter: "Enter", Tab: "Tab", Escape: "Escape", Backspace: "Backspace", Space: " " };
+const PUPPETEER_KEYS = { Enter: "Enter", Tab: "Tab", Escape: "Escape", Backspace: "Backspace", Space: " ",
+    Home: "Home", End: "End", PageUp: "PageUp", PageDown: "PageDown" };
 
 async function startPuppeteer(engine) {
     const puppeteer = require("puppeteer-core");
@@ -183,7 +184,8 @@ async function startWebKit() {
         fs.rmSync(home, { recursive: true, force: true });
         throw error;
     }
-    const keys = { Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: Key.SPACE };
+    const keys = { Enter: Key.ENTER, Tab: Key.TAB, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Space: Key.SPACE,
+        Home: Key.HOME, End: Key.END, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN };
     const wrap = (fn) => `return (${fn}).apply(null, arguments);`;
     let closed = false;
     const engine = {

@@ -1183,6 +1183,11 @@ async function classListTests() {
     });
 }
 
+// 10,000 children, one row each, as a spreadsheet pastes them.
+const LONG_LIST = ["Name\tDate of birth\tDate of testing",
+    ...Array.from({ length: 10000 }, (_, i) => `Child ${i + 1}\t2016-${1 + (i % 12)}-${1 + (i % 28)}\t2026-03-02`)]
+    .join("\n") + "\n";
+
 // axe-core's checks in every view and state of the page, at a desktop width
 // and at a phone's. (Forced colours are left to the contrast step above: axe
 // reads the authored colours there.)
@@ -1215,6 +1220,20 @@ async function axeTests() {
             await page.dispatchEvent("#CL-Paste", "input");
             await page.click("#CL-NextRefusedBtn");
             found.classList = await violations();
+            // A long list, of which only the rows in view are drawn, the
+            // rest being room above and below them: scrolled into its middle.
+            await page.evaluate((text) => {
+                const box = document.getElementById("CL-Paste");
+                box.value = text;
+                box.dispatchEvent(new InputEvent("input", { bubbles: true, inputType: "insertFromPaste" }));
+            }, LONG_LIST);
+            await until(page, () => document.getElementById("CL-Status").textContent.startsWith("10000 rows"));
+            await page.evaluate(() => {
+                const box = document.getElementById("CL-TableBox");
+                box.scrollTop = box.scrollHeight / 2;
+            });
+            await until(page, () => document.querySelectorAll("#CL-Table tr.room").length === 2);
+            found.longList = await violations();
             await page.click("#CL-CloseBtn");
             await setFields(page, { DOBmFld: "13" });
             await page.click("#CalcBtn");

@@ -602,6 +602,16 @@
     const listColumns = $("CL-Columns");
     const tableBox = $("CL-TableBox");
     const nextRefused = $("CL-NextRefusedBtn");
+    const listCopy = $("CL-CopyBtn");
+    const table = $("CL-Table");
+    // The list the table shows (see showTable), the rows of it drawn, and
+    // the height of one row, once measured.
+    const EXTRA_ROWS = 20;
+    let listShown = null;
+    let drawn = { from: 0, to: 0 };
+    let rowHeight = 0;
+    // Select All in the table: the whole list chosen, drawn or not.
+    let wholeListChosen = false;
     const download = $("CL-DownloadBtn");
     // The user's say over which column is which, in the order the library
     // takes them.
@@ -644,14 +654,19 @@
     }
 
     function clearTable() {
-        const table = $("CL-Table");
         table.tHead.replaceChildren();
         table.tBodies[0].replaceChildren();
+        table.removeAttribute("aria-rowcount");
         tableBox.hidden = true;
+        listShown = null;
+        drawn = { from: 0, to: 0 };
+        wholeListChosen = false;
         listResult = null;
         refusedShown = -1;
         nextRefused.disabled = true;
         download.disabled = true;
+        listCopy.disabled = true;
+        $("CL-CopyStatus").textContent = "";
     }
 
     // A list's bytes as text: UTF-16 by its byte-order mark, else UTF-8,
@@ -727,37 +742,190 @@
     // The table: each row's number as a spreadsheet counts it, its own
     // cells, the results (numbers aligned right), then any cells past the
     // header's width. Blank rows are left out; their numbers say where.
+    //
+    // Only the rows in view are drawn (and a few either side), so that a
+    // list of thousands shows at once and scrolls smoothly: the rows above
+    // and below are the heights of empty rows of their own. A screen reader
+    // hears the whole list's size and each drawn row's place in it
+    // (aria-rowcount, aria-rowindex; the header is row 1). Next Refused Row,
+    // the keys that scroll the table and Copy Results go over the whole list.
     function showTable(answer) {
         const kinds = answer.resultKinds.map((kind, column) =>
             (column === answer.errorColumn ? "error" : kind === "text" ? "text" : "number"));
-        const wider = Math.max(0, ...answer.rows.map((row) => row.extra.length));
-        const table = $("CL-Table");
+        const rows = answer.rows.filter((found) => found.outcome !== "blank");
+        const wider = rows.reduce((most, found) => Math.max(most, found.extra.length), 0);
         const head = document.createElement("tr");
+        head.setAttribute("aria-rowindex", "1");
         head.append(cell("th", qsTranslate("Page", "Row"), "", "col"));
         answer.columns.forEach((text) => head.append(cell("th", text, "", "col")));
         answer.resultHeaders.forEach((text, column) => head.append(cell("th", text, `result ${kinds[column]}`, "col")));
         for (let i = 0; i < wider; i += 1)
             head.append(cell("th", "", "", "col"));
         table.tHead.replaceChildren(head);
+        table.setAttribute("aria-rowcount", String(rows.length + 1));
+        const refused = [];
+        rows.forEach((found, at) => {
+            if (found.outcome === "refused")
+                refused.push(at);
+        });
+        listShown = { answer, kinds, rows, wider, refused, columns: head.cells.length };
+        tableBox.hidden = false;
+        tableBox.scrollTop = 0;
+        rowHeight = 0;
+        drawRows(true);
+        // The rows' height measured once drawn, and the room above and below
+        // made to it.
+        const body = [...table.tBodies[0].rows].filter((row) => !row.classList.contains("room"));
+        if (body.length > 0) {
+            const last = body[body.length - 1].getBoundingClientRect();
+            rowHeight = Math.max(1, (last.bottom - body[0].getBoundingClientRect().top) / body.length);
+            drawRows(true);
+        }
+    }
+
+    function drawRow(at) {
+        const { kinds, rows, wider } = listShown;
+        const found = rows[at];
+        const row = document.createElement("tr");
+        row.setAttribute("aria-rowindex", String(at + 2));
+        row.append(cell("th", String(found.row), "", "row"));
+        found.cells.forEach((text) => row.append(cell("td", text)));
+        found.results.forEach((text, column) => row.append(cell("td", text, `result ${kinds[column]}`)));
+        for (let i = 0; i < wider; i += 1)
+            row.append(cell("td", i < found.extra.length ? found.extra[i] : ""));
+        if (found.outcome === "refused") {
+            row.className = "refused";
+            row.tabIndex = -1;
+        }
+        return row;
+    }
+
+    // Room for rows not drawn, hidden from screen readers.
+    function room(count) {
+        const row = document.createElement("tr");
+        row.className = "room";
+        row.setAttribute("aria-hidden", "true");
+        const filler = document.createElement("td");
+        filler.colSpan = listShown.columns;
+        filler.style.height = `${count * rowHeight}px`;
+        row.append(filler);
+        return row;
+    }
+
+    // The rows in view, and those either side, drawn; nothing done when they
+    // are drawn already. A row with the focus that scrolls out of the drawn
+    // rows hands the focus to the table's box.
+    function drawRows(anew) {
+        if (listShown === null)
+            return;
+        const count = listShown.rows.length;
+        const height = rowHeight || 20;
+        const top = Math.floor(tableBox.scrollTop / height);
+        const shown = Math.ceil((tableBox.clientHeight || 360) / height);
+        const from = Math.max(0, top - EXTRA_ROWS);
+        const to = Math.min(count, top + shown + EXTRA_ROWS);
+        if (!anew && from === drawn.from && to === drawn.to)
+            return;
+        const focusedRow = document.activeElement && document.activeElement.parentElement === table.tBodies[0]
+            ? Number(document.activeElement.getAttribute("aria-rowindex")) - 2 : -1;
         const body = document.createDocumentFragment();
-        for (const found of answer.rows) {
-            if (found.outcome === "blank")
-                continue;
-            const row = document.createElement("tr");
-            row.append(cell("th", String(found.row), "", "row"));
-            found.cells.forEach((text) => row.append(cell("td", text)));
-            found.results.forEach((text, column) => row.append(cell("td", text, `result ${kinds[column]}`)));
-            for (let i = 0; i < wider; i += 1)
-                row.append(cell("td", i < found.extra.length ? found.extra[i] : ""));
-            if (found.outcome === "refused") {
-                row.className = "refused";
-                row.tabIndex = -1;
-            }
+        if (from > 0 && rowHeight > 0)
+            body.append(room(from));
+        let refocus = null;
+        for (let at = from; at < to; at += 1) {
+            const row = drawRow(at);
+            if (at === focusedRow)
+                refocus = row;
             body.append(row);
         }
+        if (to < count && rowHeight > 0)
+            body.append(room(count - to));
         table.tBodies[0].replaceChildren(body);
-        tableBox.hidden = false;
+        drawn = { from, to };
+        if (refocus)
+            refocus.focus({ preventScroll: true });
+        else if (focusedRow >= 0)
+            tableBox.focus({ preventScroll: true });
     }
+
+    let drawing = 0;
+    tableBox.addEventListener("scroll", () => {
+        if (!drawing)
+            drawing = requestAnimationFrame(() => {
+                drawing = 0;
+                drawRows(false);
+            });
+    });
+
+    // Row `at` of the list scrolled into the middle of the box, drawn, and
+    // its element.
+    function scrollToRow(at) {
+        const height = rowHeight || 20;
+        const headHeight = table.tHead.getBoundingClientRect().height;
+        const rowTop = at * height;
+        const room = tableBox.clientHeight - headHeight;
+        if (rowTop < tableBox.scrollTop || rowTop + height > tableBox.scrollTop + room)
+            tableBox.scrollTop = Math.max(0, rowTop - (room - height) / 2);
+        drawRows(false);
+        return table.tBodies[0].querySelector(`tr[aria-rowindex="${at + 2}"]`);
+    }
+
+    // The keys that scroll the box go by whole rows, over the whole list:
+    // Home and End to the first and the last row, Page Up and Page Down by
+    // what the box shows.
+    tableBox.addEventListener("keydown", (event) => {
+        if (listShown === null || event.altKey || event.metaKey || event.shiftKey)
+            return;
+        const height = rowHeight || 20;
+        const page = Math.max(height, tableBox.clientHeight - table.tHead.getBoundingClientRect().height - height);
+        const to = { Home: 0, End: tableBox.scrollHeight, PageUp: tableBox.scrollTop - page,
+            PageDown: tableBox.scrollTop + page }[event.key];
+        if (to === undefined)
+            return;
+        event.preventDefault();
+        tableBox.scrollTop = Math.max(0, to);
+        drawRows(false);
+    });
+
+    // The whole list as tab-separated text, header first, for a spreadsheet
+    // to paste: as on the desktop, tabs and line breaks inside a cell become
+    // spaces (every row one line), and a cell that starts with a quote is
+    // quoted, so that it comes back with its quotes.
+    function listText() {
+        const { answer, rows, wider } = listShown;
+        const tabCell = (text) => {
+            const flat = text.replace(/\r\n|[\t\r\n]/g, " ");
+            return flat.startsWith("\"") ? `"${flat.replace(/"/g, "\"\"")}"` : flat;
+        };
+        const line = (cells) => cells.map(tabCell).join("\t");
+        const lines = [line([...answer.columns, ...answer.resultHeaders, ...Array(wider).fill("")])];
+        for (const found of rows)
+            lines.push(line([...found.cells, ...found.results, ...found.extra,
+                ...Array(wider - found.extra.length).fill("")]));
+        return lines.join("\n") + "\n";
+    }
+    listCopy.addEventListener("click", () => {
+        if (listShown !== null)
+            copyResults(listText(), $("CL-CopyStatus"), listCopy);
+    });
+    // Select All in the table chooses the whole list, and Copy copies it,
+    // drawn or not.
+    tableBox.addEventListener("keydown", (event) => {
+        if (listShown !== null && (event.ctrlKey || event.metaKey) && !event.altKey && !event.shiftKey
+            && event.key.toLowerCase() === "a") {
+            event.preventDefault();
+            window.getSelection().selectAllChildren(table);
+            wholeListChosen = true;
+        }
+    });
+    tableBox.addEventListener("mousedown", () => { wholeListChosen = false; });
+    document.addEventListener("copy", (event) => {
+        if (!wholeListChosen || listShown === null || !event.clipboardData
+            || !tableBox.contains(window.getSelection().anchorNode))
+            return;
+        event.preventDefault();
+        event.clipboardData.setData("text/plain", listText());
+    });
 
     // Works the list with the view's choices, as often as they change.
     let listWorked = false;
@@ -791,6 +959,7 @@
         listResult = answer.download;
         nextRefused.disabled = answer.refusedCount === 0;
         download.disabled = listResult === null;
+        listCopy.disabled = false;
     }
 
     function readListFile(file) {
@@ -854,11 +1023,10 @@
     // top again after the last; the row takes the focus, and is scrolled to.
     // Not the row with the focus: clicking the button takes the focus.
     nextRefused.addEventListener("click", () => {
-        const refused = [...tableBox.querySelectorAll("tr.refused")];
-        if (refused.length === 0)
+        if (listShown === null || listShown.refused.length === 0)
             return;
-        refusedShown = (refusedShown + 1) % refused.length;
-        const row = refused[refusedShown];
+        refusedShown = (refusedShown + 1) % listShown.refused.length;
+        const row = scrollToRow(listShown.refused[refusedShown]);
         // Its refusal scrolled into view as well.
         row.focus({ preventScroll: true });
         row.querySelector("td.error").scrollIntoView({ block: "nearest", inline: "nearest" });
