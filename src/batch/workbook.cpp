@@ -546,7 +546,9 @@ public:
             row_.cells.clear();
             nextColumn_ = 0;
             const std::optional<std::size_t> number = numberAttribute<std::size_t>(attributes, "r");
-            row_.number = number && *number > 0 ? *number : row_.number + 1;
+            // Rows come in order: a number not past the last one's is taken
+            // as the next.
+            row_.number = number && *number > row_.number ? *number : row_.number + 1;
         } else if (name == "col" && isTrue(attributeOr(attributes, "hidden"))) {
             const std::size_t first = numberAttribute<std::size_t>(attributes, "min").value_or(1);
             const std::size_t last = numberAttribute<std::size_t>(attributes, "max").value_or(first);

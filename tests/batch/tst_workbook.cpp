@@ -285,6 +285,8 @@ private slots:
             << QByteArray("<c r=\"A2\" t=\"d\"><v>2016-02-29T00:00:00</v></c>") << Kind::Date << "2016-02-29";
         QTest::newRow("an ISO date its month lacks")
             << QByteArray("<c r=\"A2\" t=\"d\"><v>2016-02-31</v></c>") << Kind::Text << "2016-02-31";
+        QTest::newRow("a row numbered before the last")
+            << QByteArray("<c r=\"A2\"><v>1</v></c></row><row r=\"1\"><c r=\"A1\"><v>2</v></c>") << Kind::Number << "1";
         QTest::newRow("a column past Z") << QByteArray("<c r=\"A2\"><v>1</v></c><c r=\"AB2\"><v>2</v></c>")
                                          << Kind::Number << "1";
     }
@@ -301,6 +303,10 @@ private slots:
         QVERIFY(read.rows.contains(2));
         QCOMPARE(read.rows.at(2).at(0).kind, kind);
         QCOMPARE(QString::fromStdString(read.rows.at(2).at(0).text), text);
+        if (cellXml.contains("<row r=\"1\">")) {
+            QVERIFY(!read.rows.contains(1));
+            QCOMPARE(read.rows.at(3).at(0).text, std::string("2"));
+        }
         if (cellXml.contains("AB2")) {
             QCOMPARE(read.rows.at(2).size(), std::size_t(28));
             QCOMPARE(read.rows.at(2).at(27).text, std::string("2"));
