@@ -744,8 +744,9 @@
     // header's width. Blank rows are left out; their numbers say where.
     //
     // Only the rows in view are drawn (and a few either side), so that a
-    // list of thousands shows at once and scrolls smoothly: the rows above
-    // and below are the heights of empty rows of their own. A screen reader
+    // list of thousands shows in a moment and scrolls without drawing the
+    // rest: the rows above and below are the heights of empty rows of their
+    // own. A screen reader
     // hears the whole list's size and each drawn row's place in it
     // (aria-rowcount, aria-rowindex; the header is row 1). Next Refused Row,
     // the keys that scroll the table and Copy Results go over the whole list.
@@ -775,11 +776,16 @@
         drawRows(true);
         // The rows' height measured once drawn, and the room above and below
         // made to it.
+        // (A view that is not shown has no heights: it is drawn anew when it
+        // opens.)
         const body = [...table.tBodies[0].rows].filter((row) => !row.classList.contains("room"));
         if (body.length > 0) {
-            const last = body[body.length - 1].getBoundingClientRect();
-            rowHeight = Math.max(1, (last.bottom - body[0].getBoundingClientRect().top) / body.length);
-            drawRows(true);
+            const height = (body[body.length - 1].getBoundingClientRect().bottom
+                - body[0].getBoundingClientRect().top) / body.length;
+            if (height > 0) {
+                rowHeight = height;
+                drawRows(true);
+            }
         }
     }
 
@@ -1027,6 +1033,8 @@
             return;
         refusedShown = (refusedShown + 1) % listShown.refused.length;
         const row = scrollToRow(listShown.refused[refusedShown]);
+        if (!row)
+            return;
         // Its refusal scrolled into view as well.
         row.focus({ preventScroll: true });
         row.querySelector("td.error").scrollIntoView({ block: "nearest", inline: "nearest" });
