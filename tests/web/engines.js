@@ -93,6 +93,10 @@ async function startPuppeteer(engine) {
         async reload() {
             await page.reload({ waitUntil: "load", timeout: 15000 });
         },
+        // A script run in every page opened from now on, before its own.
+        async beforeEachPage(source) {
+            await page.evaluateOnNewDocument(source);
+        },
         evaluate: (fn, ...args) => page.evaluate(fn, ...args),
         async focus(id) {
             await page.evaluate((i) => document.getElementById(i).focus(), id);
@@ -199,6 +203,8 @@ async function startWebKit() {
         async reload() {
             await driver.navigate().refresh();
         },
+        // WebDriver has no way to run a script before the page's own.
+        beforeEachPage: null,
         evaluate: (fn, ...args) => driver.executeScript(wrap(fn), ...args),
         async focus(id) {
             await driver.executeScript("document.getElementById(arguments[0]).focus()", id);
