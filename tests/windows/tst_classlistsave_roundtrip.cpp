@@ -4,6 +4,10 @@
 // window of the list's language, saved with Ctrl+S, and the saved file read
 // by roundtrip.py with that language's locale and Calc's default text
 // import: every cell as the list had it, every age a number in that locale.
+// And each workbook of the corpus opened, its list's sheet chosen, saved as
+// an .xlsx workbook and read back by Calc as run_workbooks.py reads back
+// tempello-batch's: every cell of the list as the input sheet shows it, the
+// ages numbers, and the ages the oracle's.
 // Exit 77, skipped, where LibreOffice is not installed.
 
 #include "app/languages.h"
@@ -129,6 +133,10 @@ private slots:
 
     void savedListReadsBackInCalc_data();
     void savedListReadsBackInCalc();
+#ifdef TEMPELLO_WORKBOOKS
+    void savedWorkbookReadsBackInCalc_data();
+    void savedWorkbookReadsBackInCalc();
+#endif
 
 private:
     ModalCloser m_closer;
@@ -205,8 +213,11 @@ void tst_ClassListSaveRoundTrip::savedListReadsBackInCalc()
         // goes.
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window()));
+        // Save offers a name beside the list; Enter takes it.
+        FileDialogAnswer answer(window()->savePath());
         QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY2(!savedFile(folder, file).isEmpty(), qPrintable(status()));
+        QVERIFY(!answer.stuck);
         saved = savedFile(folder, file);
     }
     // 18 children and a blank row.
@@ -241,6 +252,88 @@ void tst_ClassListSaveRoundTrip::savedListReadsBackInCalc()
     qInfo().noquote() << said;
     QVERIFY2(roundTrip.exitStatus() == QProcess::NormalExit && roundTrip.exitCode() == 0, qPrintable(said));
 }
+
+#ifdef TEMPELLO_WORKBOOKS
+void tst_ClassListSaveRoundTrip::savedWorkbookReadsBackInCalc_data()
+{
+    QTest::addColumn<QString>("file");
+    // Whether the list is on the second sheet, as in run_workbooks.py.
+    QTest::addColumn<bool>("secondSheet");
+    QTest::newRow("en-us_default.xlsx") << "en-us_default.xlsx" << false;
+    QTest::newRow("en-us_1904.xlsx") << "en-us_1904.xlsx" << false;
+    QTest::newRow("de-de_4digit.ods") << "de-de_4digit.ods" << true;
+}
+
+void tst_ClassListSaveRoundTrip::savedWorkbookReadsBackInCalc()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, secondSheet);
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    testapp::setToday(QDate(2025, 3, 7));
+    QVERIFY(testapp::openCalculator());
+    chooseClassList();
+    // Each date in the one order it fits, as tempello-batch reads it.
+    window()->OrderBox()->setCurrentIndex(0);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir folder(scratch.path());
+    const QString copy = folder.filePath(file);
+    QVERIFY(QFile::copy(corpusFile(file), copy));
+    {
+        FileDialogAnswer answer(copy);
+        QTest::keyClick(window()->Table(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(answer.answered || answer.stuck);
+        QVERIFY(!answer.stuck);
+    }
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    if (secondSheet) {
+        QTest::keyClick(window(), Qt::Key_H, Qt::AltModifier);
+        QTest::keyClick(window()->SheetBox(), Qt::Key_Down);
+    }
+    QTRY_COMPARE(window()->tableModel()->rowCount(), 19);
+    QVERIFY2(window()->tableModel()->refusedCount() == 2, qPrintable(status()));
+
+    // Save offers the workbook beside the list; Enter takes it.
+    const QString saved = window()->savePath();
+    QVERIFY2(saved.endsWith(QLatin1String(" with ages.xlsx")), qPrintable(saved));
+    {
+        FileDialogAnswer answer(saved);
+        QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY2(QFile::exists(saved), qPrintable(status()));
+        QVERIFY(!answer.stuck);
+    }
+
+    // run_workbooks.py's round trip, the window's workbook standing in for
+    // the one tempello-batch writes.
+    QVERIFY(folder.mkdir(QStringLiteral("calc")));
+    const QString script = QStringLiteral(
+        "import shutil, sys\n"
+        "sys.dont_write_bytecode = True\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "import run_workbooks\n"
+        "def saved_by_the_window(program, workbook, arguments, output=None):\n"
+        "    shutil.copyfile(sys.argv[2], arguments[arguments.index('--output') + 1])\n"
+        "    return True\n"
+        "run_workbooks.run_batch = saved_by_the_window\n"
+        "sys.exit(run_workbooks.roundtrip('the Class List window', sys.argv[3], sys.argv[4]))\n");
+    QProcess roundTrip;
+    roundTrip.setProcessChannelMode(QProcess::MergedChannels);
+    roundTrip.start(QStringLiteral(TEMPELLO_PYTHON), {QStringLiteral("-c"), script, QStringLiteral(TEMPELLO_CORPUS),
+                                                      saved, corpusFile(file), folder.filePath("calc")});
+    QVERIFY2(roundTrip.waitForStarted(), qPrintable(roundTrip.errorString()));
+    if (!roundTrip.waitForFinished(kRoundTripLimitMs)) {
+        roundTrip.kill();
+        roundTrip.waitForFinished();
+        QFAIL("the round trip did not finish within 180 s");
+    }
+    const QString said = QString::fromUtf8(roundTrip.readAll()).trimmed();
+    qInfo().noquote() << said;
+    QVERIFY2(roundTrip.exitStatus() == QProcess::NormalExit && roundTrip.exitCode() == 0, qPrintable(said));
+}
+#endif
 
 int main(int argc, char **argv)
 {

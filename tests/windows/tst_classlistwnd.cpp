@@ -4,9 +4,14 @@
 // refused rows reached with F8 and read out, copied as tab-separated text
 // that reads back, saved beside the list or where the dialog says, never
 // over a file; dates in the user's own order, never guessed; the columns
-// chosen by hand where their names do not say.
+// chosen by hand where their names do not say. Workbooks of the spreadsheet
+// corpus (tests/batch/corpus) opened, dropped and read sheet by sheet, saved
+// as .xlsx and read back with the reader, a damaged one refused.
 
 #include "app/languages.h"
+#ifdef TEMPELLO_WORKBOOKS
+#include "batch/workbook.h"
+#endif
 #include "support/filedialoganswer.h"
 #include "support/fitcheck.h"
 #include "support/modalcloser.h"
@@ -33,6 +38,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -116,6 +125,151 @@ QStringList headers()
     return names;
 }
 
+#ifdef TEMPELLO_WORKBOOKS
+QString corpusFile(const QString &name)
+{
+    return QStringLiteral(TEMPELLO_CORPUS "/") + name;
+}
+
+// A drop of one file on the window, as a file manager makes it.
+bool dropFile(const QString &path)
+{
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window(), &drop);
+    return true;
+}
+
+// The cells of a CSV text as the command line writes it: fields apart at
+// commas, quotes around a field that holds one, doubled inside.
+QList<QStringList> csvRows(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (quoted) {
+            if (c == QLatin1Char('"') && at + 1 < text.size() && text[at + 1] == QLatin1Char('"'))
+                field += text[++at];
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            row << std::exchange(field, {});
+        } else if (c == QLatin1Char('\n')) {
+            row << std::exchange(field, {});
+            rows << std::exchange(row, {});
+        } else if (c != QLatin1Char('\r')) {
+            field += c;
+        }
+    }
+    return rows;
+}
+
+// The command line's CSV of a workbook with a spreadsheet's line ends, as
+// the window saves it: CRLF between the rows, a line break inside a quoted
+// cell kept as it is.
+QByteArray withCrlf(const QByteArray &csv)
+{
+    QByteArray out;
+    bool quoted = false;
+    for (const char c : csv) {
+        if (c == '"')
+            quoted = !quoted;
+        if (c == '\n' && !quoted)
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// A saved workbook as the reader reads it back: its cells by row number.
+struct ReadBack
+{
+    batch::WorkbookRead read;
+    std::map<std::size_t, std::vector<batch::WorkbookCell>> rows;
+};
+
+ReadBack readBack(const QString &path)
+{
+    ReadBack back;
+    const std::string bytes = readFile(path).toStdString();
+    back.read = batch::readWorkbook(bytes, {}, [&](const batch::WorkbookRow &row) {
+        back.rows[row.number] = row.cells;
+        return true;
+    });
+    return back;
+}
+
+// Answers the next file dialog as a user does who picks a file type first:
+// the type box moved down `steps` times with the arrow key, then the name
+// typed and Enter pressed; a dialog still up after a while is closed.
+class TypeAndNameAnswer : public QObject
+{
+public:
+    TypeAndNameAnswer(int steps, QString name)
+        : m_steps(steps)
+        , m_name(std::move(name))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TypeAndNameAnswer() override { qApp->removeEventFilter(this); }
+
+    bool answered = false;
+    bool stuck = false;
+    // The types the dialog offered, the one it started on first.
+    QStringList types;
+    QString startedOn;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(watched);
+        if (!dialog || event->type() != QEvent::Show || m_seen)
+            return QObject::eventFilter(watched, event);
+        m_seen = true;
+        QTimer::singleShot(0, dialog, [this, dialog] {
+            auto *typeBox = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!typeBox || !field)
+                return;
+            for (int item = 0; item < typeBox->count(); ++item)
+                types << typeBox->itemText(item);
+            startedOn = field->text();
+            typeBox->setFocus();
+            for (int step = 0; step < m_steps; ++step)
+                QTest::keyClick(typeBox, Qt::Key_Down);
+            field->setFocus();
+            field->setText(m_name);
+            QTest::keyClick(field, Qt::Key_Return);
+            answered = true;
+        });
+        QTimer::singleShot(10000, dialog, [this, dialog] {
+            if (dialog->isVisible()) {
+                stuck = true;
+                dialog->reject();
+            }
+        });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_steps;
+    QString m_name;
+    bool m_seen = false;
+};
+#endif
+
 QStringList itemsOf(const QComboBox *box)
 {
     QStringList items;
@@ -162,8 +316,18 @@ private slots:
     void opensOtherEncodings_data();
     void opensOtherEncodings();
     void columnsChosenByHand();
+#ifdef TEMPELLO_WORKBOOKS
+    void opensWorkbooks_data();
+    void opensWorkbooks();
+    void savesAWorkbookOrCsv_data();
+    void savesAWorkbookOrCsv();
+    void damagedWorkbookIsRefused_data();
+    void damagedWorkbookIsRefused();
+    void failedSaveLeavesNothing();
+#else
     void workbookSaysWhatToDo_data();
     void workbookSaysWhatToDo();
+#endif
     void unreadableListSaysWhy_data();
     void unreadableListSaysWhy();
     void everyTextFitsItsBox();
@@ -532,17 +696,30 @@ void tst_ClassListWnd::savesBesideTheListNeverOverIt()
     window()->OrderBox()->setCurrentIndex(kYearFirst);
     window()->openFile(list);
 
+    // Save offers a name beside the list, which Enter takes.
     const QString first = folder.filePath(QStringLiteral("class 4b with ages.csv"));
     QCOMPARE(window()->savePath(), first);
-    QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(QFile::exists(first));
+    {
+        FileDialogAnswer answer(window()->savePath());
+        QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(first));
+        QVERIFY(!answer.stuck);
+    }
     const QByteArray expected = kByteOrderMark + expectedOutput(QStringLiteral("rule.out"));
     QCOMPARE(readFile(first), expected);
     QCOMPARE(status(), QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(first)));
 
     // Saved again: a new name, the first file and the list untouched.
-    QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
-    QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("class 4b with ages (2).csv"))));
+    const QString second = folder.filePath(QStringLiteral("class 4b with ages (2).csv"));
+    QCOMPARE(window()->savePath(), second);
+    window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    {
+        FileDialogAnswer answer(window()->savePath());
+        QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(second));
+        QVERIFY(!answer.stuck);
+    }
     QCOMPARE(readFile(first), expected);
     QCOMPARE(readFile(list), readFile(dataFile(QStringLiteral("rule.csv"))));
 }
@@ -652,6 +829,7 @@ void tst_ClassListWnd::columnsChosenByHand()
     QCOMPARE(status(), QStringLiteral("1 row, every one computed. Columns not used: Name."));
 }
 
+#ifndef TEMPELLO_WORKBOOKS
 // A workbook is no list to read, whatever its name: the status line says
 // what to do instead.
 void tst_ClassListWnd::workbookSaysWhatToDo_data()
@@ -679,6 +857,293 @@ void tst_ClassListWnd::workbookSaysWhatToDo()
                            .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(window()->tableModel()->rowCount(), 0);
 }
+#else
+// Workbooks of the spreadsheet corpus, opened with Ctrl+O or dropped, known
+// by their bytes whatever their names, a list on the second sheet chosen in
+// the Sheet box by keyboard: the rows the command line gives for the same
+// sheet, and the status line says how the sheet was read.
+void tst_ClassListWnd::opensWorkbooks_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<int>("sheetSteps");
+    QTest::addColumn<QString>("said");
+
+    // The status line: the rows, the sheet read, the title rows passed
+    // over, the hidden column (the notes) read.
+    const QString said = QStringLiteral(
+        "18 rows; refused: 2. F8 goes to the next refused row. Sheet \"%1\" was read; the workbook also has \"%2\". "
+        "The header is row 3: the rows above it were passed over. Hidden columns were read like the others: E. "
+        "Columns not used: %3.");
+    const QString english = QStringLiteral("Name, Notes, Score, Score \u00D72");
+    const QStringList classAndNotes = {"Class", "Notes"};
+    QTest::newRow("xlsx, Ctrl+O") << "en-us_default.xlsx"
+                                  << "class 3b.xlsx" << false << classAndNotes << 0
+                                  << said.arg("Class", "Notes", english);
+    QTest::newRow("xlsx named .csv") << "en-us_default.xlsx"
+                                     << "class 3b.csv" << false << classAndNotes << 0
+                                     << said.arg("Class", "Notes", english);
+    QTest::newRow("xlsx, 1904 dates, dropped")
+        << "en-us_1904.xlsx"
+        << "class 3b.xlsx" << true << classAndNotes << 0 << said.arg("Class", "Notes", english);
+    QTest::newRow("xlsx, second sheet chosen")
+        << "en-us_4digit.xlsx"
+        << "class 3b.xlsx" << false << QStringList{"Notes", "Class 3b"} << 1 << said.arg("Class 3b", "Notes", english);
+    QTest::newRow("ods, dropped") << "de-de_default.ods"
+                                  << "Klasse 3b.ods" << true << QStringList{"Class", "Hinweise"} << 0
+                                  << said.arg("Class", "Hinweise", "Name, Bemerkungen, Punkte, Punkte \u00D72");
+    const QString remarks = QStringLiteral("Remarques g\u00E9n\u00E9rales");
+    QTest::newRow("ods, second sheet chosen") << "fr-fr_4digit.ods"
+                                              << "classe 3b.ods" << false << QStringList{remarks, "Class 3b"} << 1
+                                              << said.arg("Class 3b", remarks, "Nom, Remarques, Score, Score \u00D72");
+}
+
+void tst_ClassListWnd::opensWorkbooks()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(bool, dropped);
+    QFETCH(QStringList, sheets);
+    QFETCH(int, sheetSteps);
+    QFETCH(QString, said);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(name);
+    QVERIFY(QFile::copy(corpusFile(file), path));
+    // As the command line reads them: each date in the one order it fits.
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
+    if (dropped) {
+        QVERIFY(dropFile(path));
+    } else {
+        FileDialogAnswer answer(path);
+        QTest::keyClick(window()->Table(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY(answer.answered || answer.stuck);
+        QVERIFY(!answer.stuck);
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+    QCOMPARE(itemsOf(window()->SheetBox()), sheets);
+    QVERIFY(window()->SheetBox()->isEnabled());
+    QCOMPARE(window()->SheetBox()->currentIndex(), 0);
+    QVERIFY(window()->fromWorkbook());
+
+    if (sheetSteps > 0) {
+        // The first sheet holds no list: the status line says so, and
+        // that another sheet may.
+        QCOMPARE(window()->tableModel()->rowCount(), 0);
+        QVERIFY2(status().endsWith(QStringLiteral("Or choose another sheet.")), qPrintable(status()));
+        QTest::keyClick(window(), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), window()->SheetBox());
+        for (int step = 0; step < sheetSteps; ++step)
+            QTest::keyClick(window()->SheetBox(), Qt::Key_Down);
+    }
+    QCOMPARE(window()->SheetBox()->accessibleName(), QStringLiteral("Sheet of the workbook"));
+
+    // 18 children and a blank row; 31 February is refused, and with four-
+    // digit years the child tested before birth too.
+    QCOMPARE(window()->tableModel()->rowCount(), 19);
+    // Line by line: the list's line ends are a spreadsheet's.
+    const QString expectedName = QStringLiteral("expected/%1.out").arg(file);
+    QCOMPARE(QString::fromUtf8(window()->csvToSave()).split(QStringLiteral("\r\n")),
+             QString::fromUtf8(kByteOrderMark + withCrlf(readFile(corpusFile(expectedName))))
+                 .split(QStringLiteral("\r\n")));
+    QCOMPARE(status(), said);
+    // Save offers a workbook beside it.
+    QCOMPARE(window()->savePath(), folder.filePath(QFileInfo(name).completeBaseName() + " with ages.xlsx"));
+}
+
+// Save offers both kinds: a workbook by default for a list read from one,
+// CSV for any other; the type chosen in the dialog, or the name's ending,
+// decides. A workbook saved reads back with the reader: the list's cells as
+// they were, the ages as numbers, the dates as dates. Nothing but the saved
+// file is left in the folder.
+void tst_ClassListWnd::savesAWorkbookOrCsv_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<int>("typeSteps");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+
+    const QString corpus = QStringLiteral(TEMPELLO_CORPUS "/");
+    const QString classList = QStringLiteral(TEMPELLO_CLASSLIST_DATA "/");
+    const QStringList workbookFirst = {"Excel workbooks (*.xlsx)", "CSV files (*.csv)"};
+    const QStringList csvFirst = {"CSV files (*.csv)", "Excel workbooks (*.xlsx)"};
+    QTest::newRow("from a workbook, as one")
+        << corpus + "en-us_default.xlsx" << corpus + "expected/en-us_default.xlsx.out" << workbookFirst << 0 << "ages"
+        << "ages.xlsx";
+    QTest::newRow("from a workbook, CSV chosen")
+        << corpus + "de-de_default.ods" << corpus + "expected/de-de_default.ods.out" << workbookFirst << 1 << "ages"
+        << "ages.csv";
+    QTest::newRow("from a workbook, named .csv")
+        << corpus + "en-us_default.xlsx" << corpus + "expected/en-us_default.xlsx.out" << workbookFirst << 0
+        << "ages.csv"
+        << "ages.csv";
+    QTest::newRow("from CSV, as CSV") << classList + "rule.csv" << classList + "rule.out" << csvFirst << 0 << "ages"
+                                      << "ages.csv";
+    QTest::newRow("from CSV, workbook chosen")
+        << classList + "rule.csv" << classList + "rule.out" << csvFirst << 1 << "ages"
+        << "ages.xlsx";
+    QTest::newRow("from CSV, named .xlsx")
+        << classList + "rule.csv" << classList + "rule.out" << csvFirst << 0 << "ages.xlsx"
+        << "ages.xlsx";
+}
+
+void tst_ClassListWnd::savesAWorkbookOrCsv()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, types);
+    QFETCH(int, typeSteps);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString input = folder.filePath(QFileInfo(list).fileName());
+    QVERIFY(QFile::copy(list, input));
+    window()->OrderBox()->setCurrentIndex(kYearFirst);
+    window()->openFile(input);
+    QVERIFY2(window()->tableModel()->rowCount() > 0, qPrintable(status()));
+    const QString expectedText = QString::fromUtf8(
+        readFile(expected).replace("@YEAR@", QByteArray::number(testapp::fixedToday().year())));
+    const QList<QStringList> expectedRows = csvRows(expectedText);
+
+    const QString path = folder.filePath(saved);
+    // The name offered: beside the list, of the kind offered first.
+    const QString offered = QFileInfo(window()->savePath()).fileName();
+    QCOMPARE(QFileInfo(offered).suffix(), types.first().section(QLatin1Char('.'), 1).chopped(1));
+    {
+        TypeAndNameAnswer answer(typeSteps, folder.filePath(typed));
+        QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(answer.answered || answer.stuck);
+        QVERIFY(!answer.stuck);
+        QCOMPARE(answer.types, types);
+        QCOMPARE(answer.startedOn, offered);
+    }
+    QTRY_VERIFY2(QFile::exists(path), qPrintable(status()));
+    QCOMPARE(status(), QStringLiteral("Saved as %1").arg(QDir::toNativeSeparators(path)));
+    // No temporary file left beside it.
+    QStringList left = {QFileInfo(input).fileName(), saved};
+    left.sort();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), left);
+
+    if (saved.endsWith(QLatin1String(".csv"))) {
+        // A CSV keeps its line ends; a workbook's list gets a spreadsheet's.
+        const QByteArray bytes = kByteOrderMark + expectedText.toUtf8();
+        QCOMPARE(QString::fromUtf8(readFile(path)).split(QLatin1Char('\n')),
+                 QString::fromUtf8(window()->fromWorkbook() ? withCrlf(bytes) : bytes).split(QLatin1Char('\n')));
+        return;
+    }
+    const ReadBack back = readBack(path);
+    QVERIFY2(back.read.problem.empty(), back.read.problem.c_str());
+    QCOMPARE(back.read.sheetNames.size(), std::size_t(1));
+    // Every row of the expected output where the workbook has one (a blank
+    // row has no cells in it), header first; the results are the 12
+    // columns after the list's own.
+    const qsizetype width = expectedRows[0].size() - 12;
+    const auto rowsWithCells = std::count_if(expectedRows.begin(), expectedRows.end(), [](const QStringList &row) {
+        return std::any_of(row.begin(), row.end(), [](const QString &cell) { return !cell.isEmpty(); });
+    });
+    QCOMPARE(back.rows.size(), static_cast<std::size_t>(rowsWithCells));
+    for (const auto &[number, cells] : back.rows) {
+        const QStringList &want = expectedRows.value(static_cast<qsizetype>(number) - 1);
+        QVERIFY2(!want.isEmpty(), qPrintable(QStringLiteral("row %1 past the end").arg(number)));
+        for (qsizetype column = 0; column < want.size(); ++column) {
+            const batch::WorkbookCell cell = column < static_cast<qsizetype>(cells.size())
+                                                 ? cells[static_cast<std::size_t>(column)]
+                                                 : batch::WorkbookCell{};
+            const QString where = QStringLiteral("row %1, column %2").arg(number).arg(column + 1);
+            const bool age = number > 1 && column >= width && column < width + 7 && !want[column].isEmpty();
+            if (age) {
+                // The ages and the decimal years are numbers.
+                QVERIFY2(cell.kind == batch::WorkbookCell::Kind::Number, qPrintable(where));
+                QCOMPARE(cell.number, want[column].toDouble());
+            } else if (number > 1 && column == 1 && want[column].contains(QLatin1Char('-'))
+                       && list.endsWith(QLatin1String(".xlsx"))) {
+                // A workbook's dates of birth stay dates.
+                QVERIFY2(cell.kind == batch::WorkbookCell::Kind::Date, qPrintable(where));
+                QCOMPARE(QString::fromStdString(cell.text), want[column]);
+            } else {
+                QVERIFY2(QString::fromStdString(cell.text) == want[column],
+                         qPrintable(where + ": " + QString::fromStdString(cell.text) + " for " + want[column]));
+            }
+        }
+    }
+}
+
+// A workbook that cannot be read says why and gives no rows: Save has
+// nothing to write, and the folder keeps the file alone.
+void tst_ClassListWnd::damagedWorkbookIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("said");
+
+    const QByteArray good = readFile(corpusFile(QStringLiteral("en-us_default.xlsx")));
+    QTest::newRow("cut short") << good.left(good.size() / 2)
+                               << "This list cannot be read: the workbook is damaged and cannot be read (";
+    const QByteArray compound = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0');
+    QTest::newRow("old Excel") << compound
+                               << "This list cannot be read: it is an old Excel workbook (.xls), which Tempello "
+                                  "cannot read: open it in Excel or LibreOffice Calc and save it as .xlsx or CSV";
+    QTest::newRow("password")
+        << compound + QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32)
+        << "This list cannot be read: the workbook is protected by a password, which Tempello cannot open: open it "
+           "in Excel or LibreOffice Calc and save it again without the password, as .xlsx or CSV";
+}
+
+void tst_ClassListWnd::damagedWorkbookIsRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, said);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("class.xlsx"));
+    QVERIFY(writeFile(path, bytes));
+    window()->openFile(dataFile(QStringLiteral("rule.csv")));
+    QVERIFY(window()->SaveBtn()->isEnabled());
+    QVERIFY(dropFile(path));
+    QVERIFY2(status().startsWith(said), qPrintable(status()));
+    QCOMPARE(window()->tableModel()->rowCount(), 0);
+    QVERIFY(!window()->SaveBtn()->isEnabled());
+    QVERIFY(!window()->CopyBtn()->isEnabled());
+
+    FileDialogAnswer answer(folder.filePath(QStringLiteral("ages.xlsx")));
+    QTest::keyClick(window()->Table(), Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(200);
+    QVERIFY(!answer.answered);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"class.xlsx"});
+}
+
+// A save that fails leaves nothing behind: not the file, not its temporary
+// one; and a file that is there is never written over.
+void tst_ClassListWnd::failedSaveLeavesNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString list = folder.filePath(QStringLiteral("class.xlsx"));
+    QVERIFY(QFile::copy(corpusFile(QStringLiteral("en-us_default.xlsx")), list));
+    window()->openFile(list);
+    QCOMPARE(window()->tableModel()->rowCount(), 19);
+
+    const QString nowhere = folder.filePath(QStringLiteral("no such folder/ages.xlsx"));
+    QVERIFY(!window()->saveAs(nowhere, true));
+    QVERIFY2(status().startsWith(QDir::toNativeSeparators(nowhere) + " cannot be written: "), qPrintable(status()));
+
+    const QString existing = folder.filePath(QStringLiteral("ages.xlsx"));
+    QVERIFY(writeFile(existing, "a file of someone's\n"));
+    QVERIFY(!window()->saveAs(existing, true));
+    QVERIFY2(status().contains(QStringLiteral("never overwrites")), qPrintable(status()));
+    QCOMPARE(readFile(existing), QByteArray("a file of someone's\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"ages.xlsx", "class.xlsx"}));
+}
+#endif
 
 void tst_ClassListWnd::unreadableListSaysWhy_data()
 {
@@ -720,6 +1185,15 @@ void tst_ClassListWnd::everyTextFitsItsBox()
     faults = fitcheck::faults(window());
     faults.removeAll(QStringLiteral("Table scrolls"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+#ifdef TEMPELLO_WORKBOOKS
+    // A workbook with two sheets, the longer sheet's name chosen.
+    window()->openFile(corpusFile(QStringLiteral("fr-fr_default.xlsx")));
+    window()->SheetBox()->setCurrentIndex(1);
+    // Its longer status line laid out.
+    QTRY_VERIFY2((faults = fitcheck::faults(window()), faults.removeAll(QStringLiteral("Table scrolls")),
+                  faults.isEmpty()),
+                 qPrintable(faults.join(QStringLiteral("; "))));
+#endif
 }
 
 // The window is made larger for a wide list and smaller beside another

@@ -4,6 +4,10 @@
 #include "batch/classlistcsv.h"
 #include "batch/csvtext.h"
 #include "batch/textencoding.h"
+#ifdef TEMPELLO_WORKBOOKS
+#include "batch/workbook.h"
+#include "batch/workbookwriter.h"
+#endif
 #include "forms/words.h"
 #include "windows/classlist/classlisttable.h"
 #include "windows/look.h"
@@ -29,6 +33,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
@@ -66,9 +71,10 @@ QString classListText(const char *source)
     return QString::fromStdString(forms::words().text("ClassList", source));
 }
 
-// A workbook is a zip (xlsx, ods) or an OLE2 file (xls), never text: it
-// earns a word on what to do rather than a reader's complaint about its
-// bytes.
+#ifndef TEMPELLO_WORKBOOKS
+// A workbook is a zip (xlsx, ods) or an OLE2 file (xls), never text: in a
+// build that reads none, it earns a word on what to do rather than a
+// reader's complaint about its bytes.
 bool isWorkbook(const QString &path, const QByteArray &bytes)
 {
     static const QStringList kWorkbookKinds = {QStringLiteral("xlsx"), QStringLiteral("xlsm"),
@@ -78,6 +84,20 @@ bool isWorkbook(const QString &path, const QByteArray &bytes)
            || bytes.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
            || kWorkbookKinds.contains(QFileInfo(path).suffix().toLower());
 }
+#else
+// How many of a sheet's first rows the column boxes look through for the
+// header when no row names the columns: the widest of them is taken for it.
+constexpr std::size_t kRowsLookedAtForHeader = 21;
+
+std::vector<std::string> cellTexts(const batch::WorkbookRow &row)
+{
+    std::vector<std::string> texts;
+    texts.reserve(row.cells.size());
+    for (const batch::WorkbookCell &cell : row.cells)
+        texts.push_back(cell.text);
+    return texts;
+}
+#endif
 
 std::optional<std::size_t> columnChoice(const QComboBox *box)
 {
@@ -90,13 +110,16 @@ std::optional<std::size_t> columnChoice(const QComboBox *box)
 }
 
 // A name in the folder that no file has yet: "name.csv", "name (2).csv"...
-QString freeName(const QDir &folder, const QString &name)
+QString freeName(const QDir &folder, const QString &name, const QString &extension)
 {
-    QString path = folder.filePath(name + QStringLiteral(".csv"));
+    QString path = folder.filePath(QStringLiteral("%1.%2").arg(name, extension));
     for (int copy = 2; QFileInfo::exists(path); ++copy)
-        path = folder.filePath(QStringLiteral("%1 (%2).csv").arg(name).arg(copy));
+        path = folder.filePath(QStringLiteral("%1 (%2).%3").arg(name).arg(copy).arg(extension));
     return path;
 }
+
+const QString kCsvExtension = QStringLiteral("csv");
+const QString kWorkbookExtension = QStringLiteral("xlsx");
 
 // A column is as wide as its widest text among the first rows, up to this
 // many characters.
@@ -117,6 +140,7 @@ ClassListWnd::ClassListWnd()
 // clang-format off
 QLabel *ClassListWnd::Hint() const { return findControl<QLabel>(this, "Hint"); }
 QComboBox *ClassListWnd::OrderBox() const { return findControl<QComboBox>(this, "OrderBox"); }
+QComboBox *ClassListWnd::SheetBox() const { return findControl<QComboBox>(this, "SheetBox"); }
 QLineEdit *ClassListWnd::TestDateFld() const { return findControl<QLineEdit>(this, "TestDateFld"); }
 QComboBox *ClassListWnd::BirthColBox() const { return findControl<QComboBox>(this, "BirthColBox"); }
 QComboBox *ClassListWnd::TestColBox() const { return findControl<QComboBox>(this, "TestColBox"); }
@@ -137,6 +161,7 @@ ClassListTable *ClassListWnd::tableModel() const
 void ClassListWnd::showList(const std::string &text, const QString &fromFile)
 {
     m_input = text;
+    m_workbook.clear();
     m_inputPath = fromFile;
     m_encodingNotice.clear();
     compute();
@@ -151,6 +176,21 @@ void ClassListWnd::openFile(const QString &path)
         return;
     }
     const QByteArray bytes = file.readAll();
+#ifdef TEMPELLO_WORKBOOKS
+    // A workbook is known by its bytes, whatever its name; an old .xls or an
+    // encrypted workbook too, which the reader refuses with a word on why.
+    if (batch::looksLikeWorkbook(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        m_input.clear();
+        m_workbook = bytes.toStdString();
+        m_sheet.clear();
+        m_inputPath = path;
+        m_encodingNotice.clear();
+        m_workbookColumnsShown = false;
+        fillColumnBoxes({}, true);
+        compute();
+        return;
+    }
+#else
     if (isWorkbook(path, bytes)) {
         forgetList();
         showStatus(tr("%1 is a spreadsheet workbook: save it as CSV UTF-8 (or copy its rows and paste them here).")
@@ -158,7 +198,9 @@ void ClassListWnd::openFile(const QString &path)
                    true);
         return;
     }
+#endif
     batch::DecodedText decoded = batch::decodeText(bytes.toStdString());
+    m_workbook.clear();
     m_input = std::move(decoded.text);
     m_inputPath = path;
     const char *notice = batch::encodingNotice(decoded.encoding);
@@ -169,6 +211,7 @@ void ClassListWnd::openFile(const QString &path)
 void ClassListWnd::forgetList()
 {
     m_input.clear();
+    m_workbook.clear();
     m_inputPath.clear();
     m_encodingNotice.clear();
     compute();
@@ -181,7 +224,13 @@ QString ClassListWnd::savePath() const
     const QFileInfo input(m_inputPath);
     //: The name of a saved list: the list's own name, then this.
     const QString suffix = tr("with ages");
-    return freeName(input.absoluteDir(), QStringLiteral("%1 %2").arg(input.completeBaseName(), suffix));
+    return freeName(input.absoluteDir(), QStringLiteral("%1 %2").arg(input.completeBaseName(), suffix),
+                    fromWorkbook() ? kWorkbookExtension : kCsvExtension);
+}
+
+bool ClassListWnd::fromWorkbook() const
+{
+    return !m_workbook.empty();
 }
 
 std::string ClassListWnd::csvToSave() const
@@ -189,9 +238,10 @@ std::string ClassListWnd::csvToSave() const
     if (m_table->rowCount() == 0)
         return {};
     const char decimal = forms::words().decimalSeparator();
-    // A pasted list has no separator of its own: the one a spreadsheet of
-    // the language opens a CSV with, so that its decimals stay numbers.
-    const char delimiter = m_inputPath.isEmpty() ? (decimal == ',' ? ';' : ',') : m_delimiter;
+    // A pasted list, or a workbook's, has no separator of its own: the one
+    // a spreadsheet of the language opens a CSV with, so that its decimals
+    // stay numbers.
+    const char delimiter = m_inputPath.isEmpty() || fromWorkbook() ? (decimal == ',' ? ';' : ',') : m_delimiter;
     return classListCsv(m_table->rows(), delimiter, decimal, m_lineEnd);
 }
 
@@ -249,9 +299,9 @@ batch::ClassListOptions ClassListWnd::options() const
     return options;
 }
 
-void ClassListWnd::fillColumnBoxes(const std::vector<std::string> &header)
+void ClassListWnd::fillColumnBoxes(const std::vector<std::string> &header, bool anew)
 {
-    if (header == m_columnHeader && BirthColBox()->count() > 0)
+    if (!anew && header == m_columnHeader && BirthColBox()->count() > 0)
         return;
     m_columnHeader = header;
     for (QComboBox *box : {BirthColBox(), TestColBox(), GestationColBox(), DueDateColBox()}) {
@@ -273,10 +323,14 @@ void ClassListWnd::compute()
 {
     QStringList said;
     bool problem = false;
-    if (m_input.empty()) {
+    if (!fromWorkbook())
+        fillSheetBox({}, {});
+    if (m_input.empty() && m_workbook.empty()) {
         m_table->clear();
         fillColumnBoxes({});
         said << tr("No list yet.");
+    } else if (fromWorkbook()) {
+        computeWorkbook(said, problem);
     } else {
         const batch::ListHeader header = batch::readListHeader(m_input, std::nullopt, m_inputPath.isEmpty());
         m_delimiter = header.delimiter;
@@ -299,28 +353,125 @@ void ClassListWnd::compute()
         } else {
             m_table->show(collector.take());
             fitColumns();
-            const int rows = static_cast<int>(stream.rowCount());
-            const int refused = static_cast<int>(stream.refusedCount());
-            if (refused == 0)
-                said << counted(QT_TR_N_NOOP("%n row(s), every one computed."), rows);
-            else
-                said << counted(QT_TR_N_NOOP("%n row(s); refused: %1. F8 goes to the next refused row."), rows)
-                            .arg(refused);
-            if (!m_encodingNotice.isEmpty())
-                said << m_encodingNotice;
-            for (const std::string &warning : stream.warnings())
-                said << QString::fromStdString(warning);
-            QStringList unused;
-            for (const std::string &name : stream.unusedColumns())
-                unused << QString::fromStdString(name);
-            if (!unused.isEmpty())
-                said << tr("Columns not used: %1.").arg(unused.join(QStringLiteral(", ")));
+            sayRows(said, stream, {});
         }
     }
     showStatus(said.join(QLatin1Char(' ')), problem);
     SaveBtn()->setEnabled(m_table->rowCount() > 0);
     CopyBtn()->setEnabled(m_table->rowCount() > 0);
     NextRefusedBtn()->setEnabled(m_table->refusedCount() > 0);
+}
+
+void ClassListWnd::sayRows(QStringList &said, const batch::ClassListStream &stream,
+                           const std::vector<std::string> &notes)
+{
+    const int rows = static_cast<int>(stream.rowCount());
+    const int refused = static_cast<int>(stream.refusedCount());
+    if (refused == 0)
+        said << counted(QT_TR_N_NOOP("%n row(s), every one computed."), rows);
+    else
+        said << counted(QT_TR_N_NOOP("%n row(s); refused: %1. F8 goes to the next refused row."), rows).arg(refused);
+    if (!m_encodingNotice.isEmpty())
+        said << m_encodingNotice;
+    for (const std::string &note : notes)
+        said << QString::fromStdString(note);
+    for (const std::string &warning : stream.warnings())
+        said << QString::fromStdString(warning);
+    QStringList unused;
+    for (const std::string &name : stream.unusedColumns())
+        unused << QString::fromStdString(name);
+    if (!unused.isEmpty())
+        said << tr("Columns not used: %1.").arg(unused.join(QStringLiteral(", ")));
+}
+
+// A workbook's sheet, row by row as the reader gives them, through the same
+// rows as a CSV's; the column boxes list the header once it is found (or,
+// when none is, the widest of the first rows, to choose the columns among).
+void ClassListWnd::computeWorkbook(QStringList &said, bool &problem)
+{
+#ifdef TEMPELLO_WORKBOOKS
+    m_delimiter = ',';
+    m_lineEnd = "\r\n";
+    ClassListCollector collector;
+    batch::ClassListStream stream(options(), age::today().year, collector);
+    std::vector<std::string_view> cells;
+    std::vector<std::string> header;
+    std::vector<std::string> widest;
+    std::size_t rowsSeen = 0;
+    const batch::WorkbookRead read = batch::readWorkbook(
+        m_workbook, m_sheet,
+        [&](const batch::WorkbookRow &row) {
+            cells.clear();
+            for (const batch::WorkbookCell &cell : row.cells)
+                cells.emplace_back(cell.text);
+            if (rowsSeen++ < kRowsLookedAtForHeader && row.cells.size() > widest.size())
+                widest = cellTexts(row);
+            const bool more = stream.feedRow(row.number, cells);
+            if (stream.columns() && stream.headerRow() == row.number)
+                header = cellTexts(row);
+            return more;
+        },
+        &forms::words());
+    fillSheetBox(read.sheetNames, read.sheet);
+    if (!read.problem.empty()) {
+        problem = true;
+        m_table->clear();
+        fillColumnBoxes({});
+        said << tr("This list cannot be read: %1").arg(QString::fromStdString(read.problem));
+        return;
+    }
+    const bool found = stream.columns().has_value();
+    if (!m_workbookColumnsShown) {
+        fillColumnBoxes(found ? header : widest);
+        m_workbookColumnsShown = true;
+    }
+    if (stream.finish() == batch::ClassListStatus::Unreadable) {
+        problem = true;
+        m_table->clear();
+        said << tr("This list cannot be read: %1").arg(QString::fromStdString(stream.problem()));
+        if (!found && !widest.empty())
+            said << tr("Or choose which column is which in the boxes above the table.");
+        // Another sheet may hold the list.
+        if (read.sheetNames.size() > 1)
+            said << tr("Or choose another sheet.");
+        return;
+    }
+    m_table->show(collector.take());
+    fitColumns();
+    sayRows(said, stream, batch::workbookNotes(read, stream.headerRow(), header.size(), &forms::words()));
+#else
+    (void)said;
+    (void)problem;
+#endif
+}
+
+void ClassListWnd::fillSheetBox(const std::vector<std::string> &names, const std::string &chosen)
+{
+    QComboBox *box = SheetBox();
+    const QSignalBlocker quiet(box);
+    QStringList items;
+    for (const std::string &name : names)
+        items << QString::fromStdString(name);
+    bool same = box->count() == items.size();
+    for (int item = 0; same && item < box->count(); ++item)
+        same = box->itemText(item) == items[item];
+    if (!same) {
+        box->clear();
+        box->addItems(items);
+    }
+    box->setCurrentIndex(static_cast<int>(items.indexOf(QString::fromStdString(chosen))));
+    // A choice only where there is one to make.
+    box->setEnabled(items.size() > 1);
+}
+
+void ClassListWnd::SheetBox_Change()
+{
+    if (!fromWorkbook() || SheetBox()->currentIndex() < 0)
+        return;
+    m_sheet = SheetBox()->currentText().toStdString();
+    m_workbookColumnsShown = false;
+    fillColumnBoxes({}, true);
+    compute();
 }
 
 void ClassListWnd::fitColumns()
@@ -357,44 +508,148 @@ void ClassListWnd::pasteList()
 
 void ClassListWnd::OpenBtn_Click()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Open a Class List"), QDir::homePath(),
-                                                      tr("CSV files (*.csv);;Text files (*.txt);;All files (*)"));
+#ifdef TEMPELLO_WORKBOOKS
+    // Workbooks and CSV together first; a file is read by what it holds,
+    // whatever its name, and All files opens any.
+    const QString filters = tr("Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files "
+                               "(*.csv);;Text files (*.txt);;All files (*)");
+#else
+    const QString filters = tr("CSV files (*.csv);;Text files (*.txt);;All files (*)");
+#endif
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a Class List"), QDir::homePath(), filters);
     if (!path.isEmpty())
         openFile(path);
 }
 
 void ClassListWnd::SaveBtn_Click()
 {
-    const std::string csv = csvToSave();
-    if (csv.empty())
+    if (m_table->rowCount() == 0)
         return;
-    QString path = savePath();
-    if (path.isEmpty()) {
-        // The dialog asks nothing of a file that is there already: the list
-        // is never written over one, and the status line says so.
-        path = QFileDialog::getSaveFileName(this, tr("Save the List with Ages"),
-                                            freeName(QDir::home(), tr("class list with ages")), tr("CSV files (*.csv)"),
-                                            nullptr, QFileDialog::DontConfirmOverwrite);
-        if (path.isEmpty())
-            return;
+    const QString csvFilter = tr("CSV files (*.csv)");
+#ifdef TEMPELLO_WORKBOOKS
+    // A list from a workbook is saved as one, any other as CSV, unless the
+    // user chooses the other kind or names the file so.
+    const QString workbookFilter = tr("Excel workbooks (*.xlsx)");
+    const QString filters = fromWorkbook() ? workbookFilter + QStringLiteral(";;") + csvFilter
+                                           : csvFilter + QStringLiteral(";;") + workbookFilter;
+    QString chosenFilter = fromWorkbook() ? workbookFilter : csvFilter;
+#else
+    const QString filters = csvFilter;
+    QString chosenFilter = csvFilter;
+#endif
+    QString start = savePath();
+    if (start.isEmpty())
+        start = freeName(QDir::home(), tr("class list with ages"), fromWorkbook() ? kWorkbookExtension : kCsvExtension);
+    // The dialog asks nothing of a file that is there already: the list is
+    // never written over one, and the status line says so.
+    QString path = QFileDialog::getSaveFileName(this, tr("Save the List with Ages"), start, filters, &chosenFilter,
+                                                QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool workbook = false;
+#ifdef TEMPELLO_WORKBOOKS
+    if (suffix == kWorkbookExtension) {
+        workbook = true;
+    } else if (suffix != kCsvExtension && suffix != QLatin1String("txt")) {
+        // A name without the kind's ending is given it.
+        workbook = chosenFilter == workbookFilter;
+        path += QLatin1Char('.') + (workbook ? kWorkbookExtension : kCsvExtension);
     }
+#else
+    if (suffix.isEmpty())
+        path += QLatin1Char('.') + kCsvExtension;
+#endif
+    saveAs(path, workbook);
+}
+
+bool ClassListWnd::saveAs(const QString &path, bool workbook)
+{
+    if (m_table->rowCount() == 0)
+        return false;
     const QString shown = QDir::toNativeSeparators(path);
-    const bool existed = QFileInfo::exists(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
-        || !file.flush()) {
-        if (existed)
-            showStatus(tr("%1 cannot be written: a file of that name already exists, and Tempello never overwrites a "
-                          "file. Save it again under another name.")
-                           .arg(shown),
-                       true);
-        else
-            showStatus(tr("%1 cannot be written: %2").arg(shown, file.errorString()), true);
-        return;
+    const QFileInfo target(path);
+    const auto refuseExisting = [&] {
+        showStatus(tr("%1 cannot be written: a file of that name already exists, and Tempello never overwrites a "
+                      "file. Save it again under another name.")
+                       .arg(shown),
+                   true);
+        return false;
+    };
+    if (target.exists())
+        return refuseExisting();
+
+    // A temporary file beside the target, on the same disk, takes the
+    // target's name only once it is whole.
+    QString temporary;
+    {
+        QTemporaryFile reserved(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(target.fileName())));
+        reserved.setAutoRemove(false);
+        if (!reserved.open()) {
+            showStatus(tr("%1 cannot be written: %2").arg(shown, reserved.errorString()), true);
+            return false;
+        }
+        temporary = reserved.fileName();
     }
-    file.close();
-    showStatus(tr("Saved as %1").arg(shown));
+    QString problem;
+#ifdef TEMPELLO_WORKBOOKS
+    if (workbook) {
+        // The list is read again into the workbook, so that its cells keep
+        // their kinds: numbers, dates with their formats, texts.
+        std::string sheetName = m_sheet;
+        if (sheetName.empty())
+            sheetName = (m_inputPath.isEmpty() ? target : QFileInfo(m_inputPath)).completeBaseName().toStdString();
+        batch::WorkbookRowWriter writer(QFile::encodeName(temporary).toStdString(), sheetName);
+        batch::ClassListStream stream(options(), age::today().year, writer);
+        std::string read;
+        if (fromWorkbook()) {
+            std::vector<std::string_view> cells;
+            read = batch::readWorkbook(
+                       m_workbook, m_sheet,
+                       [&](const batch::WorkbookRow &row) {
+                           cells.clear();
+                           for (const batch::WorkbookCell &cell : row.cells)
+                               cells.emplace_back(cell.text);
+                           writer.setCells(&row.cells);
+                           return stream.feedRow(row.number, cells);
+                       },
+                       &forms::words())
+                       .problem;
+            writer.setCells(nullptr);
+        } else {
+            stream.feed(m_input);
+        }
+        if (stream.finish() == batch::ClassListStatus::Unreadable && read.empty())
+            read = stream.problem();
+        if (!read.empty())
+            writer.discard();
+        if (!writer.commit())
+            problem = QString::fromStdString(read.empty() ? writer.problem() : read);
+    }
+#else
+    (void)workbook;
+#endif
+    if (!workbook) {
+        const std::string csv = csvToSave();
+        QFile file(temporary);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size())
+            || !file.flush())
+            problem = file.errorString();
+    }
+    if (problem.isEmpty()) {
+        QFile written(temporary);
+        if (written.rename(path)) {
+            showStatus(tr("Saved as %1").arg(shown));
+            return true;
+        }
+        problem = written.errorString();
+    }
+    QFile::remove(temporary);
+    if (QFileInfo::exists(path))
+        return refuseExisting();
+    showStatus(tr("%1 cannot be written: %2").arg(shown, problem), true);
+    return false;
 }
 
 void ClassListWnd::NextRefusedBtn_Click()

@@ -4,6 +4,7 @@
 #include "windows/toolwnd.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -16,18 +17,21 @@ class QTableView;
 
 namespace batch {
 struct ClassListOptions;
-}
+class ClassListStream;
+} // namespace batch
 
 namespace gui {
 
 class ClassListTable;
 
 // The Class List window: many children at once. A list pasted from a
-// spreadsheet (Ctrl+V), opened, or dropped on the window comes back as a
-// table with each row's age beside it, refused rows marked with their
-// reason; Copy Results puts the table on the clipboard for a spreadsheet,
-// and Save writes the CSV next to the list it came from, never over it.
-// Every row goes through the same code as tempello-batch.
+// spreadsheet (Ctrl+V), opened, or dropped on the window (CSV, text, or a
+// workbook, .xlsx or .ods, one sheet of it at a time) comes back as a table
+// with each row's age beside it, refused rows marked with their reason; Copy
+// Results puts the table on the clipboard for a spreadsheet, and Save writes
+// it as CSV or as an .xlsx workbook, by default next to the list it came
+// from, never over a file. Every row goes through the same code as
+// tempello-batch.
 class ClassListWnd : public ToolWnd, public SingleWindow<ClassListWnd>
 {
     Q_OBJECT
@@ -36,6 +40,7 @@ public:
 
     QLabel *Hint() const;
     QComboBox *OrderBox() const;
+    QComboBox *SheetBox() const;
     QLineEdit *TestDateFld() const;
     QComboBox *BirthColBox() const;
     QComboBox *TestColBox() const;
@@ -53,11 +58,19 @@ public:
     void showList(const std::string &text, const QString &fromFile = QString());
     // Reads a list's file and shows it; a file that cannot be read says so.
     void openFile(const QString &path);
-    // Where Save puts the list with its ages: beside the list's file, under
-    // a name no file has yet. Empty for a pasted list.
+    // Where Save offers to put the list with its ages: beside the list's
+    // file, under a name no file has yet, as a workbook when the list came
+    // from one and as CSV otherwise. Empty for a pasted list.
     QString savePath() const;
-    // What Save writes; empty when there is no list.
+    // Whether the list was read from a workbook.
+    bool fromWorkbook() const;
+    // What Save writes as CSV; empty when there is no list.
     std::string csvToSave() const;
+    // Writes the list with its ages to path, as an .xlsx workbook or as CSV,
+    // through a temporary file beside it that takes its name only once
+    // whole: never over a file that is there, and nothing left at path when
+    // it fails. The status line says where it went, or why not.
+    bool saveAs(const QString &path, bool workbook);
 
     void copyResults() override;
 
@@ -71,7 +84,9 @@ private:
     void letResize();
     void compute();
     batch::ClassListOptions options() const;
-    void fillColumnBoxes(const std::vector<std::string> &header);
+    // anew: the boxes go back to "(found by name)" even for the same header.
+    void fillColumnBoxes(const std::vector<std::string> &header, bool anew = false);
+    void sayRows(QStringList &said, const batch::ClassListStream &stream, const std::vector<std::string> &notes);
     void fitColumns();
     void pasteList();
     void forgetList();
@@ -79,6 +94,9 @@ private:
     void SaveBtn_Click();
     void NextRefusedBtn_Click();
     void showStatus(const QString &text, bool problem = false);
+    void computeWorkbook(QStringList &said, bool &problem);
+    void fillSheetBox(const std::vector<std::string> &names, const std::string &chosen);
+    void SheetBox_Change();
 
     ClassListTable *m_table;
     std::string m_input;
@@ -87,6 +105,14 @@ private:
     QString m_encodingNotice;
     // The list's header, as the column boxes list it.
     std::vector<std::string> m_columnHeader;
+    // A workbook's bytes, when the list is one (m_input is empty then), and
+    // the sheet read: the first when empty.
+    std::string m_workbook;
+    std::string m_sheet;
+    // Whether the column boxes list this workbook's sheet yet: once they
+    // do, a column chosen by hand stays chosen while the list is worked
+    // again.
+    bool m_workbookColumnsShown = false;
     // How the list was written: its separator and line end.
     char m_delimiter = ',';
     std::string m_lineEnd = "\r\n";

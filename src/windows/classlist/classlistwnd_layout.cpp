@@ -44,6 +44,9 @@ constexpr int kFewestRows = 3;
 constexpr int kFewestCharacters = 40;
 // A column box is this many characters wide, whatever the list's headers.
 constexpr int kColumnBoxCharacters = 16;
+// Captions and boxes in pairs, three pairs a row, then the column that takes
+// the room to spare.
+constexpr int kGridColumns = 7;
 
 QLabel *makeCaptionFor(QWidget *parent, const char *name, const QString &text, QWidget *buddy)
 {
@@ -99,12 +102,19 @@ void ClassListWnd::createControls()
     auto *hint = addNamed(new WrappedLabel(page()), "Hint", {});
     hint->setFont(toolFont(12));
     // The Edit menu's Paste key, named as the menu names it.
+#ifdef TEMPELLO_WORKBOOKS
+    hint->setText(tr("Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop "
+                     "one on this window. Its columns are found by their names: date of birth, date of testing, and "
+                     "a gestational age or a due date where a child was born early.")
+                      .arg(QKeySequence(Qt::CTRL | Qt::Key_V).toString(QKeySequence::NativeText)));
+#else
     hint->setText(tr("Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. "
                      "Its columns are found by their names: date of birth, date of testing, and a gestational "
                      "age or a due date where a child was born early.")
                       .arg(QKeySequence(Qt::CTRL | Qt::Key_V).toString(QKeySequence::NativeText)));
+#endif
     hint->setAccessibleName(hint->text());
-    grid->addWidget(hint, 0, 0, 1, 5);
+    grid->addWidget(hint, 0, 0, 1, kGridColumns);
 
     auto *order = addNamed(new QComboBox(page()), "OrderBox", {});
     order->setFont(toolFont(12));
@@ -126,6 +136,13 @@ void ClassListWnd::createControls()
                               + toolLength(20));
     grid->addWidget(makeCaptionFor(page(), "TestDateCaption", tr("Date of &testing"), testDate), 1, 2);
     grid->addWidget(testDate, 1, 3);
+
+    // A workbook's sheet, beside the options of the dates: a choice only
+    // when the workbook has several.
+    QComboBox *sheet = makeColumnBox(page(), "SheetBox", tr("Sheet of the workbook"));
+    sheet->setEnabled(false);
+    grid->addWidget(makeCaptionFor(page(), "SheetCaption", tr("S&heet"), sheet), 1, 4);
+    grid->addWidget(sheet, 1, 5);
 
     // Which column is which, where a header's name did not say or said
     // wrongly.
@@ -152,7 +169,7 @@ void ClassListWnd::createControls()
     for (QPushButton *button : {open, save, next})
         buttons->addWidget(button);
     buttons->addStretch(1);
-    grid->addLayout(buttons, 4, 0, 1, 5);
+    grid->addLayout(buttons, 4, 0, 1, kGridColumns);
 
     auto *table = addNamed(new ListTable(page()), "Table", {});
     table->setModel(m_table);
@@ -174,15 +191,15 @@ void ClassListWnd::createControls()
     // The size the window opens at; once shown, it may be made smaller.
     table->setMinimumSize(characterWidth * kVisibleCharacters, rowHeight * (kVisibleRows + 1));
     table->horizontalHeader()->setDefaultSectionSize(characterWidth * 14);
-    grid->addWidget(table, 5, 0, 1, 5);
+    grid->addWidget(table, 5, 0, 1, kGridColumns);
     grid->setRowStretch(5, 1);
     // The boxes keep their widths; the room to spare goes to the right.
-    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(kGridColumns - 1, 1);
 
     auto *status = addNamed(new WrappedLabel(page()), "StatusLbl", {});
     status->setFont(toolFont(12));
     status->setTextFormat(Qt::PlainText);
-    grid->addWidget(status, 6, 0, 1, 5);
+    grid->addWidget(status, 6, 0, 1, kGridColumns);
 
     auto *paste = new QShortcut(QKeySequence::Paste, this);
     connect(paste, &QShortcut::activated, this, &ClassListWnd::pasteList);
@@ -190,11 +207,12 @@ void ClassListWnd::createControls()
     connect(save, &QPushButton::clicked, this, &ClassListWnd::SaveBtn_Click);
     connect(next, &QPushButton::clicked, this, &ClassListWnd::NextRefusedBtn_Click);
     connect(order, &QComboBox::currentIndexChanged, this, &ClassListWnd::compute);
+    connect(sheet, &QComboBox::currentIndexChanged, this, &ClassListWnd::SheetBox_Change);
     connect(testDate, &QLineEdit::editingFinished, this, &ClassListWnd::compute);
     for (QComboBox *box : {birth, test, gestation, due})
         connect(box, &QComboBox::currentIndexChanged, this, &ClassListWnd::compute);
 
-    chainTabs({open, save, next, order, testDate, birth, test, gestation, due, table, CopyBtn(), CloseBtn()});
+    chainTabs({open, save, next, order, testDate, sheet, birth, test, gestation, due, table, CopyBtn(), CloseBtn()});
 }
 
 void ClassListWnd::letResize()
