@@ -1901,8 +1901,69 @@ async function plainHttpTests() {
     server = null;
 }
 
+// Every view of the page's table of views (views.js), as the page itself
+// reads it: its menu button opens it alone, named by its level-one heading,
+// the focus inside it; Escape closes it, back to the calculator and the focus
+// on its button; Close does the same; and the address opens it (?view=).
+async function viewTableTests() {
+    const page = await browser.context.newPage();
+    const base = pathToFileURL(PAGE_DIR).href + "/index.html";
+    await page.goto(base);
+    await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+    const table = await page.evaluate(() => TEMPELLO_VIEWS.map(({ name, form, heading, opener, close, copy,
+        copyStatus }) => ({ name, form, heading, opener, close, copy, copyStatus })));
+    assert.deepStrictEqual(table.map((row) => row.name), ["calculator", "corrected-age", "age-details", "class-list"]);
+    const state = (row) => page.evaluate(({ form, heading, opener, copyStatus }) => {
+        const view = document.getElementById(form);
+        const named = document.getElementById(view.getAttribute("aria-labelledby"));
+        return {
+            shown: [...document.querySelectorAll("main > form")].filter((f) => !f.hidden).map((f) => f.id),
+            heading: named && heading === named.id ? named.closest("h1") !== null : false,
+            expanded: opener ? document.getElementById(opener).getAttribute("aria-expanded") : null,
+            focusInside: view.contains(document.activeElement),
+            focus: document.activeElement && document.activeElement.id,
+            live: copyStatus ? document.getElementById(copyStatus).getAttribute("role") : null,
+        };
+    }, row);
+    for (const row of table.filter((r) => r.opener)) {
+        await step(`file: the ${row.name} view opens from the menu, closes with Escape and with Close`, async () => {
+            await page.click(`#${row.opener}`);
+            const { focus, ...opened } = await state(row);
+            assert.deepStrictEqual(opened, { shown: [row.form], heading: true, expanded: "true", focusInside: true,
+                live: "status" }, `opened, the focus on ${focus}`);
+            await page.keyboard.press("Escape");
+            assert.deepStrictEqual(await state(row), { shown: ["Calculator"], heading: true, expanded: "false",
+                focusInside: false, focus: row.opener, live: "status" });
+            await page.click(`#${row.opener}`);
+            await page.click(`#${row.close}`);
+            assert.deepStrictEqual((await state(row)).shown, ["Calculator"]);
+            assert.strictEqual((await state(row)).focus, row.opener);
+        });
+    }
+    await step("file: each view opens alone from another, and from the address (?view=)", async () => {
+        const others = table.filter((r) => r.opener);
+        for (const [i, row] of others.entries()) {
+            await page.click(`#${row.opener}`);
+            const next = others[(i + 1) % others.length];
+            await page.click(`#${next.opener}`);
+            assert.deepStrictEqual((await state(next)).shown, [next.form]);
+            assert.strictEqual((await state(row)).expanded, "false");
+            await page.keyboard.press("Escape");
+        }
+        for (const row of others) {
+            await page.goto(`${base}?view=${row.name}`);
+            await page.waitForSelector("html[data-ready]", { state: "attached", timeout: 10000 });
+            await until(page, (form) => !document.getElementById(form).hidden, row.form);
+            assert.deepStrictEqual((await state(row)).shown, [row.form]);
+            assert.ok((await state(row)).focusInside, `the focus is not in ${row.form}`);
+        }
+    });
+    await page.close();
+}
+
 (async () => {
     browser = await startBrowser({ args: ["--host-resolver-rules=MAP school.test 127.0.0.1", "--lang=en-US"] });
+    await viewTableTests();
     await fileTests();
     await ageDetailsTests();
     await classListTests();
