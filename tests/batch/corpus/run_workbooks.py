@@ -77,6 +77,7 @@ def oracle(csv_path, separator=","):
 
 
 def ages(program, workbook, scratch):
+    os.makedirs(scratch, exist_ok=True)
     output = os.path.join(scratch, os.path.basename(workbook) + ".ages.out")
     if not run_batch(program, workbook, [], output):
         return 1
@@ -179,6 +180,7 @@ def roundtrip(program, workbook, scratch):
     if not soffice_path():
         print("SKIP: soffice is not on PATH")
         return SKIPPED
+    os.makedirs(scratch, exist_ok=True)
     stem = os.path.splitext(os.path.basename(workbook))[0]
     for old in (stem + "-in", stem + "-out"):
         shutil.rmtree(os.path.join(scratch, old), ignore_errors=True)
