@@ -1340,6 +1340,30 @@
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
         <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (%1), öffnen Sie eine CSV-Datei oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin.</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>Oder wählen Sie ein anderes Blatt.</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Klassenlisten (*.xlsx *.ods *.csv *.txt);;Arbeitsmappen (*.xlsx *.ods);;CSV-Dateien (*.csv);;Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Fügen Sie eine Liste aus einer Tabellenkalkulation ein (%1), öffnen Sie eine Arbeitsmappe (.xlsx, .ods) oder eine CSV-Datei, oder ziehen Sie eine auf dieses Fenster. Die Spalten werden an ihren Namen erkannt: Geburtsdatum, Testdatum und bei zu früh geborenen Kindern Gestationsalter oder errechneter Geburtstermin.</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>Blatt der Arbeitsmappe</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>&amp;Blatt</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>

@@ -1340,6 +1340,30 @@
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
         <translation>Pegue una lista desde una hoja de cálculo (%1), abra un archivo CSV o arrastre uno a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>O elija otra hoja.</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Listas de clase (*.xlsx *.ods *.csv *.txt);;Libros (*.xlsx *.ods);;Archivos CSV (*.csv);;Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Libros de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Pegue una lista desde una hoja de cálculo (%1), abra un libro (.xlsx, .ods) o un archivo CSV, o arrastre uno a esta ventana. Las columnas se reconocen por sus nombres: fecha de nacimiento, fecha de evaluación y, si el niño nació antes de término, edad gestacional o fecha probable de parto.</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>Hoja del libro</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>&amp;Hoja</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>

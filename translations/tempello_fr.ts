@@ -1340,6 +1340,30 @@
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
         <translation>Collez une liste depuis un tableur (%1), ouvrez un fichier CSV ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d’accouchement.</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>Ou choisissez une autre feuille.</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Listes de classe (*.xlsx *.ods *.csv *.txt);;Classeurs (*.xlsx *.ods);;Fichiers CSV (*.csv);;Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Classeurs Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Collez une liste depuis un tableur (%1), ouvrez un classeur (.xlsx, .ods) ou un fichier CSV, ou déposez-en un sur cette fenêtre. Les colonnes sont reconnues par leur nom&#xa0;: date de naissance, date de passation et, pour un enfant né avant terme, âge gestationnel ou date prévue d’accouchement.</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>Feuille du classeur</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>&amp;Feuille</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>

@@ -1340,6 +1340,30 @@
         <source>Class list with ages</source>
         <translation>Elenco alunni con età</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>Oppure scelga un altro foglio.</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Elenchi alunni (*.xlsx *.ods *.csv *.txt);;Cartelle di lavoro (*.xlsx *.ods);;File CSV (*.csv);;File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Cartelle di lavoro di Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Incolli un elenco da un foglio di calcolo (%1), apra una cartella di lavoro (.xlsx, .ods) o un file CSV, oppure ne trascini uno su questa finestra. Le colonne vengono riconosciute dal nome: data di nascita, data di somministrazione e, in caso di nascita pretermine, età gestazionale o data presunta del parto.</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>Foglio della cartella di lavoro</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>F&amp;oglio</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>

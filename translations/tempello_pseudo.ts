@@ -1340,6 +1340,30 @@
         <source>Paste a list from a spreadsheet (%1), open a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
         <translation>[!! Þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ (%1), öþéñ å ÇŠṼ ƒîļé, öŕ ðŕöþ öñé öñ ţĥîš ŵîñðöŵ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. ············································································]</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>[!! Öŕ çĥööšé åñöţĥéŕ šĥééţ. ········]</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>[!! Çļåšš ļîšţš (*.ẋļšẋ *.öðš *.çšṽ *.ţẋţ);;Ŵöŕķƀööķš (*.ẋļšẋ *.öðš);;ÇŠṼ ƒîļéš (*.çšṽ);;Ţéẋţ ƒîļéš (*.ţẋţ);;Åļļ ƒîļéš (*) ·········································]</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>[!! Éẋçéļ ŵöŕķƀööķš (*.ẋļšẋ) ········]</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>[!! Þåšţé å ļîšţ ƒŕöɱ å šþŕéåðšĥééţ (%1), öþéñ å ŵöŕķƀööķ (.ẋļšẋ, .öðš) öŕ å ÇŠṼ ƒîļé, öŕ ðŕöþ öñé öñ ţĥîš ŵîñðöŵ. Îţš çöļûɱñš åŕé ƒöûñð ƀý ţĥéîŕ ñåɱéš: ðåţé öƒ ƀîŕţĥ, ðåţé öƒ ţéšţîñĝ, åñð å ĝéšţåţîöñåļ åĝé öŕ å ðûé ðåţé ŵĥéŕé å çĥîļð ŵåš ƀöŕñ éåŕļý. ······················································································]</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>[!! Šĥééţ öƒ ţĥé ŵöŕķƀööķ ·······]</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>[!! Š&amp;hééţ ··]</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>

@@ -1340,6 +1340,30 @@
         <source>Class list with ages</source>
         <translation>Lista da turma com idades</translation>
     </message>
+    <message>
+        <source>Or choose another sheet.</source>
+        <translation>Ou escolha outra aba.</translation>
+    </message>
+    <message>
+        <source>Class lists (*.xlsx *.ods *.csv *.txt);;Workbooks (*.xlsx *.ods);;CSV files (*.csv);;Text files (*.txt);;All files (*)</source>
+        <translation>Listas da turma (*.xlsx *.ods *.csv *.txt);;Planilhas (*.xlsx *.ods);;Arquivos CSV (*.csv);;Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Pastas de trabalho do Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Paste a list from a spreadsheet (%1), open a workbook (.xlsx, .ods) or a CSV file, or drop one on this window. Its columns are found by their names: date of birth, date of testing, and a gestational age or a due date where a child was born early.</source>
+        <translation>Cole uma lista de uma planilha (%1), abra um arquivo de planilha (.xlsx, .ods) ou um arquivo CSV, ou arraste um para esta janela. As colunas são reconhecidas pelos nomes: data de nascimento, data da avaliação e, para crianças nascidas antes do termo, idade gestacional ou data provável do parto.</translation>
+    </message>
+    <message>
+        <source>Sheet of the workbook</source>
+        <translation>Aba da planilha</translation>
+    </message>
+    <message>
+        <source>S&amp;heet</source>
+        <translation>A&amp;ba</translation>
+    </message>
 </context>
 <context>
     <name>gui::ControlWnd</name>
