@@ -17,10 +17,31 @@ Date.now = () => TODAY.getTime();
 
 const TempelloCore = require(path.resolve(process.argv[2]));
 const core = TempelloCore();
+// The Class List's calls, in the module of their own that the page loads
+// when that view opens, here as the page has it over HTTP(S): the script,
+// handed its WebAssembly from the file beside it (compiled at once, so that
+// the module is ready as the tables start). The language is chosen in both,
+// as the page does.
+// Its factory answers with a promise, but fills in the object it is given,
+// which is the module, and is ready at once when compiled at once.
+const TempelloClassList = require(path.resolve(process.argv[3]));
+const listCore = {
+    instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(new WebAssembly.Module(fs.readFileSync(process.argv[4])), imports);
+        receive(instance);
+        return instance.exports;
+    },
+};
+TempelloClassList(listCore);
+assert.strictEqual(typeof listCore.ccall, "function", "the Class List's module is not ready at once");
+const CLASS_LIST_CALLS = ["tempello_class_list_input", "tempello_class_list", "tempello_class_list_output",
+    "tempello_encoding_notice"];
 
 function call(name, ...args) {
     const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
-    return core.ccall(name, "string", types, args).split("\x1f");
+    if (name === "tempello_set_language")
+        listCore.ccall(name, "string", types, args);
+    return (CLASS_LIST_CALLS.includes(name) ? listCore : core).ccall(name, "string", types, args).split("\x1f");
 }
 
 const split = (date) => date.split("/");
@@ -441,13 +462,13 @@ const ORDER_CHOICES = ["\"Day, month, year\" under Dates", "\"Month, day, year\"
     "\"Year first\" under Dates"];
 function classList(bytes, { testDate = "", order = "year-first", delimiter = "", paste = false,
     columns = [-1, -1, -1, -1] } = {}) {
-    const at = core.ccall("tempello_class_list_input", "number", ["number"], [bytes.length]);
-    core.HEAPU8.set(bytes, at);
+    const at = listCore.ccall("tempello_class_list_input", "number", ["number"], [bytes.length]);
+    listCore.HEAPU8.set(bytes, at);
     const args = [testDate, order, delimiter, paste ? 1 : 0, ...columns, ...ORDER_CHOICES];
     const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
-    const answer = JSON.parse(core.ccall("tempello_class_list", "string", types, args));
-    const output = core.ccall("tempello_class_list_output", "number", [], []);
-    return { answer, output: Buffer.from(core.HEAPU8.slice(output, output + answer.downloadSize)) };
+    const answer = JSON.parse(listCore.ccall("tempello_class_list", "string", types, args));
+    const output = listCore.ccall("tempello_class_list_output", "number", [], []);
+    return { answer, output: Buffer.from(listCore.HEAPU8.slice(output, output + answer.downloadSize)) };
 }
 const pasted = (text, choices) => classList(Buffer.from(text, "utf8"), { paste: true, ...choices });
 const MARK = "\ufeff";
@@ -588,6 +609,14 @@ for (const code of ["en", "de"])
             call("tempello_set_language", "en");
         }
     });
+
+// The calculator's module carries none of the Class List's code.
+check("modules", { name: "the first view's module has no class list calls" }, () => {
+    for (const name of CLASS_LIST_CALLS) {
+        assert.strictEqual(core[`_${name}`], undefined, name);
+        assert.strictEqual(typeof listCore[`_${name}`], "function", name);
+    }
+});
 
 console.log(`${checked - failures} of ${checked} rows passed`);
 process.exit(failures === 0 ? 0 : 1);

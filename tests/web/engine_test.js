@@ -443,7 +443,7 @@ async function checkQuiet(scheme, base) {
 // hosts send them: the browser's own cache may then answer in its place.
 function startServer(folder, { stale = false } = {}) {
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
-        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".wasm": "application/wasm" };
     const state = { folder, stale, log: [] };
     return new Promise((resolve) => {
         const s = http.createServer((request, response) => {

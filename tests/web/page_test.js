@@ -1310,7 +1310,7 @@ async function olderBrowserTests() {
 // A plain static server for the page's folder, on a free port of 127.0.0.1.
 function startServer() {
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".png": "image/png",
-        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json" };
+        ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".wasm": "application/wasm" };
     return new Promise((resolve) => {
         const s = http.createServer((request, response) => {
             const url = new URL(request.url, "http://127.0.0.1");
@@ -1369,6 +1369,16 @@ async function httpTests() {
         assert.ok(pictures, "a picture did not load offline");
     });
 
+    await step("http: offline, the Class List's module comes from the service worker and works a list", async () => {
+        // Not fetched before the view opens: the calculator does without it.
+        assert.strictEqual(await page.evaluate(() => typeof TempelloClassList), "undefined");
+        await page.click("#ToolsClassList");
+        await pasteInto(page, "CL-Paste", PASTED_LIST);
+        await until(page, () => document.querySelectorAll("#CL-Table tbody tr").length === 3);
+        assert.strictEqual(await page.textContent("#CL-Status"), "3 rows; refused: 1\nColumns not used: Name");
+        await page.keyboard.press("Escape");
+    });
+
     await step("http: no request beyond the page's own files, no console error", async () => {
         assert.deepStrictEqual(seen.foreign, []);
         assert.deepStrictEqual(seen.errors, []);
@@ -1382,7 +1392,7 @@ async function httpTests() {
         const outcome = await page.evaluate(() => fetch("http://127.0.0.1:9/").then(() => "fetched", (e) => "refused"));
         assert.strictEqual(outcome, "refused");
         const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
-        for (const directive of ["default-src 'self'", "connect-src 'none'", "object-src 'none'", "frame-src 'none'"])
+        for (const directive of ["default-src 'self'", "connect-src 'self'", "object-src 'none'", "frame-src 'none'"])
             assert.ok(policy.split("; ").includes(directive), `no ${directive} in ${policy}`);
         // A directive that WebKit does not know, which it logs as an error.
         assert.ok(!policy.includes("manifest-src"), policy);

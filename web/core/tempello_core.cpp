@@ -364,6 +364,11 @@ const char *tempello_describe(double years, double months, double days)
     return reply({"words", age::describeAge(age, words()), age::describeWeeks(age.days, words())});
 }
 
+// The Class List's calls go into a module of their own, which the page
+// compiles only when that view opens: the calculator's module is built
+// without them (TEMPELLO_CALCULATOR_ONLY), and libcsv with them.
+#ifndef TEMPELLO_CALCULATOR_ONLY
+
 char *tempello_class_list_input(int size)
 {
     std::string &bytes = classListInput();
@@ -466,3 +471,5 @@ const char *tempello_encoding_notice(const char *encoding)
                                                   : nullptr;
     return reply({"notice", notice ? words().text("ClassList", notice) : std::string()});
 }
+
+#endif // TEMPELLO_CALCULATOR_ONLY

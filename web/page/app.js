@@ -338,10 +338,64 @@
         return copied;
     }
 
+    // The Class List's part of the library (its reading and writing, and
+    // libcsv) is a module of its own, which the page loads the first time
+    // that view asks for it, so that the first view needs no more than the
+    // calculator. Over HTTP(S) its WebAssembly is fetched beside its script
+    // (kept offline by the service worker) and compiled as it arrives, off
+    // the main thread; from a file, where the page may fetch nothing, its
+    // script carries it inside. classList(then) gives the module, or null
+    // while it loads, and calls then() once it is ready.
+    let classListCore = null;
+    let classListLoading = false;
+    let classListThen = null;
+    function loadClassList() {
+        const served = location.protocol === "https:" || location.protocol === "http:";
+        const script = document.createElement("script");
+        script.src = served ? "tempello-classlist.js" : "tempello-classlist-embedded.js";
+        script.addEventListener("load", () => {
+            const options = {};
+            if (served) {
+                options.instantiateWasm = (imports, receive) => {
+                    const fetched = () => fetch("tempello-classlist.wasm");
+                    // A host that sends the file as other than application/wasm
+                    // refuses the streaming compilation: then from its bytes.
+                    WebAssembly.instantiateStreaming(fetched(), imports)
+                        .catch(() => fetched().then((response) => response.arrayBuffer())
+                            .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+                        .then((result) => receive(result.instance, result.module));
+                    return {};
+                };
+            }
+            TempelloClassList(options).then((module) => {
+                classListCore = module;
+                classListCall("tempello_set_language", language);
+                if (classListThen)
+                    classListThen();
+            });
+        });
+        document.head.append(script);
+    }
+    function classList(then) {
+        if (classListCore === null) {
+            classListThen = then;
+            if (!classListLoading) {
+                classListLoading = true;
+                loadClassList();
+            }
+        }
+        return classListCore;
+    }
+    function classListCall(name, ...args) {
+        const types = args.map((arg) => (typeof arg === "number" ? "number" : "string"));
+        return classListCore.ccall(name, "string", types, args).split(SEPARATOR);
+    }
+
     // The views, each from its row of the table (views.js) and its module,
     // on the base every view shares (view.js).
     const page = { $, call, texts, write, refuse, qsTranslate, fillIn, localeOf, localeDateOrder, copyResults,
-        fitLongTexts, BIRTH, TEST, AGE, language: () => language, core: () => core, views: [] };
+        fitLongTexts, BIRTH, TEST, AGE, language: () => language, core: () => core, classList, classListCall,
+        views: [] };
     const views = page.views;
     TEMPELLO_VIEWS.forEach((row) => views.push(makeView(page, row)));
 
@@ -368,6 +422,8 @@
         }
         if (core)
             call("tempello_set_language", language);
+        if (classListCore)
+            classListCall("tempello_set_language", language);
         views.forEach((view) => view.relanguage());
         fitLongTexts();
     }

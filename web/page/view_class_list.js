@@ -130,7 +130,7 @@ function classListView(page) {
     // The list worked by the library; its answer is JSON (see
     // web/core/tempello_core.h), with the download left in its memory.
     function workList(input) {
-        const core = page.core();
+        const core = page.classList(null);
         const at = core.ccall("tempello_class_list_input", "number", ["number"], [input.bytes.length]);
         core.HEAPU8.set(input.bytes, at);
         const args = [listTestDate.value.trim(), listOrder.value, "", input.name === null ? 1 : 0,
@@ -349,6 +349,9 @@ function classListView(page) {
         clearTable();
         if (!page.core())
             return;
+        // The Class List's module loads as the view first opens; a list
+        // waits for it, and is worked once it is there.
+        const moduleReady = page.classList(computeList) !== null;
         listWorked = true;
         if (listInput === null) {
             fillColumnChoices([]);
@@ -360,9 +363,12 @@ function classListView(page) {
             say([qsTranslate("Page", "This is a spreadsheet's own file, not CSV: save it from the spreadsheet as \"CSV UTF-8\", or copy its rows and paste them here.")], true);
             return;
         }
+        if (!moduleReady)
+            return;
         const answer = workList(listInput);
         fillColumnChoices(answer.columns);
-        const notice = listInput.encoding === "utf-8" ? "" : call("tempello_encoding_notice", listInput.encoding)[1];
+        const notice = listInput.encoding === "utf-8" ? ""
+            : page.classListCall("tempello_encoding_notice", listInput.encoding)[1];
         const read = answer.rows.length > 0;
         const unused = answer.unused.length > 0 && read
             ? fillIn(qsTranslate("Page", "Columns not used: %1"), answer.unused.join(", ")) : "";
