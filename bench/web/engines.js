@@ -9,7 +9,9 @@
 // medians and the median of its per-round ratios, and the longest main-thread
 // task (50 ms or more) while each page loaded, where the engine reports long
 // tasks (Chromium; Firefox and WebKit have no such report). A benchmark, not
-// a test.
+// a test. With TEMPELLO_EARLIER naming the folder of an earlier build, it
+// times that build too, in the same rounds, so that a change is judged under
+// the same load.
 //
 //   sh tests/web/on_display.sh node bench/web/engines.js <folder of the built page> [rounds] [engines...]
 "use strict";
@@ -29,6 +31,8 @@ for (const name of ["plain.html", "plain.js"])
     fs.copyFileSync(path.join(__dirname, name), path.join(plainDir, name));
 fs.cpSync(path.join(pageDir, "pictures"), path.join(plainDir, "pictures"), { recursive: true });
 const plain = pathToFileURL(path.join(plainDir, "plain.html")).href;
+const earlier = process.env.TEMPELLO_EARLIER
+    ? pathToFileURL(path.join(path.resolve(process.env.TEMPELLO_EARLIER), "index.html")).href : null;
 
 // Tasks that held the main thread 50 ms or more, seen from a script that runs
 // before the page's own, where the engine reports them.
@@ -76,23 +80,34 @@ async function timeToReady(browser, url) {
     try {
         for (const name of names) {
             const browser = await startEngine(name);
-            engines.push({ name, browser, ours: [], plain: [], ratios: [], longest: { ours: null, plain: null } });
+            engines.push({ name, browser, ours: [], plain: [], ratios: [], earlier: [], earlierRatios: [],
+                longest: { ours: null, plain: null, earlier: null } });
             if (browser.beforeEachPage)
                 await browser.beforeEachPage(LONG_TASKS);
             await timeToReady(browser, ours);
             await timeToReady(browser, plain);
+            if (earlier)
+                await timeToReady(browser, earlier);
         }
         for (let round = 0; round < rounds; round += 1) {
             const order = engines.map((_, i) => engines[(i + round) % engines.length]);
             for (const engine of order) {
                 const pages = round % 2 ? [plain, ours] : [ours, plain];
+                if (earlier)
+                    pages.splice(round % 3, 0, earlier);
                 const got = new Map();
                 for (const url of pages)
                     got.set(url, await timeToReady(engine.browser, url));
                 engine.ours.push(got.get(ours).at);
                 engine.plain.push(got.get(plain).at);
                 engine.ratios.push(got.get(ours).at / got.get(plain).at);
-                for (const [which, url] of [["ours", ours], ["plain", plain]]) {
+                if (earlier) {
+                    engine.earlier.push(got.get(earlier).at);
+                    engine.earlierRatios.push(got.get(earlier).at / got.get(plain).at);
+                }
+                for (const [which, url] of [["ours", ours], ["plain", plain], ["earlier", earlier]]) {
+                    if (!url)
+                        continue;
                     const longest = got.get(url).longest;
                     if (longest !== null)
                         engine.longest[which] = Math.max(engine.longest[which] || 0, longest);
@@ -105,6 +120,10 @@ async function timeToReady(browser, url) {
             console.log(`${engine.name}: Tempello ${median(engine.ours).toFixed(1)} ms, `
                 + `plain page ${median(engine.plain).toFixed(1)} ms, ratio ${median(engine.ratios).toFixed(2)}; `
                 + `longest task Tempello ${task(engine.longest.ours)}, plain page ${task(engine.longest.plain)}`);
+            if (earlier) {
+                console.log(`  earlier build ${median(engine.earlier).toFixed(1)} ms, `
+                    + `ratio ${median(engine.earlierRatios).toFixed(2)}; longest task ${task(engine.longest.earlier)}`);
+            }
         }
     } finally {
         for (const engine of engines)
