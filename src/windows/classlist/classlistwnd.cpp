@@ -43,6 +43,23 @@ namespace gui {
 
 namespace {
 
+// The status line's pieces as sentences, each ending with its stop: a
+// reader's problem is worded to stand after a colon and has none of its own,
+// so that a piece after it would otherwise run on ("… which column it is Or
+// choose …").
+QString asSentences(const QStringList &pieces)
+{
+    static const QString stops = QStringLiteral(".!?\u2026");
+    QStringList sentences;
+    for (const QString &piece : pieces) {
+        const QString sentence = piece.trimmed();
+        if (sentence.isEmpty())
+            continue;
+        sentences << (stops.contains(sentence.back()) ? sentence : sentence + QLatin1Char('.'));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
 // What the column boxes hold besides the list's columns.
 constexpr int kFoundByName = -2;
 constexpr int kNoSuchColumn = -1;
@@ -356,7 +373,7 @@ void ClassListWnd::compute()
             sayRows(said, stream, {});
         }
     }
-    showStatus(said.join(QLatin1Char(' ')), problem);
+    showStatus(asSentences(said), problem);
     SaveBtn()->setEnabled(m_table->rowCount() > 0);
     CopyBtn()->setEnabled(m_table->rowCount() > 0);
     NextRefusedBtn()->setEnabled(m_table->refusedCount() > 0);
