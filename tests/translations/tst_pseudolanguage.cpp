@@ -137,6 +137,20 @@ QStringList wordsLeft(const QString &text)
     return words;
 }
 
+// The texts with English words left in them, outside the user's own words,
+// as a failure message; empty when there are none.
+QString leftInEnglish(const QStringList &texts, const QSet<QString> &usersWords = {})
+{
+    QStringList english;
+    for (const QString &text : texts) {
+        const QStringList left = wordsLeft(text);
+        if (std::any_of(left.begin(), left.end(), [&](const QString &w) { return !usersWords.contains(w); }))
+            english << text;
+    }
+    return english.isEmpty() ? QString()
+                             : QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "));
+}
+
 gui::ControlWnd *calculator()
 {
     return gui::ControlWnd::existing();
@@ -306,13 +320,8 @@ void tst_PseudoLanguage::noTextLeftInEnglish()
     }
 
     QVERIFY(!texts.isEmpty());
-    QStringList english;
-    for (const QString &text : std::as_const(texts)) {
-        if (!wordsLeft(text).isEmpty())
-            english << text;
-    }
-    QVERIFY2(english.isEmpty(),
-             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+    const QString english = leftInEnglish(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(english));
 }
 
 // Every message of the Class List in the pseudo-language: each reading
@@ -360,14 +369,8 @@ void tst_PseudoLanguage::classListMessages()
     for (auto match = word.globalMatch(listText); match.hasNext();)
         listWords << match.next().captured();
     const QStringList texts = textsOfWindow(list) + textsOfClassList(list->tableModel());
-    QStringList english;
-    for (const QString &text : texts) {
-        const QStringList left = wordsLeft(text);
-        if (std::any_of(left.begin(), left.end(), [&](const QString &w) { return !listWords.contains(w); }))
-            english << text;
-    }
-    QVERIFY2(english.isEmpty(),
-             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+    const QString english = leftInEnglish(texts, listWords);
+    QVERIFY2(english.isEmpty(), qPrintable(english));
 }
 
 // The texts of the next file dialog shown, which is then closed.
@@ -409,16 +412,11 @@ void tst_PseudoLanguage::openDialog()
     QTest::keyClick(list->Table(), Qt::Key_O, Qt::ControlModifier);
     QTRY_VERIFY2(dialogTexts.seen, "the Open dialog did not show");
     QTRY_VERIFY(!dialogTexts.texts.isEmpty());
-    QStringList english;
-    for (const QString &text : std::as_const(dialogTexts.texts)) {
-        // The folders the dialog looks in are the user's.
-        if (text.startsWith(QLatin1String("QComboBox lookInCombo: ")))
-            continue;
-        if (!wordsLeft(text).isEmpty())
-            english << text;
-    }
-    QVERIFY2(english.isEmpty(),
-             qPrintable(QStringLiteral("Left in English:\n  ") + english.join(QStringLiteral("\n  "))));
+    // The folders the dialog looks in are the user's.
+    QStringList texts = dialogTexts.texts;
+    texts.removeIf([](const QString &text) { return text.startsWith(QLatin1String("QComboBox lookInCombo: ")); });
+    const QString english = leftInEnglish(texts);
+    QVERIFY2(english.isEmpty(), qPrintable(english));
 }
 
 // The pseudo-language is made from the English: a text comes back as its
